@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pet_record.h"
+#include "window_surface.h"
+
+#include <filesystem>
+
+// Starts a new pet: zeroes its numbers, opens the naming panel and stops the clock.
+void NewPet(PetRecord& pet, WindowSurface& window);
+
+// Ends the pet's life: the dead picture, the clock stopped, GameOver 1.
+void PetDies(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder);
+
+// One second of the pet's life.
+void Timer1_Timer(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The labels whose text the game sets.
+enum class Label { Label1, Label2, Label9, Label11, Label12, Label13, Label14, Label15 };
+
+// The three panels: main, status, naming.
+enum class Frame { Frame1, Frame2, Frame3 };
+
+// The named controls through which the game acts on its window. Each backend implements it
+// with its own toolkit; tests implement it with a recording fake.
+class WindowSurface {
+public:
+    virtual ~WindowSurface() = default;
+
+    // Image1 loads the picture from the file anew and shows it stretched to its box.
+    virtual void showPicture(const std::filesystem::path& file) = 0;
+    virtual void setLabel(Label label, const std::string& text) = 0;
+    virtual void setFrameVisible(Frame frame, bool visible) = 0;
+    // Enabling Timer1 while it is enabled changes nothing.
+    virtual void setTimerEnabled(bool enabled) = 0;
+    virtual std::string text1() const = 0;
+    virtual void setCaption(const std::string& text) = 0;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "window/form_surface.h"
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// A window that remembers every call in order and the state the calls left behind.
+class RecordingSurface : public FormSurface {
+public:
+    explicit RecordingSurface(std::filesystem::path folder = "/game") : folder(std::move(folder)) {}
+
+    void showPicture(const std::filesystem::path& file) override
+    {
+        picture = file;
+        calls.push_back("picture " + file.filename().string());
+    }
+    void setLabel(Label label, const std::string& text) override
+    {
+        labels[label] = text;
+        calls.push_back(labelName(label) + " " + text);
+    }
+    void setFrameVisible(Frame frame, bool visible) override
+    {
+        frames[frame] = visible;
+        calls.push_back(frameName(frame) + (visible ? " shown" : " hidden"));
+    }
+    void setTimerEnabled(bool enabled) override
+    {
+        timer = enabled;
+        calls.push_back(enabled ? "timer on" : "timer off");
+    }
+    std::string text1() const override { return text; }
+    void setCaption(const std::string& text) override
+    {
+        caption = text;
+        calls.push_back("caption " + text);
+    }
+    bool askYesNo(const std::string& question) override
+    {
+        calls.push_back("ask " + question);
+        bool yes = answers.empty() ? false : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return yes;
+    }
+    void showMessage(const std::string& message) override
+    {
+        messages.push_back(message);
+        calls.push_back("message " + message);
+    }
+    void endNow() override
+    {
+        ended = true;
+        calls.push_back("end");
+    }
+    std::filesystem::path programFolder() const override { return folder; }
+
+    static std::string labelName(Label label)
+    {
+        static const std::map<Label, std::string> names{
+            {Label::Label1, "Label1"},   {Label::Label2, "Label2"},   {Label::Label9, "Label9"},
+            {Label::Label11, "Label11"}, {Label::Label12, "Label12"}, {Label::Label13, "Label13"},
+            {Label::Label14, "Label14"}, {Label::Label15, "Label15"}};
+        return names.at(label);
+    }
+    static std::string frameName(Frame frame)
+    {
+        return frame == Frame::Frame1 ? "Frame1" : frame == Frame::Frame2 ? "Frame2" : "Frame3";
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::string> calls;
+    std::filesystem::path picture;
+    std::map<Label, std::string> labels;
+    std::map<Frame, bool> frames;
+    bool timer = true;  // Timer1 is enabled when the window is created
+    std::string text;
+    std::string caption;
+    std::deque<bool> answers;  // answers to the coming questions; No when none is left
+    std::vector<std::string> messages;
+    bool ended = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "pet/window_surface.h"
+
+#include <filesystem>
+#include <string>
+
+// The window surface plus what the commands need of the platform: message boxes (modal, no
+// icon, titled "ぽにぷらむ"), ending the program at once and the program folder.
+class FormSurface : public WindowSurface {
+public:
+    // A Yes/No question with Yes the default button; true when the user answered Yes.
+    virtual bool askYesNo(const std::string& question) = 0;
+    // A message with an OK button.
+    virtual void showMessage(const std::string& message) = 0;
+    // Ends the program at once: no unload handler runs and nothing is saved.
+    virtual void endNow() = 0;
+    // The folder that holds the program file.
+    virtual std::filesystem::path programFolder() const = 0;
+};
