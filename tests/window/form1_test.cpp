@@ -1,0 +1,226 @@
+#include "fakes/recording_surface.h"
+#include "fakes/temp_folder.h"
+#include "window/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// A save file as the program writes it: an ASCII name and eleven non-negative numbers.
+std::string saveText(const std::string& name, const std::vector<int>& numbers)
+{
+    std::string text = name + "\r\n";
+    for (int number : numbers)
+        text += " " + std::to_string(number) + " \r\n";
+    return text;
+}
+
+// Age, AgeTicks, Shape, Hunger 2, HungerTicks, Culture 7, CultureTicks, Stress 3, StressTicks, StressStep 2.
+std::string saveFile(int age, int gameOver, const std::string& name = "momo")
+{
+    return saveText(name, {age, 10, 1, 2, 20, 7, 30, 3, 40, 2, gameOver});
+}
+
+class Form1Test : public testing::Test {
+protected:
+    Form1Test() : window(folder.path()), form(window) {}
+
+    // Starts the program on the given save file and forgets the start-up's calls.
+    void startWith(const std::string& bytes)
+    {
+        folder.write("data.brizel", bytes);
+        form.Form_Load();
+        window.calls.clear();
+        window.messages.clear();
+    }
+
+    TempFolder folder;
+    RecordingSurface window;
+    Form1 form;
+};
+
+TEST_F(Form1Test, StartUpWithALivingPetShowsTheMainPanelAndKeepsTheClock)
+{
+    folder.write("data.brizel", saveFile(4, 0));
+    form.Form_Load();
+    EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "caption momo - ぽにぷらむ"}));
+    EXPECT_TRUE(window.timer);
+    EXPECT_EQ(form.pet().Age, 4);
+}
+
+TEST_F(Form1Test, StartUpWithAFinishedPetAsksForANameUnderTheOldCaption)
+{
+    folder.write("data.brizel", saveFile(4, 1));
+    form.Form_Load();
+    EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "Frame3 shown", "Frame1 hidden",
+                                   "timer off", "caption momo - ぽにぷらむ"}));
+    EXPECT_EQ(form.pet().Age, 0);
+    EXPECT_EQ(form.pet().PetName, "momo");
+}
+
+TEST_F(Form1Test, FirstStartWithoutASaveFileAsksForAName)
+{
+    form.Form_Load();
+    EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "Frame3 shown", "Frame1 hidden",
+                                   "timer off", "caption  - ぽにぷらむ"}));
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_FALSE(folder.exists("data.brizel"));
+}
+
+TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndSaysWhere)
+{
+    const std::string broken = "momo\r\n 4 \r\n not a number \r\n";
+    folder.write("data.brizel.broken", "an older broken file");
+    folder.write("data.brizel", broken);
+    form.Form_Load();
+
+    EXPECT_FALSE(folder.exists("data.brizel"));
+    EXPECT_EQ(folder.read("data.brizel.broken"), broken);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_NE(window.messages[0].find("data.brizel.broken"), std::string::npos) << window.messages[0];
+    EXPECT_FALSE(window.timer);
+    EXPECT_TRUE(window.frames[Frame::Frame3]);
+    EXPECT_EQ(window.caption, " - ぽにぷらむ");
+    EXPECT_EQ(form.pet(), PetRecord{.StressStep = 2});
+}
+
+struct NamingCase {
+    std::string typed;
+    std::string name;
+};
+
+TEST_F(Form1Test, NamingTakesTheTextAsTypedOrTheDefaultAndSaves)
+{
+    const NamingCase cases[] = {{"", "ぽにぷら"}, {"  ", "  "}, {"ぽち ", "ぽち "}};
+    for (const NamingCase& c : cases) {
+        std::filesystem::remove(folder.path() / "data.brizel");
+        window.calls.clear();
+        window.text = c.typed;
+        form.Command8_Click();
+        EXPECT_EQ(form.pet().PetName, c.name);
+        EXPECT_EQ(window.calls, (Calls{"caption " + c.name, "Frame3 hidden", "Frame1 shown", "timer on"}));
+        EXPECT_EQ(folder.read("data.brizel").substr(0, 3), c.name == "  " ? "  \r" : "\x82\xdb\x82");
+    }
+}
+
+TEST_F(Form1Test, NamingRefusesACharacterTheSaveFileCannotHold)
+{
+    startWith(saveFile(0, 1));
+    const std::string before = folder.read("data.brizel");
+    window.text = "ぽに😀";
+    form.Command8_Click();
+
+    EXPECT_EQ(window.calls, (Calls{"message 「😀」は名前に使えません。"}));
+    EXPECT_EQ(form.pet().PetName, "momo");
+    EXPECT_EQ(folder.read("data.brizel"), before);
+}
+
+TEST_F(Form1Test, StatusFillsTheValuesThenSwapsPanelsAndStopsTheClock)
+{
+    startWith(saveFile(4, 0));
+    form.idsta_Click();
+    EXPECT_EQ(window.calls, (Calls{"Label11 momo", "Label12 4", "Label13 2", "Label14 3", "Label15 7",
+                                   "Frame2 shown", "Frame1 hidden", "timer off"}));
+    window.calls.clear();
+    form.Command7_Click();
+    EXPECT_EQ(window.calls, (Calls{"Frame2 hidden", "Frame1 shown", "timer on"}));
+}
+
+TEST_F(Form1Test, LoadAnsweredYesReadsTheFileAndStartsTheClock)
+{
+    startWith(saveFile(4, 0));
+    folder.write("data.brizel", saveFile(6, 1, "kuro"));
+    window.answers = {true};
+    form.IDload_Click();
+    EXPECT_EQ(window.calls, (Calls{"timer off", "ask ロードしますか？", "timer on"}));
+    EXPECT_EQ(form.pet().Age, 6);
+    EXPECT_EQ(form.pet().PetName, "kuro");
+    EXPECT_EQ(window.caption, "momo - ぽにぷらむ");  // loading keeps the caption
+}
+
+TEST_F(Form1Test, LoadAnsweredNoChangesNothingButStartsTheClock)
+{
+    startWith(saveFile(4, 0));
+    folder.write("data.brizel", saveFile(6, 0));
+    window.answers = {false};
+    form.Command6_Click();
+    EXPECT_EQ(window.calls, (Calls{"timer off", "ask ロードしますか？", "timer on"}));
+    EXPECT_EQ(form.pet().Age, 4);
+}
+
+TEST_F(Form1Test, LoadOfABrokenFileSaysWhyAndLeavesThePet)
+{
+    startWith(saveFile(4, 0));
+    const PetRecord before = form.pet();
+    folder.write("data.brizel", "momo\r\n 5 \r\n");
+    window.answers = {true};
+    form.Command6_Click();
+    EXPECT_EQ(form.pet(), before);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].rfind("ロードできませんでした。\n", 0), 0u) << window.messages[0];
+    EXPECT_EQ(window.calls.back(), "timer on");
+}
+
+TEST_F(Form1Test, ResetAnsweredYesStartsANewPetWithTheClockRunning)
+{
+    startWith(saveFile(4, 0));
+    window.answers = {true};
+    form.Command4_Click();
+    EXPECT_EQ(window.calls, (Calls{"timer off", "ask リセットしますか？", "Frame3 shown", "Frame1 hidden", "timer off",
+                                   "timer on"}));
+    EXPECT_EQ(form.pet().Age, 0);
+    EXPECT_EQ(form.pet().PetName, "momo");
+}
+
+TEST_F(Form1Test, ResetAnsweredNoKeepsThePet)
+{
+    startWith(saveFile(4, 0));
+    window.answers = {false};
+    form.IDreset_Click();
+    EXPECT_EQ(window.calls, (Calls{"timer off", "ask リセットしますか？", "timer on"}));
+    EXPECT_EQ(form.pet().Age, 4);
+}
+
+TEST_F(Form1Test, SaveAndCloseWriteTheFile)
+{
+    startWith(saveFile(4, 0));
+    form.Command1_Click();  // hunger 2 goes to 0 with a penalty of 2 stress
+    form.Command5_Click();
+    EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 10, 1, 0, 0, 7, 30, 5, 40, 2, 0}));
+    form.Command3_Click();
+    form.Form_Unload();
+    EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 10, 1, 0, 0, 9, 0, 7, 40, 2, 0}));
+}
+
+TEST_F(Form1Test, AFailedSaveSaysSo)
+{
+    startWith(saveFile(4, 0));
+    std::filesystem::remove(folder.path() / "data.brizel");
+    std::filesystem::create_directory(folder.path() / "data.brizel");  // nothing can replace a folder
+    form.IDsave_Click();
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].rfind("ペットを保存できませんでした。\n", 0), 0u) << window.messages[0];
+}
+
+TEST_F(Form1Test, ExitEndsAtOnceWithoutSaving)
+{
+    startWith(saveFile(4, 0));
+    const std::string before = folder.read("data.brizel");
+    form.pet().Age = 9;
+    form.IDend_Click();
+    EXPECT_EQ(window.calls, (Calls{"end"}));
+    EXPECT_EQ(folder.read("data.brizel"), before);
+}
+
+TEST_F(Form1Test, VersionShowsTwoLinesDividedByALineFeedAndLeavesTheClock)
+{
+    startWith(saveFile(4, 0));
+    form.IDhelp_Click();
+    EXPECT_EQ(window.calls, (Calls{std::string("message ぽにぷらむ\nバージョン ") + PONIPURAMU_VERSION}));
+}
+
+} // namespace
