@@ -1,0 +1,544 @@
+#include "main_window.h"
+
+#include "wide_text.h"
+
+#include <algorithm>
+#include <commctrl.h>
+#include <vector>
+
+namespace
+{
+constexpr const wchar_t* formClass = L"PonipuramuForm1";
+constexpr const wchar_t* panelClass = L"PonipuramuPanel";
+constexpr UINT_PTR timer1 = 1;
+constexpr UINT timer1Interval = 1000;
+constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr int iconResource = 1;
+
+COLORREF colour(Rgb rgb)
+{
+    return RGB(rgb.red, rgb.green, rgb.blue);
+}
+
+std::size_t frameIndex(Frame frame)
+{
+    return static_cast<std::size_t>(frame);
+}
+
+std::filesystem::path moduleFolder()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return std::filesystem::path(path).parent_path();
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::wstring windowText(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void registerClasses(HINSTANCE instance, WNDPROC form, WNDPROC panel, HBRUSH background)
+{
+    WNDCLASSEXW formInfo{};
+    formInfo.cbSize = sizeof(formInfo);
+    formInfo.lpfnWndProc = form;
+    formInfo.hInstance = instance;
+    formInfo.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(iconResource));
+    formInfo.hIconSm =
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResource), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    formInfo.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    formInfo.hbrBackground = background;
+    formInfo.lpszClassName = formClass;
+    RegisterClassExW(&formInfo);
+
+    WNDCLASSEXW panelInfo{};
+    panelInfo.cbSize = sizeof(panelInfo);
+    panelInfo.lpfnWndProc = panel;
+    panelInfo.hInstance = instance;
+    panelInfo.hCursor = formInfo.hCursor;
+    panelInfo.lpszClassName = panelClass;
+    RegisterClassExW(&panelInfo);
+}
+} // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures)
+    : instance_(instance), pictures_(pictures), folder_(moduleFolder()), form_(*this)
+{
+}
+
+MainWindow::~MainWindow()
+{
+    if (shortcuts_)
+        DestroyAcceleratorTable(shortcuts_);
+    for (HFONT f : fonts_)
+        if (f)
+            DeleteObject(f);
+    for (HBRUSH brush : {white_, pink_, panelBrushes_[0], panelBrushes_[1], panelBrushes_[2]})
+        if (brush)
+            DeleteObject(brush);
+}
+
+bool MainWindow::open(int show)
+{
+    HDC screen = GetDC(nullptr);
+    dpi_ = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+
+    white_ = CreateSolidBrush(RGB(255, 255, 255));
+    pink_ = CreateSolidBrush(colour(pinkFace));
+    for (const PanelSpec& panel : panelSpecs())
+        panelBrushes_[frameIndex(panel.frame)] = CreateSolidBrush(colour(panel.background));
+    registerClasses(instance_, windowProc, panelProc, panelBrushes_[frameIndex(Frame::Frame1)]);
+
+    RECT frame{0, 0, pixels(clientWidthTwips), pixels(clientHeightTwips)};
+    AdjustWindowRectEx(&frame, formStyle, TRUE, 0);
+    if (!CreateWindowExW(0, formClass, L"", formStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                         frame.bottom - frame.top, nullptr, createMenu(), instance_, this))
+        return false;
+    fitClientArea();
+    ShowWindow(window_, show);
+    UpdateWindow(window_);
+    if (!IsChild(window_, GetFocus()))
+        focusFirst();
+    return true;
+}
+
+bool MainWindow::preTranslate(MSG& message)
+{
+    if (TranslateAcceleratorW(window_, shortcuts_, &message))
+        return true;
+    const bool ours = message.hwnd == window_ || IsChild(window_, message.hwnd);
+    if (ours && message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
+        GetKeyState(VK_MENU) >= 0) {
+        moveTab(GetKeyState(VK_SHIFT) < 0);
+        return true;
+    }
+    return false;
+}
+
+LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A panel paints its own colour and hands its controls' notifications to the form, so that the
+// form answers for every control whichever panel holds it.
+LRESULT CALLBACK MainWindow::panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NCCREATE:
+        SetWindowLongPtrW(
+            panel, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+        break;
+    case WM_ERASEBKGND: {
+        RECT box;
+        GetClientRect(panel, &box);
+        FillRect(reinterpret_cast<HDC>(wParam), &box,
+                 reinterpret_cast<HBRUSH>(GetWindowLongPtrW(panel, GWLP_USERDATA)));
+        return 1;
+    }
+    case WM_COMMAND:
+    case WM_DRAWITEM:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return SendMessageW(GetParent(panel), message, wParam, lParam);
+    }
+    return DefWindowProcW(panel, message, wParam, lParam);
+}
+
+LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        return onCreate() ? 0 : -1;
+    case WM_COMMAND:
+        onCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_TIMER:
+        if (wParam == timer1)
+            onTimer();
+        return 0;
+    case WM_CLOSE:
+        onClose();
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE; // the close is never refused
+    case WM_ENDSESSION:
+        onEndSession(wParam != FALSE);
+        return 0;
+    case WM_DESTROY:
+        onDestroy();
+        return 0;
+    case WM_ACTIVATE:
+        onActivate(LOWORD(wParam) != WA_INACTIVE);
+        return 0;
+    case WM_SETFOCUS:
+        onActivate(true);
+        return 0;
+    case WM_DRAWITEM:
+        onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<LRESULT>(
+            onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+    case WM_CTLCOLORBTN:
+        // The corners around a themed button show the panel behind it.
+        return GetWindowLongPtrW(GetParent(reinterpret_cast<HWND>(lParam)), GWLP_USERDATA);
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+bool MainWindow::onCreate()
+{
+    const int normal = -MulDiv(96, dpi_, 720); // 9.6 points
+    const int large = -MulDiv(12, dpi_, 72);
+    const std::wstring face = wideText(fontFace);
+    auto makeFont = [&](int height, int weight) {
+        return CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    };
+    fonts_[static_cast<std::size_t>(FontKind::Normal)] = makeFont(normal, FW_NORMAL);
+    fonts_[static_cast<std::size_t>(FontKind::Large)] = makeFont(large, FW_NORMAL);
+    fonts_[static_cast<std::size_t>(FontKind::LargeBold)] = makeFont(large, FW_BOLD);
+
+    createPanels();
+    createControls();
+    std::vector<ACCEL> keys;
+    for (const MenuSpec& item : fileMenu())
+        if (item.shortcut)
+            keys.push_back(
+                {FCONTROL | FVIRTKEY, static_cast<WORD>(item.shortcut), static_cast<WORD>(item.id)});
+    shortcuts_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
+
+    setTimerEnabled(true); // Timer1 is enabled when the form is created
+    form_.Form_Load();
+    return true;
+}
+
+void MainWindow::onCommand(int id, int code, HWND control)
+{
+    // An owner-drawn button reports the second click of a quick pair as a double click.
+    if (control && code != BN_CLICKED && code != BN_DOUBLECLICKED)
+        return;
+    const auto routes = commandRoutes();
+    const auto route = std::ranges::find(routes, id, &CommandRoute::id);
+    if (route != routes.end())
+        (form_.*(route->handler))();
+}
+
+void MainWindow::onTimer()
+{
+    form_.Timer1_Timer();
+}
+
+void MainWindow::onClose()
+{
+    unloadOnce();
+    DestroyWindow(window_);
+}
+
+void MainWindow::onEndSession(bool ending)
+{
+    if (ending)
+        unloadOnce();
+}
+
+void MainWindow::onDestroy()
+{
+    setTimerEnabled(false);
+    PostQuitMessage(0);
+}
+
+// The form keeps the focus on its control while another window is active, as a dialog does.
+void MainWindow::onActivate(bool active)
+{
+    if (!active) {
+        if (HWND focus = GetFocus(); IsChild(window_, focus))
+            lastFocus_ = focus;
+        return;
+    }
+    if (lastFocus_ && IsWindowVisible(lastFocus_))
+        SetFocus(lastFocus_);
+    else
+        focusFirst();
+}
+
+void MainWindow::onDrawItem(const DRAWITEMSTRUCT& item)
+{
+    if (item.CtlType == ODT_BUTTON)
+        drawPinkButton(item);
+    else if (item.CtlID == idImage1)
+        drawImage(item);
+}
+
+HBRUSH MainWindow::onCtlColorStatic(HDC dc, HWND control)
+{
+    const ControlSpec* spec = findControl(GetDlgCtrlID(control));
+    if (!spec)
+        return nullptr;
+    SetTextColor(dc, spec->blackText ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
+    if (spec->background == Background::White) {
+        SetBkColor(dc, RGB(255, 255, 255));
+        return white_;
+    }
+    // A transparent label shows its panel's colour around its letters.
+    SetBkMode(dc, TRANSPARENT);
+    return panelBrushes_[frameIndex(spec->frame)];
+}
+
+void MainWindow::createPanels()
+{
+    for (const PanelSpec& spec : panelSpecs()) {
+        const std::size_t index = frameIndex(spec.frame);
+        HWND panel =
+            CreateWindowExW(WS_EX_CONTROLPARENT, panelClass, nullptr,
+                            WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, pixels(panelWidthTwips),
+                            pixels(panelHeightTwips), window_, nullptr, instance_, panelBrushes_[index]);
+        // Each later panel lies above the earlier ones: Frame3 above Frame2 above Frame1.
+        SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        panels_[index] = panel;
+    }
+}
+
+void MainWindow::createControls()
+{
+    for (const ControlSpec& spec : controlSpecs()) {
+        const wchar_t* windowClass = L"STATIC";
+        DWORD style = WS_CHILD | WS_VISIBLE;
+        DWORD extended = 0;
+        switch (spec.kind) {
+        case Kind::Label:
+            style |= SS_NOPREFIX | (spec.align == Align::Right ? SS_RIGHT : SS_LEFT) |
+                     (spec.border ? WS_BORDER : 0);
+            break;
+        case Kind::ImageBox:
+            style |= SS_OWNERDRAW;
+            break;
+        case Kind::Button:
+            windowClass = L"BUTTON";
+            style |= WS_TABSTOP | BS_PUSHBUTTON;
+            break;
+        case Kind::PinkButton:
+            windowClass = L"BUTTON";
+            style |= WS_TABSTOP | BS_OWNERDRAW;
+            break;
+        case Kind::TextBox:
+            windowClass = L"EDIT";
+            style |= WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+            extended = WS_EX_CLIENTEDGE;
+            break;
+        }
+        const int left = pixels(spec.left);
+        const int top = pixels(spec.top);
+        // Both edges from twips, so that neighbours meet without a gap from rounding.
+        const int width = pixels(spec.left + spec.width) - left;
+        const int height = pixels(spec.top + spec.height) - top;
+        HWND created =
+            CreateWindowExW(extended, windowClass, wideText(spec.text).c_str(), style, left, top, width,
+                            height, panels_[frameIndex(spec.frame)],
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance_, nullptr);
+        SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(font(spec.font)), FALSE);
+    }
+}
+
+HMENU MainWindow::createMenu() const
+{
+    HMENU file = CreatePopupMenu();
+    for (const MenuSpec& item : fileMenu()) {
+        if (!item.caption) {
+            AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        std::string caption = item.caption;
+        if (item.shortcut)
+            caption += std::string("\tCtrl+") + item.shortcut;
+        AppendMenuW(file, MF_STRING, static_cast<UINT_PTR>(item.id), wideText(caption).c_str());
+    }
+    HMENU bar = CreateMenu();
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), wideText(fileMenuCaption).c_str());
+    // A top-level item without a submenu acts as soon as it is clicked.
+    AppendMenuW(bar, MF_STRING, static_cast<UINT_PTR>(helpMenu().id), wideText(helpMenu().caption).c_str());
+    return bar;
+}
+
+// The frame was sized for a one-line menu bar; should the bar wrap, grow the window so the
+// client area keeps its size.
+void MainWindow::fitClientArea()
+{
+    RECT client;
+    RECT frame;
+    GetClientRect(window_, &client);
+    GetWindowRect(window_, &frame);
+    const int extraWidth = pixels(clientWidthTwips) - client.right;
+    const int extraHeight = pixels(clientHeightTwips) - client.bottom;
+    if (extraWidth != 0 || extraHeight != 0)
+        SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left + extraWidth,
+                     frame.bottom - frame.top + extraHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::drawPinkButton(const DRAWITEMSTRUCT& item) const
+{
+    HDC dc = item.hDC;
+    RECT box = item.rcItem;
+    const bool pressed = item.itemState & ODS_SELECTED;
+    FillRect(dc, &box, pink_);
+    DrawEdge(dc, &box, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    RECT textBox = box;
+    if (pressed)
+        OffsetRect(&textBox, 1, 1);
+    HGDIOBJ oldFont = SelectObject(dc, font(FontKind::Normal));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    const std::wstring text = windowText(item.hwndItem);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textBox,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+    if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+        InflateRect(&box, -3, -3);
+        DrawFocusRect(dc, &box);
+    }
+}
+
+void MainWindow::drawImage(const DRAWITEMSTRUCT& item) const
+{
+    FillRect(item.hDC, &item.rcItem, panelBrushes_[frameIndex(Frame::Frame1)]);
+    picture_.draw(item.hDC, item.rcItem);
+}
+
+void MainWindow::unloadOnce()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    form_.Form_Unload();
+}
+
+void MainWindow::moveTab(bool backward)
+{
+    const auto order = tabOrder();
+    const int count = static_cast<int>(order.size());
+    HWND focus = GetFocus();
+    const auto current = std::ranges::find(order, IsChild(window_, focus) ? GetDlgCtrlID(focus) : 0);
+    int index = current == order.end() ? (backward ? 0 : -1) : static_cast<int>(current - order.begin());
+    for (int step = 0; step < count; ++step) {
+        index = (index + (backward ? count - 1 : 1)) % count;
+        HWND next = control(order[static_cast<std::size_t>(index)]);
+        if (IsWindowVisible(next) && IsWindowEnabled(next)) {
+            // Focus moved by the keyboard shows its rectangle, as in a dialog.
+            SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+            SetFocus(next);
+            return;
+        }
+    }
+}
+
+void MainWindow::focusFirst()
+{
+    for (ControlId id : tabOrder()) {
+        HWND candidate = control(id);
+        if (IsWindowVisible(candidate) && IsWindowEnabled(candidate)) {
+            SetFocus(candidate);
+            return;
+        }
+    }
+}
+
+HWND MainWindow::control(int id) const
+{
+    const ControlSpec* spec = findControl(id);
+    return spec ? GetDlgItem(panels_[frameIndex(spec->frame)], id) : nullptr;
+}
+
+int MainWindow::pixels(int twips) const
+{
+    return MulDiv(twips, dpi_, twipsPerInch);
+}
+
+HFONT MainWindow::font(FontKind kind) const
+{
+    return fonts_[static_cast<std::size_t>(kind)];
+}
+
+void MainWindow::showPicture(const std::filesystem::path& file)
+{
+    if (!pictures_ || !picture_.load(*pictures_, file)) {
+        // Once for each picture that fails, for a developer with a debugger; the player sees an
+        // empty box.
+        if (failedPictures_.insert(file).second)
+            OutputDebugStringW((L"ponipuramu: cannot show the picture " + file.wstring() + L"\n").c_str());
+    }
+    InvalidateRect(control(idImage1), nullptr, FALSE);
+}
+
+void MainWindow::setLabel(Label label, const std::string& text)
+{
+    SetWindowTextW(control(labelControl(label)), wideText(text).c_str());
+}
+
+void MainWindow::setFrameVisible(Frame frame, bool visible)
+{
+    HWND panel = panels_[frameIndex(frame)];
+    // A hidden control keeps the keyboard focus unless it is moved on, as a form would.
+    const bool hadFocus = IsChild(panel, GetFocus());
+    ShowWindow(panel, visible ? SW_SHOWNA : SW_HIDE);
+    if (!visible && hadFocus)
+        moveTab(false);
+}
+
+void MainWindow::setTimerEnabled(bool enabled)
+{
+    if (enabled == timerEnabled_)
+        return; // setting the timer again would restart its second
+    timerEnabled_ = enabled;
+    if (enabled)
+        SetTimer(window_, timer1, timer1Interval, nullptr);
+    else
+        KillTimer(window_, timer1);
+}
+
+std::string MainWindow::text1() const
+{
+    return utf8Text(windowText(control(idText1)));
+}
+
+void MainWindow::setCaption(const std::string& text)
+{
+    SetWindowTextW(window_, wideText(text).c_str());
+}
+
+bool MainWindow::askYesNo(const std::string& question)
+{
+    return MessageBoxW(window_, wideText(question).c_str(), wideText(productName).c_str(),
+                       MB_YESNO | MB_DEFBUTTON1) == IDYES;
+}
+
+void MainWindow::showMessage(const std::string& message)
+{
+    MessageBoxW(window_, wideText(message).c_str(), wideText(productName).c_str(), MB_OK);
+}
+
+void MainWindow::endNow()
+{
+    ExitProcess(0);
+}
+
+std::filesystem::path MainWindow::programFolder() const
+{
+    return folder_;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "controls.h"
+#include "picture.h"
+#include "window/form1.h"
+#include "window/form_surface.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <array>
+#include <filesystem>
+#include <set>
+
+struct IWICImagingFactory;
+
+// Form1 as a Win32 window: the panels and controls of the table, the menu and Timer1. Each
+// message has its own handler; the window procedure finds this object from the pointer kept at
+// WM_NCCREATE. Events go to the one Form1, which acts back through the surface.
+class MainWindow final : public FormSurface
+{
+  public:
+    MainWindow(HINSTANCE instance, IWICImagingFactory* pictures); // pictures may be null: boxes stay empty
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+    ~MainWindow() override;
+
+    // Creates the window, which loads the form, and shows it.
+    bool open(int show);
+    // Tab and the menu's shortcuts; true when the message was taken.
+    bool preTranslate(MSG& message);
+
+    void showPicture(const std::filesystem::path& file) override;
+    void setLabel(Label label, const std::string& text) override;
+    void setFrameVisible(Frame frame, bool visible) override;
+    void setTimerEnabled(bool enabled) override;
+    std::string text1() const override;
+    void setCaption(const std::string& text) override;
+    bool askYesNo(const std::string& question) override;
+    void showMessage(const std::string& message) override;
+    void endNow() override;
+    std::filesystem::path programFolder() const override;
+
+  private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool onCreate();
+    void onCommand(int id, int code, HWND control);
+    void onTimer();
+    void onClose();
+    void onEndSession(bool ending);
+    void onDestroy();
+    void onActivate(bool active);
+    void onDrawItem(const DRAWITEMSTRUCT& item);
+    HBRUSH onCtlColorStatic(HDC dc, HWND control);
+
+    void createPanels();
+    void createControls();
+    HMENU createMenu() const;
+    void fitClientArea();
+    void drawPinkButton(const DRAWITEMSTRUCT& item) const;
+    void drawImage(const DRAWITEMSTRUCT& item) const;
+    void unloadOnce();
+    void moveTab(bool backward);
+    void focusFirst();
+    HWND control(int id) const;
+    int pixels(int twips) const;
+    HFONT font(FontKind kind) const;
+
+    HINSTANCE instance_;
+    IWICImagingFactory* pictures_;
+    std::filesystem::path folder_;
+    HWND window_ = nullptr;
+    HACCEL shortcuts_ = nullptr;
+    int dpi_ = 96;
+    std::array<HWND, 3> panels_{};
+    std::array<HBRUSH, 3> panelBrushes_{};
+    HBRUSH white_ = nullptr;
+    HBRUSH pink_ = nullptr;
+    std::array<HFONT, 3> fonts_{};
+    Picture picture_;
+    std::set<std::filesystem::path> failedPictures_;
+    HWND lastFocus_ = nullptr;
+    bool timerEnabled_ = false;
+    bool unloaded_ = false;
+    Form1 form_; // last: it asks for the program folder when it is built
+};
