@@ -3,13 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
-#include <unistd.h>
 
 // One save followed by one load of a typical pet, in a folder of its own.
 static void SaveAndLoad(benchmark::State& state)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("save_bench_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("save_bench_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     PetRecord pet;
     pet.PetName = "ぽにぷら";

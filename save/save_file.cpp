@@ -168,9 +168,11 @@ FileOutcome LoadData(PetRecord& pet, const std::filesystem::path& programFolder)
     loaded.PetName = *name;
     for (std::size_t i = 0; i < numberFields.size(); ++i) {
         const auto value = numberValue(lines[i + 1]);
-        if (!value)
-            return lineFailed(file, i + 2,
-                              "「" + std::string(lines[i + 1]) + "」は -32768 から 32767 の数ではありません");
+        if (!value) {
+            // The line is shown as the file's code page has it, so a stray Shift-JIS "４" reads.
+            const std::string shown = shiftJisToUtf8(lines[i + 1]).value_or("?");
+            return lineFailed(file, i + 2, "「" + shown + "」は -32768 から 32767 の数ではありません");
+        }
         loaded.*numberFields[i] = *value;
     }
     pet = loaded;

@@ -22,7 +22,7 @@ WholeFile readWholeFile(const std::filesystem::path& file);
 std::optional<std::string> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes);
 
 // Fixed rather than unique, so an interrupted save leaves at most one stray file behind, and
-// the next save reuses it.
+// the next save replaces it.
 inline std::filesystem::path temporaryFilePath(const std::filesystem::path& target)
 {
     std::filesystem::path temporary = target;

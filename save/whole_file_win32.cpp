@@ -85,17 +85,21 @@ WholeFile readWholeFile(const std::filesystem::path& file)
 
 std::optional<std::string> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
 {
+    // ReplaceFileW is the atomic swap on one volume, but it needs a file to replace; and a
+    // folder in the file's place must stay, which ReplaceFileW does not promise everywhere.
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return systemReason(ERROR_ACCESS_DENIED);
     const std::filesystem::path temporary = temporaryFilePath(target);
     if (auto failure = writeDurably(temporary, bytes)) {
         DeleteFileW(temporary.c_str());
         return failure;
     }
-    // ReplaceFileW is the atomic swap on one volume, but it needs a file to replace.
-    bool replaced = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES
-                        ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                        : MoveFileExW(temporary.c_str(), target.c_str(),
-                                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const bool replaced = attributes != INVALID_FILE_ATTRIBUTES
+                              ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                              : MoveFileExW(temporary.c_str(), target.c_str(),
+                                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!replaced) {
         std::string failure = systemReason(GetLastError());
         DeleteFileW(temporary.c_str());

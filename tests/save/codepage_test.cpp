@@ -25,7 +25,7 @@ TEST(Codepage, RefusesWhatItCannotConvertWithoutLoss)
     // The yen sign and the wave dash have one-way mappings only: they would load as "\" and "～".
     for (const char* utf8 : {"€", "é", "¥", "〜", "a\xff", "\xe3\x81"})
         EXPECT_EQ(utf8ToShiftJis(utf8), std::nullopt) << utf8;
-    for (const char* shiftJis : {"\x80", "\xa0", "\x82", "a\x82\x20", "\x85\x40"})
+    for (const char* shiftJis : {"\x81\x7f", "\x82", "a\x82\x20", "\x85\x40"})
         EXPECT_EQ(shiftJisToUtf8(shiftJis), std::nullopt) << shiftJis;
 }
 

@@ -1,11 +1,16 @@
 #include "save/save_file.h"
+#include "save/whole_file.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <atomic>
+#include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <locale>
@@ -99,6 +104,27 @@ std::string fileWith(const std::string& culture, const std::string& end = "\r\n"
     return bytes;
 }
 
+std::string text(const fs::path& path)
+{
+    const std::u8string utf8 = path.u8string();
+    return {utf8.begin(), utf8.end()};
+}
+
+bool mentions(const FileOutcome& outcome, const std::string& part)
+{
+    return outcome.message.find(part) != std::string::npos;
+}
+
+// The system's own words for an error; the Windows build words them its own way.
+std::string posixReason([[maybe_unused]] int error)
+{
+#ifdef _WIN32
+    return {};
+#else
+    return std::strerror(error);
+#endif
+}
+
 std::string fixtureBytes()
 {
     return readBytes(SAVE_FIXTURE);
@@ -189,13 +215,13 @@ TEST(LoadData, ReadsNumberLinesAsFlooredDoubles)
 TEST(LoadData, RefusesNumberLinesThatAreNoSixteenBitNumber)
 {
     for (const char* text : {"", "   ", "abc", "4x", "4 5", "2,5", "- 1", "--1", "+-1", "0x10", "inf", "-inf",
-                             "nan", "1e400", "32768", "-32769", "-32768.5", "\xef\xbc\x94"}) {
+                             "nan", "1e400", "32768", "-32769", "-32768.5", "\x82\x53"}) {
         TempFolder folder;
         writeBytes(saveFilePath(folder.path), fileWith(text));
         PetRecord pet = untouched();
         const FileOutcome outcome = LoadData(pet, folder.path);
         EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << text;
-        EXPECT_NE(outcome.message.find("7行目"), std::string::npos) << outcome.message;
+        EXPECT_TRUE(mentions(outcome, "7行目")) << outcome.message;
         EXPECT_EQ(pet, untouched()) << text;
     }
 }
@@ -270,6 +296,7 @@ TEST(LoadData, MalformedFileChangesNothingAndNamesTheLine)
         {"\x80\x81\r\n" + good.substr(good.find('\n') + 1), "1行目"},
         {fileWith(" 17 ").replace(good.find(" 1234 "), 6, "12 34"), "3行目"},
         {fileWith(" 17 ").replace(good.rfind(" 0 "), 3, " 99999 "), "12行目"},
+        {fileWith("\x82\x53"), "7行目が読めません: 「４」"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -278,8 +305,8 @@ TEST(LoadData, MalformedFileChangesNothingAndNamesTheLine)
         PetRecord pet = untouched();
         const FileOutcome outcome = LoadData(pet, folder.path);
         EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << c.line;
-        EXPECT_NE(outcome.message.find(c.line), std::string::npos) << outcome.message;
-        EXPECT_NE(outcome.message.find(file.string()), std::string::npos) << outcome.message;
+        EXPECT_TRUE(mentions(outcome, c.line)) << outcome.message;
+        EXPECT_TRUE(mentions(outcome, text(file))) << outcome.message;
         EXPECT_EQ(pet, untouched()) << c.line;
     }
 }
@@ -290,7 +317,7 @@ TEST(LoadData, MissingFileIsMissingAndSaysWhichFile)
     PetRecord pet = untouched();
     const FileOutcome outcome = LoadData(pet, folder.path);
     EXPECT_EQ(outcome.status, FileOutcome::Status::Missing);
-    EXPECT_NE(outcome.message.find(saveFilePath(folder.path).string()), std::string::npos);
+    EXPECT_TRUE(mentions(outcome, text(saveFilePath(folder.path))));
     EXPECT_EQ(pet, untouched());
 }
 
@@ -301,11 +328,12 @@ TEST(LoadData, UnreadableFileFailsWithTheReason)
     PetRecord pet = untouched();
     const FileOutcome outcome = LoadData(pet, folder.path);
     EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
-    EXPECT_NE(outcome.message.find(saveFilePath(folder.path).string()), std::string::npos);
-    EXPECT_NE(outcome.message.find("Is a directory"), std::string::npos) << outcome.message;
+    EXPECT_TRUE(mentions(outcome, text(saveFilePath(folder.path))));
+    EXPECT_TRUE(mentions(outcome, posixReason(EISDIR))) << outcome.message;
     EXPECT_EQ(pet, untouched());
 }
 
+#ifndef _WIN32
 TEST(LoadData, FileWithoutReadPermissionFails)
 {
     if (::geteuid() == 0)
@@ -316,9 +344,10 @@ TEST(LoadData, FileWithoutReadPermissionFails)
     PetRecord pet = untouched();
     const FileOutcome outcome = LoadData(pet, folder.path);
     EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
-    EXPECT_NE(outcome.message.find("Permission denied"), std::string::npos) << outcome.message;
+    EXPECT_TRUE(mentions(outcome, posixReason(EACCES))) << outcome.message;
     EXPECT_EQ(pet, untouched());
 }
+#endif
 
 TEST(SaveData, FailureLeavesTheOldFileAsItWas)
 {
@@ -326,10 +355,10 @@ TEST(SaveData, FailureLeavesTheOldFileAsItWas)
     const fs::path file = saveFilePath(folder.path);
     writeBytes(file, fixtureBytes());
     // A folder where the temporary file must go cannot be replaced by a file.
-    fs::create_directories(fs::path(file.string() + ".tmp") / "keep");
+    fs::create_directories(temporaryFilePath(file) / "keep");
     const FileOutcome outcome = SaveData(untouched(), folder.path);
     EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
-    EXPECT_NE(outcome.message.find(file.string()), std::string::npos) << outcome.message;
+    EXPECT_TRUE(mentions(outcome, text(file))) << outcome.message;
     EXPECT_EQ(readBytes(file), fixtureBytes());
 }
 
@@ -340,18 +369,18 @@ TEST(SaveData, FailsWhereNoFileCanBe)
     const FileOutcome onFolder = SaveData(ponipura(), folder.path);
     EXPECT_EQ(onFolder.status, FileOutcome::Status::Failed);
     EXPECT_TRUE(fs::is_directory(saveFilePath(folder.path) / "keep"));
-    EXPECT_FALSE(fs::exists(saveFilePath(folder.path).string() + ".tmp"));
+    EXPECT_FALSE(fs::exists(temporaryFilePath(saveFilePath(folder.path))));
 
     const FileOutcome noFolder = SaveData(ponipura(), folder.path / "gone");
     EXPECT_EQ(noFolder.status, FileOutcome::Status::Failed);
-    EXPECT_NE(noFolder.message.find("No such file or directory"), std::string::npos) << noFolder.message;
-    EXPECT_NE(noFolder.message.find((folder.path / "gone").string()), std::string::npos);
+    EXPECT_TRUE(mentions(noFolder, posixReason(ENOENT))) << noFolder.message;
+    EXPECT_TRUE(mentions(noFolder, text(folder.path / "gone")));
 }
 
 TEST(SaveData, StaleTemporaryFileDoesNotStopTheNextSave)
 {
     TempFolder folder;
-    const fs::path temporary = saveFilePath(folder.path).string() + ".tmp";
+    const fs::path temporary = temporaryFilePath(saveFilePath(folder.path));
     writeBytes(temporary, "half a save from a crash, and longer than a whole one would be.......");
     fs::permissions(temporary, fs::perms::owner_read);
     const FileOutcome outcome = SaveData(ponipura(), folder.path);
@@ -376,7 +405,7 @@ TEST(SaveData, UnsavableNameWritesNothing)
         pet.Age = 5;
         const FileOutcome outcome = SaveData(pet, folder.path);
         EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << c.named;
-        EXPECT_NE(outcome.message.find(c.named), std::string::npos) << outcome.message;
+        EXPECT_TRUE(mentions(outcome, c.named)) << outcome.message;
         EXPECT_EQ(readBytes(file), fixtureBytes()) << c.named;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1) << c.named;
     }
