@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in the given prefix, making the prefix on first use.
-# Usage: wine-run.sh PREFIX PROGRAM [ARG...]
+# Usage: wine-run.sh PREFIX [PROGRAM [ARG...]]   (without a program it only makes the prefix)
 set -euo pipefail
-prefix=$1
+prefix=$(realpath -m "$1")
 shift
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win32
 mkdir -p "$(dirname "$prefix")"
@@ -14,4 +14,4 @@ mkdir -p "$(dirname "$prefix")"
         timeout 120 wineserver -w
     fi
 ) 9>"$prefix.lock"
-exec wine "$@"
+[ $# -eq 0 ] || exec wine "$@"

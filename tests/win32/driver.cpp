@@ -1,0 +1,277 @@
+// Drives the running game as a user would, from outside its process: real key presses and mouse
+// clicks through SendInput, and the window's own texts read back. Each step polls until its
+// window shows up or goes away, and fails after a timeout.
+//
+// Usage: win32_driver STEP...   where a STEP is one of
+//   wait-window                 the main window is shown
+//   wait-label ID               the label with this control id shows a text
+//   caption                     prints the window caption
+//   key KEYS                    e.g. ctrl+s, tab, space
+//   click ID                    clicks the control with this id
+//   await QUESTION              waits for the message box and checks its title and text
+//   answer yes|no QUESTION      the same, then answers
+//   message TEXT                waits for an OK message box, checks its text, presses OK
+//   rect                        prints the window's place on the screen: left top width height
+//   close                       asks the window to close and waits until it is gone
+#include "window/win32/wide_text.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+constexpr const wchar_t* formClass = L"PonipuramuForm1";
+constexpr const wchar_t* dialogClass = L"#32770";
+constexpr auto timeout = std::chrono::seconds(60);
+constexpr auto pollInterval = std::chrono::milliseconds(50);
+
+[[noreturn]] void fail(const std::string& why)
+{
+    std::fprintf(stderr, "win32_driver: %s\n", why.c_str());
+    std::fflush(stderr);
+    ExitProcess(1);
+}
+
+void print(const std::wstring& text)
+{
+    const std::string utf8 = utf8Text(text) + "\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), utf8.data(), static_cast<DWORD>(utf8.size()), &written,
+              nullptr);
+}
+
+// Polls until the condition holds; fails with the reason after the timeout.
+void waitFor(const std::function<bool()>& condition, const std::string& what)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            fail("timed out waiting for " + what);
+        std::this_thread::sleep_for(pollInterval);
+    }
+}
+
+std::wstring textOf(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+HWND form()
+{
+    HWND window = FindWindowW(formClass, nullptr);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+HWND requireForm()
+{
+    HWND window = form();
+    if (!window)
+        fail("the game's window is not shown");
+    return window;
+}
+
+struct ControlSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK matchControl(HWND child, LPARAM data)
+{
+    auto* search = reinterpret_cast<ControlSearch*>(data);
+    if (GetDlgCtrlID(child) != search->id)
+        return TRUE;
+    search->found = child;
+    return FALSE;
+}
+
+HWND controlOf(HWND root, int id)
+{
+    ControlSearch search{id, nullptr};
+    EnumChildWindows(root, matchControl, reinterpret_cast<LPARAM>(&search));
+    if (!search.found)
+        fail("no control with id " + std::to_string(id));
+    return search.found;
+}
+
+// The message box the game shows, owned by its window.
+HWND messageBox()
+{
+    HWND owner = FindWindowW(formClass, nullptr);
+    for (HWND dialog = FindWindowExW(nullptr, nullptr, dialogClass, nullptr); dialog;
+         dialog = FindWindowExW(nullptr, dialog, dialogClass, nullptr))
+        if (IsWindowVisible(dialog) && GetWindow(dialog, GW_OWNER) == owner)
+            return dialog;
+    return nullptr;
+}
+
+void bringToFront(HWND window)
+{
+    SetForegroundWindow(window);
+    waitFor([&] { return GetForegroundWindow() == window; }, "the window to come to the front");
+}
+
+void send(std::vector<INPUT> inputs)
+{
+    if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size())
+        fail("SendInput was refused");
+}
+
+INPUT keyInput(WORD key, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+WORD keyCode(const std::string& name)
+{
+    if (name == "ctrl")
+        return VK_CONTROL;
+    if (name == "shift")
+        return VK_SHIFT;
+    if (name == "tab")
+        return VK_TAB;
+    if (name == "space")
+        return VK_SPACE;
+    if (name == "enter")
+        return VK_RETURN;
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return static_cast<WORD>(std::toupper(static_cast<unsigned char>(name[0])));
+    fail("unknown key " + name);
+}
+
+// Presses the keys of "ctrl+s" in order and lets them go in the reverse order.
+void pressKeys(const std::string& combination)
+{
+    std::vector<WORD> keys;
+    std::size_t start = 0;
+    for (std::size_t plus; (plus = combination.find('+', start)) != std::string::npos; start = plus + 1)
+        keys.push_back(keyCode(combination.substr(start, plus - start)));
+    keys.push_back(keyCode(combination.substr(start)));
+    std::vector<INPUT> inputs;
+    for (WORD key : keys)
+        inputs.push_back(keyInput(key, false));
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        inputs.push_back(keyInput(*key, true));
+    send(inputs);
+}
+
+void clickAt(HWND control)
+{
+    RECT box;
+    GetWindowRect(control, &box);
+    const int x = (box.left + box.right) / 2;
+    const int y = (box.top + box.bottom) / 2;
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    move.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    INPUT down = move;
+    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    INPUT up = move;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    send({move, down, up});
+}
+
+std::wstring messageText(HWND dialog)
+{
+    // The message box's text is the static control with id 0xFFFF.
+    return textOf(GetDlgItem(dialog, 0xFFFF));
+}
+
+HWND awaitMessageBox(const std::wstring& expected)
+{
+    HWND dialog = nullptr;
+    waitFor([&] { return (dialog = messageBox()) != nullptr; }, "a message box");
+    if (textOf(dialog) != L"ぽにぷらむ")
+        fail("message box title is " + utf8Text(textOf(dialog)));
+    if (messageText(dialog) != expected)
+        fail("message box says " + utf8Text(messageText(dialog)));
+    return dialog;
+}
+
+void awaitClosed(HWND dialog)
+{
+    waitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, "the message box to close");
+}
+
+void answer(const std::string& choice, const std::wstring& question)
+{
+    HWND dialog = awaitMessageBox(question);
+    if (!GetDlgItem(dialog, IDYES) || !GetDlgItem(dialog, IDNO) || GetDlgItem(dialog, IDCANCEL))
+        fail("the question has other buttons than Yes and No");
+    bringToFront(dialog);
+    if (choice == "yes")
+        pressKeys("enter"); // Yes must be the default button
+    else if (choice == "no")
+        clickAt(GetDlgItem(dialog, IDNO));
+    else
+        fail("answer yes or no, not " + choice);
+    awaitClosed(dialog);
+}
+
+std::wstring next(int& index, int count, wchar_t** argv)
+{
+    if (index >= count)
+        fail("a step lacks its argument");
+    return argv[index++];
+}
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    for (int index = 1; index < argc;) {
+        const std::string step = utf8Text(argv[index++]);
+        if (step == "wait-window") {
+            waitFor([] { return form() != nullptr; }, "the game's window");
+        } else if (step == "wait-label") {
+            HWND label = controlOf(requireForm(), std::stoi(next(index, argc, argv)));
+            waitFor([&] { return GetWindowTextLengthW(label) > 0; }, "the label's text");
+        } else if (step == "caption") {
+            print(textOf(requireForm()));
+        } else if (step == "key") {
+            const std::string keys = utf8Text(next(index, argc, argv));
+            bringToFront(requireForm());
+            pressKeys(keys);
+        } else if (step == "click") {
+            HWND control = controlOf(requireForm(), std::stoi(next(index, argc, argv)));
+            bringToFront(requireForm());
+            clickAt(control);
+        } else if (step == "await") {
+            awaitMessageBox(next(index, argc, argv));
+        } else if (step == "answer") {
+            const std::string choice = utf8Text(next(index, argc, argv));
+            answer(choice, next(index, argc, argv));
+        } else if (step == "message") {
+            HWND dialog = awaitMessageBox(next(index, argc, argv));
+            bringToFront(dialog);
+            pressKeys("enter");
+            awaitClosed(dialog);
+        } else if (step == "rect") {
+            RECT box;
+            GetWindowRect(requireForm(), &box);
+            print(std::to_wstring(box.left) + L" " + std::to_wstring(box.top) + L" " +
+                  std::to_wstring(box.right - box.left) + L" " + std::to_wstring(box.bottom - box.top));
+        } else if (step == "close") {
+            HWND window = requireForm();
+            PostMessageW(window, WM_CLOSE, 0, 0);
+            waitFor([&] { return !IsWindow(window); }, "the window to close");
+        } else {
+            fail("unknown step " + step);
+        }
+    }
+    return 0;
+}

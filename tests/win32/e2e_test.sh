@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Plays the Windows program under Wine on a virtual display as a user would: keys, a care
+# button, the load question answered No and Yes, closing the window, and naming a new pet.
+# After each step it checks the save file's bytes. Screenshots stay in the work folder.
+# Usage: e2e_test.sh PROGRAM DRIVER KELO WORK
+set -euo pipefail
+if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
+    exec env PONIPURAMU_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"
+fi
+program=$1
+driver=$2
+kelo=$3
+work=$4
+here=$(cd "$(dirname "$0")" && pwd)
+
+# Wine turns the command line to UTF-16 by the locale's character set.
+export LANG=C.UTF-8
+export WINEPREFIX=$work/wine-prefix
+bash "$here/../../scripts/wine-run.sh" "$WINEPREFIX"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The game asks for "ＭＳ Ｐゴシック"; menus and message boxes fall back to "MS UI Gothic".
+reg=$work/fonts.reg
+{
+    printf '\xff\xfe'
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"ＭＳ Ｐゴシック"="IPAPGothic"\r\n"MS UI Gothic"="IPAPGothic"\r\n"ＭＳ ゴシック"="IPAGothic"\r\n"MS Gothic"="IPAGothic"\r\n' |
+        iconv -f UTF-8 -t UTF-16LE
+} >"$reg"
+timeout 60 wine regedit /S "$(winepath -w "$reg")"
+
+# A program folder of its own, with a name that only Unicode paths can hold.
+game="$work/ぽにぷらむ フォルダ"
+rm -rf "$game"
+mkdir -p "$game"
+cp "$program" "$game/ponipuramu.exe"
+[ -d "$kelo" ] && cp -r "$kelo" "$game/kelo"
+save="$game/data.brizel"
+
+# Control ids of the game's window.
+Label1=103
+Command1=105
+Command8=125
+
+drive() { timeout 120 wine "$driver" "$@"; }
+fail() {
+    echo "e2e.win32: $*" >&2
+    exit 1
+}
+
+number_line() {
+    if [ "$1" -lt 0 ]; then printf -- '-%d \r\n' "${1#-}"; else printf ' %d \r\n' "$1"; fi
+}
+# write_save FILE NAME Age AgeTicks Shape Hunger HungerTicks Culture CultureTicks Stress
+#            StressTicks StressStep GameOver
+write_save() {
+    local file=$1 name=$2
+    shift 2
+    {
+        printf '%s' "$name" | iconv -f UTF-8 -t CP932
+        printf '\r\n'
+        for value in "$@"; do number_line "$value"; done
+    } >"$file"
+}
+line() { sed -n "${2}p" "$1" | tr -d '\r'; }
+
+# Checks the save file byte for byte; the four tick counters (lines 3, 6, 8, 10) run with the
+# clock, so they are taken from the file once they prove to be small counts.
+check_save() {
+    local name=$1 ticks=()
+    shift
+    for n in 3 6 8 10; do
+        local value
+        value=$(line "$save" $n)
+        [[ $value =~ ^\ ([0-9]+)\ $ ]] || fail "line $n of the save file is '$value'"
+        [ "${BASH_REMATCH[1]}" -lt 600 ] || fail "tick counter $value on line $n"
+        ticks+=("${BASH_REMATCH[1]}")
+    done
+    local age=$1 shape=$2 hunger=$3 culture=$4 stress=$5 step=$6 over=$7
+    write_save "$work/expected.brizel" "$name" "$age" "${ticks[0]}" "$shape" "$hunger" "${ticks[1]}" \
+        "$culture" "${ticks[2]}" "$stress" "${ticks[3]}" "$step" "$over"
+    cmp "$work/expected.brizel" "$save" || fail "the save file differs from the expected bytes"
+}
+
+# Polls (with a deadline) until the save file's given line holds the text.
+await_line() {
+    local n=$1 text=$2 deadline=$((SECONDS + 60))
+    until [ -f "$save" ] && [ "$(line "$save" "$n")" = "$text" ]; do
+        [ $SECONDS -lt $deadline ] || fail "line $n of the save file never became '$text'"
+        sleep 0.1
+    done
+}
+await_name() {
+    local deadline=$((SECONDS + 60))
+    until [ -f "$save" ] && [ "$(head -n 1 "$save" | tr -d '\r' | iconv -f CP932 -t UTF-8)" = "$1" ]; do
+        [ $SECONDS -lt $deadline ] || fail "the save file never held the name '$1'"
+        sleep 0.1
+    done
+}
+await_change() {
+    local deadline=$((SECONDS + 60))
+    while cmp -s "$1" "$save"; do
+        [ $SECONDS -lt $deadline ] || fail "the save file never changed"
+        sleep 0.1
+    done
+}
+
+screenshot() {
+    local rect
+    read -r -a rect < <(drive rect | tr -d '\r')
+    import -display "$DISPLAY" -window root -crop "${rect[2]}x${rect[3]}+${rect[0]}+${rect[1]}" +repage "$work/$1"
+    echo "e2e.win32: screenshot $work/$1"
+}
+
+start_game() {
+    wine "$game/ponipuramu.exe" &
+    game_pid=$!
+    drive wait-window
+}
+await_exit() {
+    local code=0
+    wait "$game_pid" || code=$?
+    [ $code -eq 0 ] || fail "the game ended with code $code"
+}
+
+# A living pet: the window opens on the main panel with the clock running.
+write_save "$save" "ぽち" 3 0 1 5 0 7 0 4 0 2 0
+cp "$save" "$work/living.brizel"
+start_game
+drive wait-label $Label1
+[ "$(drive caption | tr -d '\r')" = "ぽち - ぽにぷらむ" ] || fail "caption at start-up"
+screenshot main-panel.png
+
+drive key ctrl+s
+await_change "$work/living.brizel"
+check_save "ぽち" 3 1 5 7 4 2 0
+
+# The meal button takes three points of hunger.
+drive click $Command1 key ctrl+s
+await_line 5 " 2 "
+check_save "ぽち" 3 1 2 7 4 2 0
+
+# Load answered No keeps the pet; answered Yes reads the file, but the caption stays.
+write_save "$save" "たま" 5 0 2 1 0 20 0 0 0 1 0
+drive key ctrl+l await "ロードしますか？"
+screenshot load-question.png
+drive answer no "ロードしますか？" key ctrl+s
+await_name "ぽち"
+check_save "ぽち" 3 1 2 7 4 2 0
+
+write_save "$save" "たま" 5 0 2 1 0 20 0 0 0 1 0
+drive key ctrl+l answer yes "ロードしますか？"
+[ "$(drive caption | tr -d '\r')" = "ぽち - ぽにぷらむ" ] || fail "caption after loading"
+# Closing saves the loaded pet.
+cp "$save" "$work/loaded.brizel"
+drive close
+await_exit
+check_save "たま" 5 2 1 20 0 1 0
+
+# A finished pet: the naming panel opens with the focus in the text box, so typing names the
+# new pet.
+write_save "$save" "たま" 10 0 2 1 0 20 0 0 0 1 1
+start_game
+screenshot naming-panel.png
+drive key m key i key k key e click $Command8
+await_name "mike"
+[ "$(drive caption | tr -d '\r')" = "mike" ] || fail "caption after naming"
+check_save "mike" 0 0 0 0 0 2 0
+# The exit item ends at once: the meal just given is not saved.
+cp "$save" "$work/named.brizel"
+drive click $Command1 key ctrl+e
+await_exit
+cmp "$work/named.brizel" "$save" || fail "the exit item saved the pet"
+echo "e2e.win32: passed"
