@@ -18,11 +18,12 @@ export LANG=C.UTF-8
 export WINEPREFIX=$work/wine-prefix
 bash "$here/../../scripts/wine-run.sh" "$WINEPREFIX"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# The game asks for "ＭＳ Ｐゴシック"; menus and message boxes fall back to "MS UI Gothic".
+# The game asks for "ＭＳ Ｐゴシック"; menus and message boxes fall back to "MS UI Gothic". With no
+# window manager on the display, Wine draws the window's caption and border itself.
 reg=$work/fonts.reg
 {
     printf '\xff\xfe'
-    printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"ＭＳ Ｐゴシック"="IPAPGothic"\r\n"MS UI Gothic"="IPAPGothic"\r\n"ＭＳ ゴシック"="IPAGothic"\r\n"MS Gothic"="IPAGothic"\r\n' |
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"ＭＳ Ｐゴシック"="IPAPGothic"\r\n"MS UI Gothic"="IPAPGothic"\r\n"ＭＳ ゴシック"="IPAGothic"\r\n"MS Gothic"="IPAGothic"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Decorated"="N"\r\n' |
         iconv -f UTF-8 -t UTF-16LE
 } >"$reg"
 timeout 60 wine regedit /S "$(winepath -w "$reg")"
@@ -103,10 +104,15 @@ await_change() {
     done
 }
 
+# The game's window, or with "screen" the whole display (a message box lies outside the window).
 screenshot() {
-    local rect
-    read -r -a rect < <(drive rect | tr -d '\r')
-    import -display "$DISPLAY" -window root -crop "${rect[2]}x${rect[3]}+${rect[0]}+${rect[1]}" +repage "$work/$1"
+    local crop=()
+    if [ "${2:-}" != screen ]; then
+        local rect
+        read -r -a rect < <(drive rect | tr -d '\r')
+        crop=(-crop "${rect[2]}x${rect[3]}+${rect[0]}+${rect[1]}" +repage)
+    fi
+    import -display "$DISPLAY" -window root "${crop[@]}" "$work/$1"
     echo "e2e.win32: screenshot $work/$1"
 }
 
@@ -141,7 +147,7 @@ check_save "ぽち" 3 1 2 7 4 2 0
 # Load answered No keeps the pet; answered Yes reads the file, but the caption stays.
 write_save "$save" "たま" 5 0 2 1 0 20 0 0 0 1 0
 drive key ctrl+l await "ロードしますか？"
-screenshot load-question.png
+screenshot load-question.png screen
 drive answer no "ロードしますか？" key ctrl+s
 await_name "ぽち"
 check_save "ぽち" 3 1 2 7 4 2 0
