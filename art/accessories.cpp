@@ -3,7 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace
+{
 const QColor gold(0xc9, 0x9a, 0x2e);
 const QColor bowRed(0xb8, 0x2e, 0x4a);
 const QColor leafGreen(0x6c, 0xbf, 0x5a);
@@ -53,7 +54,8 @@ void drawTuft(QPainter& painter, const Body& body, const Look& look)
     const int count = static_cast<int>(std::size(spikes));
     for (int i = 0; i < count; ++i) {
         const double radians = spikes[i].angle * std::numbers::pi / 180;
-        const QPointF tip = root + QPointF(std::sin(radians), -std::cos(radians)) * (reach + spikes[i].length * w);
+        const QPointF tip =
+            root + QPointF(std::sin(radians), -std::cos(radians)) * (reach + spikes[i].length * w);
         const double valleyAngle =
             (i + 1 < count ? (spikes[i].angle + spikes[i + 1].angle) / 2 : 90) * std::numbers::pi / 180;
         const QPointF valley =
@@ -80,8 +82,11 @@ void drawFringe(QPainter& painter, const Body& body, const Look& look)
     QPainterPath fringe;
     fringe.moveTo(-0.26 * w, top + 0.15 * h);
     fringe.quadTo(QPointF(-0.02 * w, top - 0.06 * h), QPointF(0.24 * w, top + 0.13 * h));
-    const QPointF locks[] = {{0.17 * w, top + 0.27 * h},  {0.08 * w, top + 0.15 * h}, {0.0, top + 0.3 * h},
-                             {-0.07 * w, top + 0.16 * h}, {-0.15 * w, top + 0.26 * h}};
+    const QPointF locks[] = {{0.17 * w, top + 0.27 * h},
+                             {0.08 * w, top + 0.15 * h},
+                             {0.0, top + 0.3 * h},
+                             {-0.07 * w, top + 0.16 * h},
+                             {-0.15 * w, top + 0.26 * h}};
     QPointF from(0.24 * w, top + 0.13 * h);
     for (const QPointF& to : locks) {
         fringe.quadTo((from + to) / 2 + QPointF(0.02 * w, 0), to);
@@ -221,7 +226,8 @@ void drawBook(QPainter& painter, const Body& body, bool pageTurning)
     for (int side : {-1, 1}) {
         QPainterPath page;
         page.moveTo(spine);
-        page.quadTo(spine + QPointF(side * half * 0.5, -high * 0.1), spine + QPointF(side * half, -high * 0.05));
+        page.quadTo(spine + QPointF(side * half * 0.5, -high * 0.1),
+                    spine + QPointF(side * half, -high * 0.05));
         page.lineTo(spine + QPointF(side * half, -high * 0.9));
         page.quadTo(spine + QPointF(side * half * 0.5, -high * 0.95), spine + QPointF(0, -high * 0.78));
         page.closeSubpath();
@@ -229,7 +235,8 @@ void drawBook(QPainter& painter, const Body& body, bool pageTurning)
         painter.setPen(outlinePen(QColor(0xb8, 0xae, 0x98), 1.2));
         for (int line = 1; line <= 3; ++line) {
             const double y = -high * (0.22 * line);
-            painter.drawLine(spine + QPointF(side * half * 0.15, y), spine + QPointF(side * half * 0.82, y - 2));
+            painter.drawLine(spine + QPointF(side * half * 0.15, y),
+                             spine + QPointF(side * half * 0.82, y - 2));
         }
         painter.setPen(outlinePen(QColor(0x8a, 0x7a, 0x5a), 1.8));
     }
@@ -366,8 +373,8 @@ void drawMortarboard(QPainter& painter, const Body& body)
     band.lineTo(0.2 * w, 0.02 * w);
     band.quadTo(0, 0.07 * w, -0.2 * w, 0.02 * w);
     painter.drawPath(band);
-    QPolygonF board({QPointF(-0.36 * w, -0.1 * w), QPointF(0, -0.2 * w), QPointF(0.36 * w, -0.1 * w),
-                     QPointF(0, 0.0)});
+    QPolygonF board(
+        {QPointF(-0.36 * w, -0.1 * w), QPointF(0, -0.2 * w), QPointF(0.36 * w, -0.1 * w), QPointF(0, 0.0)});
     painter.setBrush(cap.lighter(130));
     painter.drawPolygon(board);
     painter.setPen(outlinePen(gold.darker(130), 2.6));

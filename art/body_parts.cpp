@@ -1,6 +1,7 @@
 #include "body_parts.h"
 
-namespace {
+namespace
+{
 const QColor eyeDark(0x24, 0x16, 0x26);
 const QColor mouthInside(0x7a, 0x1f, 0x3d);
 const QColor tongue(0xf0, 0x6f, 0x8f);
@@ -52,7 +53,8 @@ void drawGrumpyEye(QPainter& painter, QPointF centre, double rx, double ry, int 
     painter.setBrush(look.base);
     painter.drawPath(lid);
     painter.setPen(outlinePen(look.outline, 3.4));
-    painter.drawLine(inner + QPointF(side * rx * 0.3, -ry * 0.08), outer - QPointF(side * rx * 0.3, -ry * 0.1));
+    painter.drawLine(inner + QPointF(side * rx * 0.3, -ry * 0.08),
+                     outer - QPointF(side * rx * 0.3, -ry * 0.1));
 }
 
 void drawClosedEye(QPainter& painter, QPointF centre, double rx, double ry, int side, EyeKind kind,
@@ -237,7 +239,8 @@ void drawBrows(QPainter& painter, const Body& body, const Look& look)
     painter.setPen(outlinePen(look.outline, 0.035 * body.width));
     for (int side : {-1, 1}) {
         const QPointF centre = eyeCentre(body, side);
-        painter.drawLine(centre + QPointF(-side * rx * 1.1, -ry * 1.05), centre + QPointF(side * rx * 1.3, -ry * 1.6));
+        painter.drawLine(centre + QPointF(-side * rx * 1.1, -ry * 1.05),
+                         centre + QPointF(side * rx * 1.3, -ry * 1.6));
     }
 }
 
@@ -261,7 +264,8 @@ void drawMouth(QPainter& painter, const Body& body, const Look& look, MouthKind 
         const double m = 0.075 * w;
         path.moveTo(c + QPointF(-m, -0.2 * m));
         path.quadTo(c + QPointF(0, 0.1 * m), c + QPointF(m, -0.2 * m));
-        path.cubicTo(c + QPointF(m * 0.9, 1.3 * m), c + QPointF(-m * 0.9, 1.3 * m), c + QPointF(-m, -0.2 * m));
+        path.cubicTo(c + QPointF(m * 0.9, 1.3 * m), c + QPointF(-m * 0.9, 1.3 * m),
+                     c + QPointF(-m, -0.2 * m));
         path.closeSubpath();
         painter.setPen(Qt::NoPen);
         painter.setBrush(mouthInside);

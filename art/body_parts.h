@@ -10,7 +10,7 @@
 struct Body {
     double width;
     double height;
-    double eyeScale = 1.0;  // babies have larger eyes for their size
+    double eyeScale = 1.0; // babies have larger eyes for their size
 };
 
 enum class EyeKind { Round, Grumpy, Calm, Happy, Content, Squeezed };
@@ -22,7 +22,7 @@ QPen outlinePen(const QColor& colour, double width = 3.2);
 // How far the bottom of the body sits above the ground, so that the feet show below it.
 double footRise(const Body& body);
 double bodyTop(const Body& body);
-QPointF eyeCentre(const Body& body, int side);  // side -1 left, 1 right
+QPointF eyeCentre(const Body& body, int side); // side -1 left, 1 right
 QPointF mouthCentre(const Body& body);
 
 QPainterPath bodyPath(const Body& body);

@@ -2,14 +2,15 @@
 
 #include <QPainter>
 
-namespace {
+namespace
+{
 constexpr int thumb = 128;
 constexpr int gap = 10;
 constexpr int label = 20;
 constexpr int rowHeader = 70;
 constexpr int columnHeader = 86;
 constexpr int columns = 6;
-constexpr int rows = 11;  // ages 0 to 9, then dead and ending
+constexpr int rows = 11; // ages 0 to 9, then dead and ending
 
 QPoint cellAt(int row, int column)
 {
@@ -27,7 +28,8 @@ void drawCell(QPainter& painter, QPoint at, const SheetPicture& picture)
 }
 } // namespace
 
-QImage drawContactSheet(const std::vector<SheetFrame>& frames, const SheetPicture& dead, const SheetPicture& end)
+QImage drawContactSheet(const std::vector<SheetFrame>& frames, const SheetPicture& dead,
+                        const SheetPicture& end)
 {
     QImage sheet(rowHeader + columns * (thumb + gap), columnHeader + rows * (thumb + label + gap),
                  QImage::Format_RGB32);
@@ -44,7 +46,8 @@ QImage drawContactSheet(const std::vector<SheetFrame>& frames, const SheetPictur
 
     painter.setFont(bold);
     painter.setPen(QColor(0x30, 0x28, 0x40));
-    painter.drawText(QRect(gap, 8, sheet.width(), 28), Qt::AlignLeft | Qt::AlignVCenter, "ponipuramu: kelo pictures");
+    painter.drawText(QRect(gap, 8, sheet.width(), 28), Qt::AlignLeft | Qt::AlignVCenter,
+                     "ponipuramu: kelo pictures");
     painter.setFont(font);
     const char* const shapes[] = {"shape 0: no culture", "shape 1: ordinary", "shape 2: cultured"};
     for (int shape = 0; shape < 3; ++shape) {
@@ -60,7 +63,8 @@ QImage drawContactSheet(const std::vector<SheetFrame>& frames, const SheetPictur
         painter.drawText(QRect(at, QSize(rowHeader, thumb)), Qt::AlignCenter, QString("age %1").arg(age));
     }
     for (const SheetFrame& frame : frames) {
-        drawCell(painter, cellAt(frame.figure.age, frame.figure.shape * 2 + frame.figure.frame), frame.picture);
+        drawCell(painter, cellAt(frame.figure.age, frame.figure.shape * 2 + frame.figure.frame),
+                 frame.picture);
     }
     drawCell(painter, cellAt(10, 0), dead);
     drawCell(painter, cellAt(10, 1), end);

@@ -19,4 +19,5 @@ struct SheetFrame {
 
 // All pictures at a glance: one row per age, two columns (frames 0 and 1) per shape, and a
 // last row with the dead and ending pictures; each labelled with its file name.
-QImage drawContactSheet(const std::vector<SheetFrame>& frames, const SheetPicture& dead, const SheetPicture& end);
+QImage drawContactSheet(const std::vector<SheetFrame>& frames, const SheetPicture& dead,
+                        const SheetPicture& end);

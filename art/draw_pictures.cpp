@@ -14,7 +14,8 @@
 #include <filesystem>
 #include <iostream>
 
-namespace {
+namespace
+{
 QString text(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());
@@ -61,7 +62,8 @@ int main(int argc, char** argv)
                 pet.Shape = static_cast<std::int16_t>(shape);
                 pet.AnimFrame = static_cast<std::int16_t>(frame);
                 const Figure figure{age, shape, frame};
-                frames.push_back({figure, savePicture(drawFramePicture(figure), framePicture(programFolder, pet), ok)});
+                frames.push_back(
+                    {figure, savePicture(drawFramePicture(figure), framePicture(programFolder, pet), ok)});
             }
         }
     }

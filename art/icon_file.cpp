@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <limits>
 
-namespace {
+namespace
+{
 constexpr int iconSize = 32;
 constexpr int paletteSize = 16;
 

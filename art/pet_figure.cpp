@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace
+{
 const QColor shellLight(0xff, 0xfa, 0xee);
 const QColor shellShade(0xe8, 0xd2, 0xb6);
 const QColor shellOutline(0x6a, 0x4a, 0x3a);
@@ -209,7 +210,8 @@ void drawWild(QPainter& painter, const Body& body, int age, int frame)
     drawArm(painter, body, look, -1, ArmPose::Down);
     drawArm(painter, body, look, 1, frame == 1 ? ArmPose::Up : ArmPose::Down);
     if (frame == 1) {
-        drawAngerMark(painter, QPointF(0.36 * body.width, bodyTop(body) + 0.14 * body.height), 0.13 * body.width);
+        drawAngerMark(painter, QPointF(0.36 * body.width, bodyTop(body) + 0.14 * body.height),
+                      0.13 * body.width);
     }
     painter.restore();
 }

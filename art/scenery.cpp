@@ -8,7 +8,8 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace
+{
 void drawSky(QPainter& painter, std::initializer_list<std::pair<double, QColor>> stops)
 {
     QLinearGradient sky(0, 0, 0, groundLine);
@@ -24,8 +25,8 @@ void drawCloud(QPainter& painter, QPointF centre, double size, const QColor& col
     cloud.addEllipse(centre + QPointF(-0.55 * size, 0.1 * size), 0.45 * size, 0.32 * size);
     cloud.addEllipse(centre + QPointF(0, -0.12 * size), 0.5 * size, 0.42 * size);
     cloud.addEllipse(centre + QPointF(0.55 * size, 0.08 * size), 0.42 * size, 0.3 * size);
-    cloud.addRoundedRect(QRectF(centre + QPointF(-0.8 * size, 0), QSizeF(1.6 * size, 0.38 * size)), 0.18 * size,
-                         0.18 * size);
+    cloud.addRoundedRect(QRectF(centre + QPointF(-0.8 * size, 0), QSizeF(1.6 * size, 0.38 * size)),
+                         0.18 * size, 0.18 * size);
     cloud.setFillRule(Qt::WindingFill);
     const QPainterPath simple = cloud.simplified();
     painter.setPen(Qt::NoPen);
@@ -75,7 +76,9 @@ void drawGrassTuft(QPainter& painter, QPointF base, const QColor& colour)
 
 void drawMeadow(QPainter& painter)
 {
-    drawSky(painter, {{0.0, QColor(0xb8, 0xdc, 0xfa)}, {0.55, QColor(0xde, 0xee, 0xfc)}, {1.0, QColor(0xfd, 0xe8, 0xf0)}});
+    drawSky(
+        painter,
+        {{0.0, QColor(0xb8, 0xdc, 0xfa)}, {0.55, QColor(0xde, 0xee, 0xfc)}, {1.0, QColor(0xfd, 0xe8, 0xf0)}});
     // A soft sun, high on the left.
     QRadialGradient glow(QPointF(34, 34), 34);
     glow.setColorAt(0, QColor(0xff, 0xf6, 0xc8));
@@ -90,7 +93,7 @@ void drawMeadow(QPainter& painter)
     drawHill(painter, 170, 188, QColor(0xc6, 0xe6, 0xc4), QColor(0xb0, 0xd8, 0xb0));
     drawHill(painter, 196, 204, QColor(0xb4, 0xe2, 0x98), QColor(0x86, 0xc8, 0x70));
     const QColor grass(0x5e, 0xa8, 0x4e);
-    const std::array<QPointF, 6> tufts{QPointF(18, 222), QPointF(46, 246), QPointF(70, 214),
+    const std::array<QPointF, 6> tufts{QPointF(18, 222),  QPointF(46, 246),  QPointF(70, 214),
                                        QPointF(190, 220), QPointF(214, 246), QPointF(240, 214)};
     for (const QPointF& tuft : tufts) {
         drawGrassTuft(painter, tuft, grass);
@@ -111,7 +114,7 @@ void drawNight(QPainter& painter)
     QPainterPath bite;
     bite.addEllipse(QPointF(221, 34), 16, 16);
     painter.drawPath(moon.subtracted(bite));
-    const std::array<QPointF, 7> stars{QPointF(30, 28), QPointF(64, 60), QPointF(22, 96), QPointF(176, 22),
+    const std::array<QPointF, 7> stars{QPointF(30, 28),  QPointF(64, 60),  QPointF(22, 96), QPointF(176, 22),
                                        QPointF(236, 96), QPointF(188, 74), QPointF(98, 18)};
     for (const QPointF& star : stars) {
         painter.setBrush(QColor(0xf0, 0xf0, 0xf8, 200));
@@ -124,7 +127,9 @@ void drawNight(QPainter& painter)
 
 void drawSunrise(QPainter& painter)
 {
-    drawSky(painter, {{0.0, QColor(0xa8, 0xa0, 0xee)}, {0.45, QColor(0xf6, 0xb4, 0xd2)}, {0.85, QColor(0xff, 0xd8, 0xa0)}});
+    drawSky(painter, {{0.0, QColor(0xa8, 0xa0, 0xee)},
+                      {0.45, QColor(0xf6, 0xb4, 0xd2)},
+                      {0.85, QColor(0xff, 0xd8, 0xa0)}});
     const QPointF sun(128, 196);
     painter.save();
     painter.translate(sun);
@@ -147,11 +152,11 @@ void drawSunrise(QPainter& painter)
     drawHill(painter, 198, 206, QColor(0xc8, 0xe0, 0x86), QColor(0x8c, 0xc0, 0x62));
 }
 
-
 void drawConfetti(QPainter& painter, quint32 seed, int pieces)
 {
-    const std::array<QColor, 6> colours{QColor(0xff, 0x5a, 0x7a), QColor(0xff, 0xc8, 0x2a), QColor(0x4a, 0xb8, 0xf0),
-                                        QColor(0x6a, 0xd0, 0x6a), QColor(0xb0, 0x6a, 0xf0), QColor(0xff, 0x8a, 0x3a)};
+    const std::array<QColor, 6> colours{QColor(0xff, 0x5a, 0x7a), QColor(0xff, 0xc8, 0x2a),
+                                        QColor(0x4a, 0xb8, 0xf0), QColor(0x6a, 0xd0, 0x6a),
+                                        QColor(0xb0, 0x6a, 0xf0), QColor(0xff, 0x8a, 0x3a)};
     QRandomGenerator random(seed);
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < pieces; ++i) {

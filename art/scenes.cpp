@@ -4,7 +4,8 @@
 #include "body_parts.h"
 #include "scenery.h"
 
-namespace {
+namespace
+{
 QImage blankPicture()
 {
     QImage image(pictureSize, pictureSize, QImage::Format_RGB32);
@@ -24,7 +25,8 @@ void drawGrave(QPainter& painter)
     QPainterPath shape;
     shape.moveTo(stone.left(), stone.bottom());
     shape.lineTo(stone.left(), stone.top() + 30);
-    shape.cubicTo(stone.left(), stone.top() - 6, stone.right(), stone.top() - 6, stone.right(), stone.top() + 30);
+    shape.cubicTo(stone.left(), stone.top() - 6, stone.right(), stone.top() - 6, stone.right(),
+                  stone.top() + 30);
     shape.lineTo(stone.right(), stone.bottom());
     shape.closeSubpath();
     QLinearGradient fill(stone.left(), 0, stone.right(), 0);
@@ -100,7 +102,8 @@ void drawGhost(QPainter& painter)
     painter.drawPath(ghost);
     const Body face{w, h * 0.95};
     painter.translate(0, -0.08 * h);
-    const Look ghostLook{Qt::white, Qt::white, Qt::white, Qt::white, line, QColor(0xf0, 0xa0, 0xb8, 110), line};
+    const Look ghostLook{Qt::white, Qt::white, Qt::white, Qt::white, line, QColor(0xf0, 0xa0, 0xb8, 110),
+                         line};
     drawEyes(painter, face, ghostLook, EyeKind::Content);
     drawCheeks(painter, face, ghostLook, false);
     drawMouth(painter, face, ghostLook, MouthKind::Polite);
