@@ -11,8 +11,10 @@
 
 #include <QGuiApplication>
 
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 namespace
 {
@@ -29,12 +31,6 @@ bool save(const QImage& image, const std::filesystem::path& path)
     std::cerr << "draw_pictures: cannot write " << path << '\n';
     return false;
 }
-
-SheetPicture savePicture(const QImage& image, const std::filesystem::path& path, bool& ok)
-{
-    ok = save(image, path) && ok;
-    return {text(path.filename()), image};
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -48,10 +44,20 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     const std::filesystem::path programFolder = argv[1];
     const std::filesystem::path artFolder = argv[2];
-    std::filesystem::create_directories(deadPicture(programFolder).parent_path());
-    std::filesystem::create_directories(artFolder);
+    for (const std::filesystem::path& folder : {deadPicture(programFolder).parent_path(), artFolder}) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            std::cerr << "draw_pictures: cannot create " << folder << ": " << error.message() << '\n';
+            return 1;
+        }
+    }
 
     bool ok = true;
+    const auto keep = [&ok](const QImage& image, const std::filesystem::path& file) {
+        ok = save(image, file) && ok;
+        return SheetPicture{text(file.filename()), image};
+    };
     std::vector<SheetFrame> frames;
     // The frames of ordinary play: babies have only shape 0; the shape is decided at three.
     for (int age = 0; age <= 9; ++age) {
@@ -62,13 +68,12 @@ int main(int argc, char** argv)
                 pet.Shape = static_cast<std::int16_t>(shape);
                 pet.AnimFrame = static_cast<std::int16_t>(frame);
                 const Figure figure{age, shape, frame};
-                frames.push_back(
-                    {figure, savePicture(drawFramePicture(figure), framePicture(programFolder, pet), ok)});
+                frames.push_back({figure, keep(drawFramePicture(figure), framePicture(programFolder, pet))});
             }
         }
     }
-    const SheetPicture dead = savePicture(drawDeadPicture(), deadPicture(programFolder), ok);
-    const SheetPicture end = savePicture(drawEndPicture(), endingPicture(programFolder), ok);
+    const SheetPicture dead = keep(drawDeadPicture(), deadPicture(programFolder));
+    const SheetPicture end = keep(drawEndPicture(), endingPicture(programFolder));
     ok = save(drawContactSheet(frames, dead, end), artFolder / "contact-sheet.png") && ok;
 
     const QImage icon = drawIcon();

@@ -14,12 +14,32 @@ namespace
 constexpr int iconSize = 32;
 constexpr int paletteSize = 16;
 
-// Every colour the face may use; antialiased edges fall onto the nearest of them.
-const std::array<QRgb, paletteSize> palette{
-    qRgba(0, 0, 0, 0),       ordinaryLook.outline.rgb(), ordinaryLook.shade.rgb(), qRgb(0xcc, 0x73, 0xaf),
-    ordinaryLook.base.rgb(), qRgb(0xf0, 0xaa, 0xd6),     ordinaryLook.light.rgb(), ordinaryLook.belly.rgb(),
-    qRgb(0x24, 0x16, 0x26),  qRgb(0xff, 0xff, 0xff),     qRgb(0xff, 0x7f, 0xa4),   qRgb(0x7a, 0x1f, 0x3d),
-    qRgb(0x6c, 0xbf, 0x5a),  qRgb(0x2f, 0x6b, 0x2c),     qRgb(0x8e, 0x3e, 0x78),   qRgb(0xf0, 0x6f, 0x8f)};
+const QColor eye(0x24, 0x16, 0x26);
+const QColor cheek(0xff, 0x7f, 0xa4);
+const QColor mouth(0x7a, 0x1f, 0x3d);
+const QColor tongue(0xf0, 0x6f, 0x8f);
+const QColor leaf(0x6c, 0xbf, 0x5a);
+const QColor leafLine(0x2f, 0x6b, 0x2c);
+
+// Every colour the face may use, the transparent one first; antialiased edges fall onto the
+// nearest of them. The in-between tones keep the shading smooth.
+const Look& look = ordinaryLook;
+const std::array<QRgb, paletteSize> palette{qRgba(0, 0, 0, 0),
+                                            look.outline.rgb(),
+                                            qRgb(0x8e, 0x3e, 0x78),
+                                            look.shade.rgb(),
+                                            qRgb(0xcc, 0x73, 0xaf),
+                                            look.base.rgb(),
+                                            qRgb(0xf0, 0xaa, 0xd6),
+                                            look.light.rgb(),
+                                            look.belly.rgb(),
+                                            eye.rgb(),
+                                            qRgb(0xff, 0xff, 0xff),
+                                            cheek.rgb(),
+                                            mouth.rgb(),
+                                            tongue.rgb(),
+                                            leaf.rgb(),
+                                            leafLine.rgb()};
 
 QImage drawFace()
 {
@@ -27,16 +47,14 @@ QImage drawFace()
     face.fill(Qt::transparent);
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
-    const Look& look = ordinaryLook;
 
-    // The sprout.
-    painter.setPen(outlinePen(QColor(palette[13]), 1.8));
+    painter.setPen(outlinePen(leafLine, 1.8));
     painter.drawLine(QPointF(16, 7.5), QPointF(16.5, 2.5));
     painter.save();
     painter.translate(17, 3.5);
     painter.rotate(60);
-    painter.setPen(outlinePen(QColor(palette[13]), 1.0));
-    painter.setBrush(QColor(palette[12]));
+    painter.setPen(outlinePen(leafLine, 1.0));
+    painter.setBrush(leaf);
     painter.drawEllipse(QPointF(0, -3.2), 2.0, 3.4);
     painter.restore();
 
@@ -55,21 +73,24 @@ QImage drawFace()
     painter.drawPath(head);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(palette[10]));
+    painter.setBrush(cheek);
     painter.drawEllipse(QPointF(6.5, 22), 2.4, 1.5);
     painter.drawEllipse(QPointF(25.5, 22), 2.4, 1.5);
     for (double x : {10.5, 21.5}) {
-        painter.setBrush(QColor(palette[8]));
+        painter.setBrush(eye);
         painter.drawEllipse(QPointF(x, 18), 2.3, 3.2);
         painter.setBrush(Qt::white);
         painter.drawEllipse(QPointF(x + 0.8, 16.6), 1.0, 1.0);
     }
-    QPainterPath mouth;
-    mouth.moveTo(13, 23);
-    mouth.lineTo(19, 23);
-    mouth.cubicTo(18.5, 27.5, 13.5, 27.5, 13, 23);
-    painter.setBrush(QColor(palette[11]));
-    painter.drawPath(mouth);
+    QPainterPath grin;
+    grin.moveTo(12.5, 23);
+    grin.lineTo(19.5, 23);
+    grin.cubicTo(19, 28, 13, 28, 12.5, 23);
+    painter.setBrush(mouth);
+    painter.drawPath(grin);
+    painter.setClipPath(grin);
+    painter.setBrush(tongue);
+    painter.drawEllipse(QPointF(16, 27), 2.6, 1.8);
     return face;
 }
 

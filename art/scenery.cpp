@@ -140,6 +140,7 @@ void drawSunrise(QPainter& painter)
         painter.rotate(30);
     }
     painter.restore();
+    painter.setPen(Qt::NoPen);
     QRadialGradient glow(sun, 76);
     glow.setColorAt(0, QColor(0xff, 0xf2, 0x9a));
     glow.setColorAt(0.7, QColor(0xff, 0xd2, 0x6a));

@@ -78,11 +78,17 @@ void drawGhost(QPainter& painter)
         QPainterPath wing;
         wing.moveTo(side * 0.38 * w, -0.55 * h);
         wing.cubicTo(side * 0.9 * w, -1.0 * h, side * 0.95 * w, -0.5 * h, side * 0.42 * w, -0.35 * h);
-        wing.moveTo(side * 0.55 * w, -0.72 * h);
-        wing.quadTo(side * 0.7 * w, -0.6 * h, side * 0.6 * w, -0.5 * h);
         painter.setPen(outlinePen(line, 2.6));
         painter.setBrush(QColor(0xf6, 0xf6, 0xff, 230));
         painter.drawPath(wing);
+        QPainterPath feathers;
+        feathers.moveTo(side * 0.5 * w, -0.62 * h);
+        feathers.quadTo(side * 0.66 * w, -0.62 * h, side * 0.74 * w, -0.7 * h);
+        feathers.moveTo(side * 0.48 * w, -0.5 * h);
+        feathers.quadTo(side * 0.62 * w, -0.5 * h, side * 0.7 * w, -0.56 * h);
+        painter.setPen(outlinePen(QColor(0xa0, 0xa4, 0xc0), 1.8));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(feathers);
     }
     QPainterPath ghost;
     ghost.moveTo(-0.5 * w, -0.1 * h);
