@@ -18,8 +18,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("[%s]\n", pet.PetName.c_str());
-    for (int value : {pet.Age, pet.AgeTicks, pet.Shape, pet.Hunger, pet.HungerTicks, pet.Culture, pet.CultureTicks,
-                      pet.Stress, pet.StressTicks, pet.StressStep, pet.GameOver})
+    for (int value : {pet.Age, pet.AgeTicks, pet.Shape, pet.Hunger, pet.HungerTicks, pet.Culture,
+                      pet.CultureTicks, pet.Stress, pet.StressTicks, pet.StressStep, pet.GameOver})
         std::printf("%d\n", value);
     if (const FileOutcome written = SaveData(pet, argv[2]); !written.ok()) {
         std::fprintf(stderr, "save_copy: %s\n", written.message.c_str());

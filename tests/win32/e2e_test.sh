@@ -17,6 +17,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 export LANG=C.UTF-8
 export WINEPREFIX=$work/wine-prefix
 bash "$here/../../scripts/wine-run.sh" "$WINEPREFIX"
+# Nothing of this prefix's Wine may outlive the display it was started on.
+trap 'wineserver -k 2>/dev/null || true' EXIT
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The game asks for "ＭＳ Ｐゴシック"; menus and message boxes fall back to "MS UI Gothic". With no
 # window manager on the display, Wine draws the window's caption and border itself.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -25,19 +26,6 @@ std::size_t frameIndex(Frame frame)
     return static_cast<std::size_t>(frame);
 }
 
-std::filesystem::path moduleFolder()
-{
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return std::filesystem::path(path).parent_path();
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
 std::wstring windowText(HWND window)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -45,7 +33,8 @@ std::wstring windowText(HWND window)
     return text;
 }
 
-void registerClasses(HINSTANCE instance, WNDPROC form, WNDPROC panel, HBRUSH background)
+// Each window paints its own background, so the classes hold no brush of any one window.
+void registerClasses(HINSTANCE instance, WNDPROC form, WNDPROC panel)
 {
     WNDCLASSEXW formInfo{};
     formInfo.cbSize = sizeof(formInfo);
@@ -56,7 +45,6 @@ void registerClasses(HINSTANCE instance, WNDPROC form, WNDPROC panel, HBRUSH bac
         static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResource), IMAGE_ICON,
                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     formInfo.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    formInfo.hbrBackground = background;
     formInfo.lpszClassName = formClass;
     RegisterClassExW(&formInfo);
 
@@ -70,19 +58,24 @@ void registerClasses(HINSTANCE instance, WNDPROC form, WNDPROC panel, HBRUSH bac
 }
 } // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures)
-    : instance_(instance), pictures_(pictures), folder_(moduleFolder()), form_(*this)
+MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, std::filesystem::path programFolder)
+    : instance_(instance), pictures_(pictures), folder_(std::move(programFolder)), form_(*this)
 {
 }
 
 MainWindow::~MainWindow()
 {
+    if (window_ && IsWindow(window_)) {
+        // Still open (the program never gets here so): no handler may run on a dead object.
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
     if (shortcuts_)
         DestroyAcceleratorTable(shortcuts_);
     for (HFONT f : fonts_)
         if (f)
             DeleteObject(f);
-    for (HBRUSH brush : {white_, pink_, panelBrushes_[0], panelBrushes_[1], panelBrushes_[2]})
+    for (HBRUSH brush : {formBrush_, white_, pink_, panelBrushes_[0], panelBrushes_[1], panelBrushes_[2]})
         if (brush)
             DeleteObject(brush);
 }
@@ -93,11 +86,12 @@ bool MainWindow::open(int show)
     dpi_ = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
 
+    formBrush_ = CreateSolidBrush(colour(formBackground));
     white_ = CreateSolidBrush(RGB(255, 255, 255));
     pink_ = CreateSolidBrush(colour(pinkFace));
     for (const PanelSpec& panel : panelSpecs())
         panelBrushes_[frameIndex(panel.frame)] = CreateSolidBrush(colour(panel.background));
-    registerClasses(instance_, windowProc, panelProc, panelBrushes_[frameIndex(Frame::Frame1)]);
+    registerClasses(instance_, windowProc, panelProc);
 
     RECT frame{0, 0, pixels(clientWidthTwips), pixels(clientHeightTwips)};
     AdjustWindowRectEx(&frame, formStyle, TRUE, 0);
@@ -191,6 +185,9 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         onActivate(true);
         return 0;
+    case WM_ERASEBKGND:
+        onEraseBackground(reinterpret_cast<HDC>(wParam));
+        return 1;
     case WM_DRAWITEM:
         onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
@@ -300,6 +297,13 @@ HBRUSH MainWindow::onCtlColorStatic(HDC dc, HWND control)
     // A transparent label shows its panel's colour around its letters.
     SetBkMode(dc, TRANSPARENT);
     return panelBrushes_[frameIndex(spec->frame)];
+}
+
+void MainWindow::onEraseBackground(HDC dc) const
+{
+    RECT box;
+    GetClientRect(window_, &box);
+    FillRect(dc, &box, formBrush_);
 }
 
 void MainWindow::createPanels()
@@ -431,6 +435,15 @@ void MainWindow::unloadOnce()
 
 void MainWindow::moveTab(bool backward)
 {
+    // Focus moved by the keyboard shows its rectangle, as in a dialog.
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    focusNext(backward);
+}
+
+// To the next control in Tab order that one can see, after the focused one; false when there is
+// none.
+bool MainWindow::focusNext(bool backward)
+{
     const auto order = tabOrder();
     const int count = static_cast<int>(order.size());
     HWND focus = GetFocus();
@@ -440,12 +453,21 @@ void MainWindow::moveTab(bool backward)
         index = (index + (backward ? count - 1 : 1)) % count;
         HWND next = control(order[static_cast<std::size_t>(index)]);
         if (IsWindowVisible(next) && IsWindowEnabled(next)) {
-            // Focus moved by the keyboard shows its rectangle, as in a dialog.
-            SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
             SetFocus(next);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+// A hidden control would keep the keyboard focus, and Space would press a button no one sees:
+// the focus moves on to the next control in sight, or waits on the form until one is shown.
+void MainWindow::keepFocusVisible()
+{
+    HWND focus = GetFocus();
+    const bool lost = focus == window_ || (IsChild(window_, focus) && !IsWindowVisible(focus));
+    if (lost && !focusNext(false) && focus != window_)
+        SetFocus(window_);
 }
 
 void MainWindow::focusFirst()
@@ -493,12 +515,8 @@ void MainWindow::setLabel(Label label, const std::string& text)
 
 void MainWindow::setFrameVisible(Frame frame, bool visible)
 {
-    HWND panel = panels_[frameIndex(frame)];
-    // A hidden control keeps the keyboard focus unless it is moved on, as a form would.
-    const bool hadFocus = IsChild(panel, GetFocus());
-    ShowWindow(panel, visible ? SW_SHOWNA : SW_HIDE);
-    if (!visible && hadFocus)
-        moveTab(false);
+    ShowWindow(panels_[frameIndex(frame)], visible ? SW_SHOWNA : SW_HIDE);
+    keepFocusVisible();
 }
 
 void MainWindow::setTimerEnabled(bool enabled)

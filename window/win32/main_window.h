@@ -20,13 +20,16 @@ struct IWICImagingFactory;
 class MainWindow final : public FormSurface
 {
   public:
-    MainWindow(HINSTANCE instance, IWICImagingFactory* pictures); // pictures may be null: boxes stay empty
+    // Without a picture decoder the image box stays empty. The folder holds the save file and the
+    // pictures.
+    MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, std::filesystem::path programFolder);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
     ~MainWindow() override;
 
     // Creates the window, which loads the form, and shows it.
     bool open(int show);
+    HWND handle() const { return window_; }
     // Tab and the menu's shortcuts; true when the message was taken.
     bool preTranslate(MSG& message);
 
@@ -55,6 +58,7 @@ class MainWindow final : public FormSurface
     void onActivate(bool active);
     void onDrawItem(const DRAWITEMSTRUCT& item);
     HBRUSH onCtlColorStatic(HDC dc, HWND control);
+    void onEraseBackground(HDC dc) const;
 
     void createPanels();
     void createControls();
@@ -64,6 +68,8 @@ class MainWindow final : public FormSurface
     void drawImage(const DRAWITEMSTRUCT& item) const;
     void unloadOnce();
     void moveTab(bool backward);
+    bool focusNext(bool backward);
+    void keepFocusVisible();
     void focusFirst();
     HWND control(int id) const;
     int pixels(int twips) const;
@@ -77,6 +83,7 @@ class MainWindow final : public FormSurface
     int dpi_ = 96;
     std::array<HWND, 3> panels_{};
     std::array<HBRUSH, 3> panelBrushes_{};
+    HBRUSH formBrush_ = nullptr;
     HBRUSH white_ = nullptr;
     HBRUSH pink_ = nullptr;
     std::array<HFONT, 3> fonts_{};
