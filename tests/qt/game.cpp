@@ -34,7 +34,12 @@ void BoxAnswers::answerOpenBox()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || seen.size() == answers_.size())
         return;
-    SeenBox look{box->windowTitle(), box->text(), box->icon(), {}, box->standardButton(box->defaultButton())};
+    bool clockRunning = false;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* timer = window->findChild<QTimer*>("Timer1"))
+            clockRunning = timer->isActive();
+    SeenBox look{box->windowTitle(), box->text(),  box->icon(), {}, box->standardButton(box->defaultButton()),
+                 clockRunning};
     for (QAbstractButton* button : box->buttons())
         look.buttons << box->standardButton(button);
     const QMessageBox::StandardButton answer = answers_[seen.size()];
@@ -125,6 +130,18 @@ void Game::chooseMenuItem(const char* name)
     if (!QTest::qWaitForWindowExposed(file))
         qWarning("the file menu did not open");
     QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(item).center());
+}
+
+void Game::trigger(const QString& how)
+{
+    const QString way = how.section(' ', 0, 0);
+    const QByteArray what = how.section(' ', 1).toUtf8();
+    if (way == "click")
+        click(what);
+    else if (way == "key")
+        press(QKeySequence(QString(what))[0]);
+    else
+        chooseMenuItem(what);
 }
 
 void Game::tick()

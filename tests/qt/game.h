@@ -27,6 +27,7 @@ struct SeenBox {
     QMessageBox::Icon icon;
     QList<QMessageBox::StandardButton> buttons;
     QMessageBox::StandardButton defaultButton;
+    bool clockRunning;  // Timer1's state while the box was up
 };
 
 // Answers the message boxes that come up, in turn, with the given buttons. NoButton stands for
@@ -68,6 +69,8 @@ public:
     void type(const char* control, const QString& text);
     // Opens the menu and clicks the item; "バージョン" is clicked on the menu bar itself.
     void chooseMenuItem(const char* name);
+    // A click, a key or a menu item: "click Command5", "key Ctrl+S" or "menu IDsave".
+    void trigger(const QString& how);
     // What Timer1 does once a second.
     void tick();
     // The panel that the user sees at a point of the client area.
