@@ -83,6 +83,11 @@ Game::Game(const std::string& saveFile)
 
 Game::~Game() = default;
 
+QString Game::picture(const char* name) const
+{
+    return QString::fromStdString((folder_.path() / "kelo" / name).string());
+}
+
 QAction* Game::action(const char* name) const
 {
     return window_->findChild<QAction*>(name);

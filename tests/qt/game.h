@@ -56,6 +56,8 @@ public:
     PetRecord& pet() { return window_->form().pet(); }
     const TempFolder& folder() const { return folder_; }
     std::string saveFile() const { return folder_.read("data.brizel"); }
+    // A picture file in the program folder's kelo/.
+    QString picture(const char* name) const;
 
     template <class T = QWidget> T* control(const char* name) const { return window_->findChild<T*>(name); }
     QAction* action(const char* name) const;
@@ -84,9 +86,9 @@ private:
 // Runs a QtTest class on Qt's offscreen platform with the program's style and icon.
 int runWidgetTest(QObject& test, int argc, char** argv);
 
-#define WIDGET_TEST_MAIN(TestClass)                                                                           \
-    int main(int argc, char** argv)                                                                          \
-    {                                                                                                          \
-        TestClass test;                                                                                        \
-        return runWidgetTest(test, argc, argv);                                                                \
+#define WIDGET_TEST_MAIN(TestClass)                                                                         \
+    int main(int argc, char** argv)                                                                        \
+    {                                                                                                      \
+        TestClass test;                                                                                    \
+        return runWidgetTest(test, argc, argv);                                                            \
     }

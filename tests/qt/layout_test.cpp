@@ -183,7 +183,8 @@ private slots:
     {
         Game game;
         QWidget* client = game.window().centralWidget();
-        const std::pair<const char*, QColor> panels[] = {{"Frame1", magenta}, {"Frame2", green}, {"Frame3", orange}};
+        const std::pair<const char*, QColor> panels[] = {
+            {"Frame1", magenta}, {"Frame2", green}, {"Frame3", orange}};
         for (const auto& [name, colour] : panels) {
             QWidget* panel = game.control(name);
             QCOMPARE(panel->parentWidget(), client);
@@ -196,7 +197,8 @@ private slots:
         for (QObject* child : client->children())
             if (auto* panel = qobject_cast<QWidget*>(child))
                 order << panel;
-        QCOMPARE(order, QList<QWidget*>({game.control("Frame1"), game.control("Frame2"), game.control("Frame3")}));
+        QCOMPARE(order,
+                 QList<QWidget*>({game.control("Frame1"), game.control("Frame2"), game.control("Frame3")}));
     }
 
     void theWindowIsMagentaOfFixedSizeWithoutMaximizeButton()
@@ -271,7 +273,8 @@ private slots:
         QTest::newRow("main") << QList<bool>{true, false, false} << main;
         QTest::newRow("status") << QList<bool>{false, true, false} << QStringList{"Command7"};
         QTest::newRow("naming") << QList<bool>{false, false, true} << QStringList{"Text1", "Command8"};
-        QTest::newRow("status behind main") << QList<bool>{true, true, false} << main + QStringList{"Command7"};
+        QTest::newRow("status behind main") << QList<bool>{true, true, false}
+                                            << main + QStringList{"Command7"};
         QTest::newRow("naming over status") << QList<bool>{false, true, true}
                                             << QStringList{"Command7", "Text1", "Command8"};
         QTest::newRow("all") << QList<bool>{true, true, true}
@@ -299,7 +302,7 @@ private slots:
         Game game(petFile("momo"));
         QImage picture(40, 40, QImage::Format_RGB32);
         picture.fill(QColor(40, 160, 40));
-        QVERIFY(picture.save(QString::fromStdString((game.folder().path() / "kelo" / "mf410.kelo").string()), "PNG"));
+        QVERIFY(picture.save(game.picture("mf410.kelo"), "PNG"));
         game.tick();
         Form1Window& window = game.window();
         saveScreenshot(window, "widget-main.png");
@@ -320,7 +323,8 @@ private slots:
         Game naming;
         saveScreenshot(naming.window(), "widget-naming.png");
         const QImage named = naming.window().grab().toImage();
-        QVERIFY(near(named.pixelColor(naming.control("Frame3")->mapTo(&naming.window(), QPoint(2, 60))), orange));
+        const QPoint inFrame3 = naming.control("Frame3")->mapTo(&naming.window(), QPoint(2, 60));
+        QVERIFY(near(named.pixelColor(inFrame3), orange));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -56,7 +57,13 @@ void writePicture(const Game& game, const char* name, QColor colour, const char*
 {
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(colour);
-    QVERIFY(picture.save(QString::fromStdString((game.folder().path() / "kelo" / name).string()), format));
+    QVERIFY(picture.save(game.picture(name), format));
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QColor shownColour(Game& game, QPoint at)
@@ -104,7 +111,7 @@ private slots:
         Game game(petFile("momo"));
         writePicture(game, "mf410.kelo", Qt::red, "PNG");
         if (!bytes.isEmpty())
-            std::ofstream(game.folder().path() / "kelo" / "mf411.kelo", std::ios::binary) << bytes.toStdString();
+            QVERIFY(writeFile(game.picture("mf411.kelo"), bytes));
         BoxAnswers boxes({QMessageBox::Ok});
         StderrCapture errors;
         for (int i = 0; i < 2; ++i) {
@@ -115,8 +122,7 @@ private slots:
         }
         const QStringList lines = errors.lines();
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].contains(QString::fromStdString((game.folder().path() / "kelo" / "mf411.kelo").string())),
-                 qPrintable(lines[0]));
+        QVERIFY2(lines[0].contains(game.picture("mf411.kelo")), qPrintable(lines[0]));
         QVERIFY(boxes.seen.empty());
     }
 
@@ -250,9 +256,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("trigger");
-        QTest::newRow("shortcut on the main panel") << QByteArray::fromStdString(petFile("momo")) << "key Ctrl+E";
-        QTest::newRow("shortcut in the text box") << QByteArray::fromStdString(petFile("momo", 1)) << "key Ctrl+E";
-        QTest::newRow("menu") << QByteArray::fromStdString(petFile("momo")) << "menu IDend";
+        const QByteArray living = QByteArray::fromStdString(petFile("momo"));
+        const QByteArray finished = QByteArray::fromStdString(petFile("momo", 1));
+        QTest::newRow("shortcut on the main panel") << living << "key Ctrl+E";
+        QTest::newRow("shortcut in the text box") << finished << "key Ctrl+E";
+        QTest::newRow("menu") << living << "menu IDend";
     }
 
     void exitEndsAtOnceWithoutSaving()

@@ -187,7 +187,8 @@ void Form1Window::buildControls()
             break;
         case Kind::Button: {
             auto* button = new QPushButton(spec.text, panel);
-            connect(button, &QPushButton::clicked, this, [this, click = spec.click] { (form_.get()->*click)(); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, click = spec.click] { (form_.get()->*click)(); });
             control = button;
             break;
         }
@@ -232,7 +233,8 @@ void Form1Window::buildMenu()
         action->setShortcut(QKeySequence(item.shortcut));
         // Held by the window as well, so the shortcuts work on every panel with the menu closed.
         addAction(action);
-        connect(action, &QAction::triggered, this, [this, handler = item.handler] { (form_.get()->*handler)(); });
+        connect(action, &QAction::triggered, this,
+                [this, handler = item.handler] { (form_.get()->*handler)(); });
     }
     QAction* help = menuBar()->addAction("バージョン");
     help->setObjectName("IDhelp");
