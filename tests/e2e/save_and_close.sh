@@ -26,7 +26,8 @@ wait_for() {
     return 1
 }
 
-folder=$(mktemp -d)
+# A Japanese folder name: the program must find its folder and save file by their UTF-8 path.
+folder=$(mktemp -d "${TMPDIR:-/tmp}/ぽにぷらむ-e2e.XXXXXX")
 game=
 cleanup() {
     [ -n "$game" ] && kill -KILL "$game" 2>/dev/null

@@ -32,19 +32,21 @@ BoxAnswers::BoxAnswers(std::vector<QMessageBox::StandardButton> answers) : answe
 void BoxAnswers::answerOpenBox()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || seen.size() == answers_.size())
+    if (!box)
         return;
     bool clockRunning = false;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* timer = window->findChild<QTimer*>("Timer1"))
             clockRunning = timer->isActive();
-    SeenBox look{box->windowTitle(), box->text(),  box->icon(), {}, box->standardButton(box->defaultButton()),
+    SeenBox look{box->windowTitle(), box->text(), box->icon(), {}, box->standardButton(box->defaultButton()),
                  clockRunning};
     for (QAbstractButton* button : box->buttons())
         look.buttons << box->standardButton(button);
-    const QMessageBox::StandardButton answer = answers_[seen.size()];
     seen.push_back(look);
-    if (answer == QMessageBox::NoButton)
+    // A box beyond the expected ones is closed too, so that the test fails instead of hanging.
+    if (seen.size() > answers_.size())
+        box->reject();
+    else if (const auto answer = answers_[seen.size() - 1]; answer == QMessageBox::NoButton)
         QTest::keyClick(box, Qt::Key_Return);
     else
         box->button(answer)->click();

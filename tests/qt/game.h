@@ -31,7 +31,7 @@ struct SeenBox {
 };
 
 // Answers the message boxes that come up, in turn, with the given buttons. NoButton stands for
-// the Return key, which takes the default button.
+// the Return key, which takes the default button. Boxes beyond those are recorded and closed.
 class BoxAnswers : public QObject {
 public:
     explicit BoxAnswers(std::vector<QMessageBox::StandardButton> answers);
