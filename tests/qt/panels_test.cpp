@@ -96,6 +96,20 @@ private slots:
         QCOMPARE(game.saveFile(), saveText("momo", {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0}));
     }
 
+    void theShortcutsWorkOnTheStatusPanel()
+    {
+        Game game(petFile("momo"));
+        game.click("Command1");
+        game.chooseMenuItem("idsta");
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command7"));
+        game.press(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
+        QCOMPARE(game.saveFile(), saveText("momo", {4, 100, 1, 2, 0, 7, 30, 3, 40, 2, 0}));
+        BoxAnswers boxes({QMessageBox::No});
+        game.press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
+        QCOMPARE(boxes.seen.size(), std::size_t(1));
+        QVERIFY(game.shown("Frame2"));
+    }
+
     void commandsRestartTheClockOfAFinishedPet()
     {
         Game game(saveText("momo", {4, 100, 1, 10, 20, 7, 30, 3, 40, 2, 0}));
