@@ -1,6 +1,6 @@
 #include "form1_window.h"
 
-#include "form1_controls.h"
+#include "window/form1_controls.h"
 #include "single_line_validator.h"
 
 #include <QApplication>
@@ -116,22 +116,6 @@ void applyLook(QWidget& widget, Look look)
 constexpr std::array<const char*, 8> labelNames{"Label1",  "Label2",  "Label9",  "Label11",
                                                "Label12", "Label13", "Label14", "Label15"};
 
-struct MenuItem {
-    const char* name;
-    const char* caption;  // none for the separator line
-    const char* shortcut;
-    void (Form1::*handler)();
-};
-
-const std::array fileMenu{
-    MenuItem{"IDsave", "保存", "Ctrl+S", &Form1::IDsave_Click},
-    MenuItem{"IDload", "呼出", "Ctrl+L", &Form1::IDload_Click},
-    MenuItem{"IDreset", "リセット", "", &Form1::IDreset_Click},
-    MenuItem{"idsta", "ステータス", "", &Form1::idsta_Click},
-    MenuItem{"separator", nullptr, "", nullptr},
-    MenuItem{"IDend", "終了", "Ctrl+E", &Form1::IDend_Click},
-};
-
 } // namespace
 
 Form1Window::Form1Window(std::filesystem::path programFolder) : folder_(std::move(programFolder))
@@ -223,18 +207,19 @@ void Form1Window::buildMenu()
     menuBar()->setNativeMenuBar(false);
     QMenu* file = menuBar()->addMenu("ファイル");
     file->setObjectName("IDfile");
-    for (const MenuItem& item : fileMenu) {
+    for (const MenuItem& item : fileMenuItems()) {
         if (!item.caption) {
             file->addSeparator()->setObjectName(item.name);
             continue;
         }
         QAction* action = file->addAction(item.caption);
         action->setObjectName(item.name);
-        action->setShortcut(QKeySequence(item.shortcut));
+        if (item.ctrlKey)
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(item.ctrlKey)));
         // Held by the window as well, so the shortcuts work on every panel with the menu closed.
         addAction(action);
         connect(action, &QAction::triggered, this,
-                [this, handler = item.handler] { (form_.get()->*handler)(); });
+                [this, click = item.click] { (form_.get()->*click)(); });
     }
     QAction* help = menuBar()->addAction("バージョン");
     help->setObjectName("IDhelp");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pet/window_surface.h"
-#include "window/form1.h"
+#include "form1.h"
 
 #include <span>
 
@@ -42,3 +42,13 @@ std::span<const ControlSpec> form1Controls();
 
 // The controls that take the focus, in the order of the Tab key.
 std::span<const char* const> form1TabOrder();
+
+// An item of the menu "ファイル"; the separator line has no caption.
+struct MenuItem {
+    const char* name;
+    const char* caption;
+    char ctrlKey;  // the letter of its Ctrl shortcut, or 0
+    void (Form1::*click)();
+};
+
+std::span<const MenuItem> fileMenuItems();

@@ -48,6 +48,15 @@ const std::array controls{
 constexpr std::array<const char*, 9> tabOrder{"Command6", "Command5", "Command4", "Command3", "Command2",
                                               "Command1", "Command7", "Text1",    "Command8"};
 
+const std::array fileMenu{
+    MenuItem{"IDsave", "保存", 'S', &Form1::IDsave_Click},
+    MenuItem{"IDload", "呼出", 'L', &Form1::IDload_Click},
+    MenuItem{"IDreset", "リセット", 0, &Form1::IDreset_Click},
+    MenuItem{"idsta", "ステータス", 0, &Form1::idsta_Click},
+    MenuItem{"separator", nullptr, 0, nullptr},
+    MenuItem{"IDend", "終了", 'E', &Form1::IDend_Click},
+};
+
 } // namespace
 
 std::span<const ControlSpec> form1Controls()
@@ -58,4 +67,9 @@ std::span<const ControlSpec> form1Controls()
 std::span<const char* const> form1TabOrder()
 {
     return tabOrder;
+}
+
+std::span<const MenuItem> fileMenuItems()
+{
+    return fileMenu;
 }
