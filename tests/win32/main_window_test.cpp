@@ -5,9 +5,11 @@
 #include <commctrl.h>
 #include <wincodec.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -43,12 +45,12 @@ class MainWindowTest : public testing::Test
         EXPECT_TRUE(window->open(SW_SHOWNORMAL));
         return *window;
     }
-    HWND control(int id) const
+    HWND control(const char* name) const
     {
         HWND found = nullptr;
         for (HWND panel = GetWindow(window->handle(), GW_CHILD); panel && !found;
              panel = GetWindow(panel, GW_HWNDNEXT))
-            found = GetDlgItem(panel, id);
+            found = GetDlgItem(panel, controlId(name));
         return found;
     }
     // The control of the table that lies at the middle of the window, as the user sees it.
@@ -89,6 +91,13 @@ struct Canvas {
     }
 };
 
+int statusMenuId()
+{
+    const auto items = fileMenuItems();
+    const auto status = std::ranges::find(items, std::string_view("idsta"), &MenuItem::name);
+    return firstMenuId + static_cast<int>(status - items.begin());
+}
+
 COLORREF brushColour(LRESULT brush)
 {
     LOGBRUSH info{};
@@ -116,7 +125,7 @@ TEST_F(MainWindowTest, FixedWindowWhoseClientAreaIsTheFormsTwipsAtTheSystemDpi)
     ASSERT_EQ(GetMenuItemCount(bar), 2);
     EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 0)), 6);
     EXPECT_EQ(GetSubMenu(bar, 1), nullptr); // "バージョン" acts when clicked
-    EXPECT_EQ(GetMenuItemID(bar, 1), static_cast<UINT>(idMenuHelp));
+    EXPECT_EQ(GetMenuItemID(bar, 1), static_cast<UINT>(helpMenuId));
 }
 
 TEST_F(MainWindowTest, ControlsSitAtTheirTwipsInPixelsOnTheirPanels)
@@ -128,30 +137,30 @@ TEST_F(MainWindowTest, ControlsSitAtTheirTwipsInPixelsOnTheirPanels)
     if (dpi != 96)
         GTEST_SKIP() << "the pixel places below are for 96 dpi";
     struct Place {
-        ControlId id;
+        const char* name;
         Frame frame;
         RECT box; // left, top, right, bottom within the panel
     };
     const Place places[] = {
-        {idLabel6, Frame::Frame1, {0, 8, 33, 25}},     {idLabel2, Frame::Frame1, {32, 8, 105, 25}},
-        {idImage1, Frame::Frame1, {8, 32, 108, 132}},  {idCommand6, Frame::Frame1, {112, 112, 169, 129}},
-        {idLabel9, Frame::Frame1, {8, 136, 169, 153}}, {idLabel10Stress, Frame::Frame2, {8, 80, 65, 97}},
-        {idLabel11, Frame::Frame2, {88, 8, 161, 25}},  {idCommand7, Frame::Frame2, {64, 128, 129, 145}},
-        {idText1, Frame::Frame3, {16, 56, 161, 81}},   {idCommand8, Frame::Frame3, {48, 112, 129, 137}},
+        {"Label6", Frame::Frame1, {0, 8, 33, 25}},     {"Label2", Frame::Frame1, {32, 8, 105, 25}},
+        {"Image1", Frame::Frame1, {8, 32, 108, 132}},  {"Command6", Frame::Frame1, {112, 112, 169, 129}},
+        {"Label9", Frame::Frame1, {8, 136, 169, 153}}, {"Label10(4)", Frame::Frame2, {8, 80, 65, 97}},
+        {"Label11", Frame::Frame2, {88, 8, 161, 25}},  {"Command7", Frame::Frame2, {64, 128, 129, 145}},
+        {"Text1", Frame::Frame3, {16, 56, 161, 81}},   {"Command8", Frame::Frame3, {48, 112, 129, 137}},
     };
-    HWND panels[3] = {GetParent(control(idCommand1)), GetParent(control(idCommand7)),
-                      GetParent(control(idText1))};
+    HWND panels[3] = {GetParent(control("Command1")), GetParent(control("Command7")),
+                      GetParent(control("Text1"))};
     for (const Place& place : places) {
-        HWND item = control(place.id);
-        ASSERT_NE(item, nullptr) << place.id;
-        EXPECT_EQ(GetParent(item), panels[static_cast<int>(place.frame)]) << place.id;
+        HWND item = control(place.name);
+        ASSERT_NE(item, nullptr) << place.name;
+        EXPECT_EQ(GetParent(item), panels[static_cast<int>(place.frame)]) << place.name;
         RECT box;
         GetWindowRect(item, &box);
         MapWindowPoints(nullptr, GetParent(item), reinterpret_cast<POINT*>(&box), 2);
-        EXPECT_EQ(box.left, place.box.left) << place.id;
-        EXPECT_EQ(box.top, place.box.top) << place.id;
-        EXPECT_EQ(box.right, place.box.right) << place.id;
-        EXPECT_EQ(box.bottom, place.box.bottom) << place.id;
+        EXPECT_EQ(box.left, place.box.left) << place.name;
+        EXPECT_EQ(box.top, place.box.top) << place.name;
+        EXPECT_EQ(box.right, place.box.right) << place.name;
+        EXPECT_EQ(box.bottom, place.box.bottom) << place.name;
     }
     RECT panel;
     GetWindowRect(panels[0], &panel);
@@ -163,7 +172,7 @@ TEST_F(MainWindowTest, LabelsHaveTheirBackgroundTextColourBorderAndAlignment)
 {
     open();
     struct Look {
-        ControlId id;
+        const char* name;
         COLORREF background;
         bool transparent;
         bool border;
@@ -172,28 +181,28 @@ TEST_F(MainWindowTest, LabelsHaveTheirBackgroundTextColourBorderAndAlignment)
     const COLORREF magenta = RGB(255, 0, 255), green = RGB(192, 255, 192), orange = RGB(255, 192, 128),
                    white = RGB(255, 255, 255);
     const Look looks[] = {
-        {idLabel6, magenta, true, false, false},   {idLabel2, white, false, true, false},
-        {idLabel1, white, false, true, true},      {idLabel9, white, false, false, false},
-        {idLabel10Age, green, true, false, false}, {idLabel12, white, false, true, true},
-        {idLabel17, orange, true, false, false},
+        {"Label6", magenta, true, false, false},   {"Label2", white, false, true, false},
+        {"Label1", white, false, true, true},      {"Label9", white, false, false, false},
+        {"Label10(1)", green, true, false, false}, {"Label12", white, false, true, true},
+        {"Label17", orange, true, false, false},
     };
     Canvas canvas(4, 4);
     for (const Look& look : looks) {
-        HWND label = control(look.id);
+        HWND label = control(look.name);
         const LRESULT brush =
             SendMessageW(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(canvas.dc),
                          reinterpret_cast<LPARAM>(label));
-        EXPECT_EQ(brushColour(brush), look.background) << look.id;
-        EXPECT_EQ(GetBkMode(canvas.dc) == TRANSPARENT, look.transparent) << look.id;
+        EXPECT_EQ(brushColour(brush), look.background) << look.name;
+        EXPECT_EQ(GetBkMode(canvas.dc) == TRANSPARENT, look.transparent) << look.name;
         const LONG style = GetWindowLongW(label, GWL_STYLE);
-        EXPECT_EQ((style & WS_BORDER) != 0, look.border) << look.id;
-        EXPECT_EQ((style & SS_TYPEMASK) == SS_RIGHT, look.right) << look.id;
-        EXPECT_TRUE(style & SS_NOPREFIX) << look.id; // a name with "&" shows it as typed
+        EXPECT_EQ((style & WS_BORDER) != 0, look.border) << look.name;
+        EXPECT_EQ((style & SS_TYPEMASK) == SS_RIGHT, look.right) << look.name;
+        EXPECT_TRUE(style & SS_NOPREFIX) << look.name; // a name with "&" shows it as typed
         SetBkMode(canvas.dc, OPAQUE);
     }
     // The status values are black as their own setting.
-    SendMessageW(GetParent(control(idLabel13)), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(canvas.dc),
-                 reinterpret_cast<LPARAM>(control(idLabel13)));
+    SendMessageW(GetParent(control("Label13")), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(canvas.dc),
+                 reinterpret_cast<LPARAM>(control("Label13")));
     EXPECT_EQ(GetTextColor(canvas.dc), RGB(0, 0, 0));
 }
 
@@ -201,45 +210,45 @@ TEST_F(MainWindowTest, FontsAreMsPGothicWithTheShiftJisCharacterSet)
 {
     open();
     struct Expected {
-        ControlId id;
+        const char* name;
         LONG points10; // tenths of a point
         LONG weight;
     };
-    const Expected fonts[] = {{idLabel6, 96, FW_NORMAL},
-                              {idCommand1, 96, FW_NORMAL},
-                              {idCommand7, 96, FW_NORMAL},
-                              {idLabel10Name, 120, FW_BOLD},
-                              {idText1, 120, FW_NORMAL}};
+    const Expected fonts[] = {{"Label6", 96, FW_NORMAL},
+                              {"Command1", 96, FW_NORMAL},
+                              {"Command7", 96, FW_NORMAL},
+                              {"Label10(0)", 120, FW_BOLD},
+                              {"Text1", 120, FW_NORMAL}};
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     for (const Expected& expected : fonts) {
         LOGFONTW font{};
-        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control(expected.id), WM_GETFONT, 0, 0)),
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control(expected.name), WM_GETFONT, 0, 0)),
                    sizeof(font), &font);
-        EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック") << expected.id;
-        EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET) << expected.id;
-        EXPECT_EQ(font.lfHeight, -MulDiv(expected.points10, dpi, 720)) << expected.id;
-        EXPECT_EQ(font.lfWeight, expected.weight) << expected.id;
+        EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック") << expected.name;
+        EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET) << expected.name;
+        EXPECT_EQ(font.lfHeight, -MulDiv(expected.points10, dpi, 720)) << expected.name;
+        EXPECT_EQ(font.lfWeight, expected.weight) << expected.name;
     }
 }
 
 TEST_F(MainWindowTest, CareButtonsHavePinkFacesAndTheOthersAreSystemButtons)
 {
     open();
-    for (ControlId id : {idCommand1, idCommand2, idCommand3, idCommand4, idCommand5, idCommand6}) {
+    for (const char* id : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
         HWND button = control(id);
         EXPECT_EQ(GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW) << id;
         RECT box;
         GetClientRect(button, &box);
         Canvas canvas(box.right, box.bottom);
-        DRAWITEMSTRUCT item{ODT_BUTTON, static_cast<UINT>(id), 0, ODA_DRAWENTIRE, 0, button, canvas.dc, box,
-                            0};
-        SendMessageW(GetParent(button), WM_DRAWITEM, static_cast<WPARAM>(id),
+        DRAWITEMSTRUCT item{
+            ODT_BUTTON, static_cast<UINT>(controlId(id)), 0, ODA_DRAWENTIRE, 0, button, canvas.dc, box, 0};
+        SendMessageW(GetParent(button), WM_DRAWITEM, static_cast<WPARAM>(controlId(id)),
                      reinterpret_cast<LPARAM>(&item));
         EXPECT_EQ(GetPixel(canvas.dc, 3, box.bottom / 2), RGB(255, 192, 255)) << id;
     }
-    for (ControlId id : {idCommand7, idCommand8})
+    for (const char* id : {"Command7", "Command8"})
         EXPECT_EQ(GetWindowLongW(control(id), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON) << id;
 }
 
@@ -247,8 +256,8 @@ TEST_F(MainWindowTest, PanelsStackNamingAboveStatusAboveMain)
 {
     writeSave(livingPet);
     MainWindow& form = open();
-    HWND main = GetParent(control(idCommand1)), status = GetParent(control(idCommand7)),
-         naming = GetParent(control(idText1));
+    HWND main = GetParent(control("Command1")), status = GetParent(control("Command7")),
+         naming = GetParent(control("Text1"));
     EXPECT_EQ(frontPanel(), main);
     form.setFrameVisible(Frame::Frame2, true);
     EXPECT_EQ(frontPanel(), status);
@@ -265,12 +274,12 @@ TEST_F(MainWindowTest, FocusStartsOnLoadAndTabRunsUpTheButtonsThenThroughTheOthe
 {
     writeSave(livingPet);
     MainWindow& form = open();
-    EXPECT_EQ(GetFocus(), control(idCommand6));
+    EXPECT_EQ(GetFocus(), control("Command6"));
     form.setFrameVisible(Frame::Frame2, true);
     form.setFrameVisible(Frame::Frame3, true);
-    const ControlId order[] = {idCommand5, idCommand4, idCommand3, idCommand2, idCommand1,
-                               idCommand7, idText1,    idCommand8, idCommand6};
-    for (ControlId id : order) {
+    const char* const order[] = {"Command5", "Command4", "Command3", "Command2", "Command1",
+                                 "Command7", "Text1",    "Command8", "Command6"};
+    for (const char* id : order) {
         pressTab();
         EXPECT_EQ(GetFocus(), control(id)) << id;
     }
@@ -279,21 +288,21 @@ TEST_F(MainWindowTest, FocusStartsOnLoadAndTabRunsUpTheButtonsThenThroughTheOthe
     form.setFrameVisible(Frame::Frame3, false);
     for (int press = 0; press < 6; ++press)
         pressTab();
-    EXPECT_EQ(GetFocus(), control(idCommand6));
+    EXPECT_EQ(GetFocus(), control("Command6"));
 }
 
 TEST_F(MainWindowTest, NamingAtStartUpTakesTheFocusInTheTextBoxAndHidingItsPanelMovesTheFocusOn)
 {
     MainWindow& form = open(); // no save file: a new pet is named first
-    EXPECT_EQ(GetFocus(), control(idText1));
-    EXPECT_FALSE(IsWindowVisible(control(idCommand1)));
-    SetWindowTextW(control(idText1), L"ぽち");
+    EXPECT_EQ(GetFocus(), control("Text1"));
+    EXPECT_FALSE(IsWindowVisible(control("Command1")));
+    SetWindowTextW(control("Text1"), L"ぽち");
     EXPECT_EQ(form.text1(), "ぽち");
-    SetFocus(control(idCommand8));
-    SendMessageW(control(idCommand8), BM_CLICK, 0, 0);
+    SetFocus(control("Command8"));
+    SendMessageW(control("Command8"), BM_CLICK, 0, 0);
     // The naming command hid the panel that held the focus; the focus is on a control one can see.
     EXPECT_TRUE(IsWindowVisible(GetFocus()));
-    EXPECT_EQ(GetFocus(), control(idCommand6));
+    EXPECT_EQ(GetFocus(), control("Command6"));
     wchar_t caption[32];
     GetWindowTextW(window->handle(), caption, 32);
     EXPECT_STREQ(caption, L"ぽち");
@@ -343,11 +352,11 @@ TEST_F(MainWindowTest, MenuItemsAndShortcutsReachTheirCommands)
     SetKeyboardState(keys);
     EXPECT_TRUE(saveExists());
 
-    SendMessageW(window->handle(), WM_COMMAND, idMenuStatus, 0);
-    EXPECT_TRUE(IsWindowVisible(control(idCommand7)));
-    EXPECT_FALSE(IsWindowVisible(control(idCommand1)));
+    SendMessageW(window->handle(), WM_COMMAND, statusMenuId(), 0);
+    EXPECT_TRUE(IsWindowVisible(control("Command7")));
+    EXPECT_FALSE(IsWindowVisible(control("Command1")));
     wchar_t name[16];
-    GetWindowTextW(control(idLabel11), name, 16);
+    GetWindowTextW(control("Label11"), name, 16);
     EXPECT_STREQ(name, L"pochi");
 }
 

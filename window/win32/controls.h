@@ -1,87 +1,30 @@
 #pragma once
 
-#include "pet/window_surface.h"
+#include "window/form1_controls.h"
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
-class Form1;
-
-// Control and menu identifiers; the numbers only need to be distinct and non-zero.
-enum ControlId : int {
-    idLabel6 = 100,
-    idLabel2,
-    idLabel5,
-    idLabel1,
-    idImage1,
-    idCommand1,
-    idCommand2,
-    idCommand3,
-    idCommand4,
-    idCommand5,
-    idCommand6,
-    idLabel9,
-    idLabel10Name,
-    idLabel10Age,
-    idLabel10Hunger,
-    idLabel10Stress,
-    idLabel10Culture,
-    idLabel11,
-    idLabel12,
-    idLabel13,
-    idLabel14,
-    idLabel15,
-    idCommand7,
-    idLabel17,
-    idText1,
-    idCommand8,
-    idMenuSave = 200,
-    idMenuLoad,
-    idMenuReset,
-    idMenuStatus,
-    idMenuEnd,
-    idMenuHelp,
-    idMenuSeparator,
-};
+// Win32 identifiers: a control's is its place in the table of controls, a file menu item's its
+// place in the menu; the numbers only need to be distinct and non-zero.
+constexpr int firstControlId = 100;
+constexpr int firstMenuId = 200;
+constexpr int helpMenuId = 299;
 
 struct Rgb {
     std::uint8_t red, green, blue;
 };
 
-enum class Kind { Label, Button, PinkButton, TextBox, ImageBox };
-enum class Background { Transparent, White };
-enum class Align { Left, Right };
 enum class FontKind { Normal, Large, LargeBold };
 
-// One control of a panel: its place in twips within the panel, its text (UTF-8) and look.
-struct ControlSpec {
-    ControlId id;
-    Frame frame;
-    Kind kind;
-    int left, top, width, height;
-    const char* text = "";
-    Background background = Background::Transparent;
+// What a look of the table means for a Win32 control.
+struct LookStyle {
+    bool white = false; // a white box; otherwise the panel shows through
     bool border = false;
-    Align align = Align::Left;
-    FontKind font = FontKind::Normal;
+    bool rightAligned = false;
     bool blackText = false; // black as the control's own colour, not the system's text colour
-};
-
-struct PanelSpec {
-    Frame frame;
-    Rgb background;
-};
-
-struct MenuSpec {
-    ControlId id;
-    const char* caption; // UTF-8; null for the separator line
-    char shortcut = 0;   // the letter that Ctrl takes, if any
-};
-
-// A click on a button or a menu item, and the handler it raises.
-struct CommandRoute {
-    ControlId id;
-    void (Form1::*handler)();
+    FontKind font = FontKind::Normal;
 };
 
 constexpr int twipsPerInch = 1440;
@@ -94,14 +37,13 @@ constexpr Rgb pinkFace{255, 192, 255};
 constexpr const char* fontFace = "ＭＳ Ｐゴシック";
 constexpr const char* productName = "ぽにぷらむ";
 constexpr const char* fileMenuCaption = "ファイル";
+constexpr const char* helpMenuCaption = "バージョン";
 
-std::span<const PanelSpec> panelSpecs();
-std::span<const ControlSpec> controlSpecs();
+Rgb panelBackground(Frame frame);
+LookStyle lookStyle(Look look);
+
+int controlId(const ControlSpec& control);
 const ControlSpec* findControl(int id);
-// Controls that take the focus, in the order the Tab key visits them.
-std::span<const ControlId> tabOrder();
-// The items under the file menu.
-std::span<const MenuSpec> fileMenu();
-const MenuSpec& helpMenu();
-std::span<const CommandRoute> commandRoutes();
-ControlId labelControl(Label label);
+int controlId(std::string_view name); // 0 for a name the table lacks
+// The label control that shows a label of the window surface.
+int labelControlId(Label label);

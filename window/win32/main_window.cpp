@@ -21,6 +21,11 @@ COLORREF colour(Rgb rgb)
     return RGB(rgb.red, rgb.green, rgb.blue);
 }
 
+int menuId(const MenuItem& item)
+{
+    return firstMenuId + static_cast<int>(&item - fileMenuItems().data());
+}
+
 std::size_t frameIndex(Frame frame)
 {
     return static_cast<std::size_t>(frame);
@@ -89,8 +94,8 @@ bool MainWindow::open(int show)
     formBrush_ = CreateSolidBrush(colour(formBackground));
     white_ = CreateSolidBrush(RGB(255, 255, 255));
     pink_ = CreateSolidBrush(colour(pinkFace));
-    for (const PanelSpec& panel : panelSpecs())
-        panelBrushes_[frameIndex(panel.frame)] = CreateSolidBrush(colour(panel.background));
+    for (Frame frame : {Frame::Frame1, Frame::Frame2, Frame::Frame3})
+        panelBrushes_[frameIndex(frame)] = CreateSolidBrush(colour(panelBackground(frame)));
     registerClasses(instance_, windowProc, panelProc);
 
     RECT frame{0, 0, pixels(clientWidthTwips), pixels(clientHeightTwips)};
@@ -217,10 +222,10 @@ bool MainWindow::onCreate()
     createPanels();
     createControls();
     std::vector<ACCEL> keys;
-    for (const MenuSpec& item : fileMenu())
-        if (item.shortcut)
+    for (const MenuItem& item : fileMenuItems())
+        if (item.ctrlKey)
             keys.push_back(
-                {FCONTROL | FVIRTKEY, static_cast<WORD>(item.shortcut), static_cast<WORD>(item.id)});
+                {FCONTROL | FVIRTKEY, static_cast<WORD>(item.ctrlKey), static_cast<WORD>(menuId(item))});
     shortcuts_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 
     setTimerEnabled(true); // Timer1 is enabled when the form is created
@@ -230,13 +235,21 @@ bool MainWindow::onCreate()
 
 void MainWindow::onCommand(int id, int code, HWND control)
 {
-    // An owner-drawn button reports the second click of a quick pair as a double click.
-    if (control && code != BN_CLICKED && code != BN_DOUBLECLICKED)
+    if (control) {
+        // An owner-drawn button reports the second click of a quick pair as a double click.
+        const ControlSpec* spec = findControl(id);
+        if (spec && spec->click && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
+            (form_.*(spec->click))();
         return;
-    const auto routes = commandRoutes();
-    const auto route = std::ranges::find(routes, id, &CommandRoute::id);
-    if (route != routes.end())
-        (form_.*(route->handler))();
+    }
+    if (id == helpMenuId) {
+        form_.IDhelp_Click();
+        return;
+    }
+    const auto items = fileMenuItems();
+    const int index = id - firstMenuId;
+    if (index >= 0 && index < static_cast<int>(items.size()) && items[static_cast<std::size_t>(index)].click)
+        (form_.*(items[static_cast<std::size_t>(index)].click))();
 }
 
 void MainWindow::onTimer()
@@ -280,7 +293,7 @@ void MainWindow::onDrawItem(const DRAWITEMSTRUCT& item)
 {
     if (item.CtlType == ODT_BUTTON)
         drawPinkButton(item);
-    else if (item.CtlID == idImage1)
+    else if (static_cast<int>(item.CtlID) == controlId("Image1"))
         drawImage(item);
 }
 
@@ -289,14 +302,15 @@ HBRUSH MainWindow::onCtlColorStatic(HDC dc, HWND control)
     const ControlSpec* spec = findControl(GetDlgCtrlID(control));
     if (!spec)
         return nullptr;
-    SetTextColor(dc, spec->blackText ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
-    if (spec->background == Background::White) {
+    const LookStyle style = lookStyle(spec->look);
+    SetTextColor(dc, style.blackText ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
+    if (style.white) {
         SetBkColor(dc, RGB(255, 255, 255));
         return white_;
     }
     // A transparent label shows its panel's colour around its letters.
     SetBkMode(dc, TRANSPARENT);
-    return panelBrushes_[frameIndex(spec->frame)];
+    return panelBrushes_[frameIndex(spec->panel)];
 }
 
 void MainWindow::onEraseBackground(HDC dc) const
@@ -308,8 +322,8 @@ void MainWindow::onEraseBackground(HDC dc) const
 
 void MainWindow::createPanels()
 {
-    for (const PanelSpec& spec : panelSpecs()) {
-        const std::size_t index = frameIndex(spec.frame);
+    for (Frame frame : {Frame::Frame1, Frame::Frame2, Frame::Frame3}) {
+        const std::size_t index = frameIndex(frame);
         HWND panel =
             CreateWindowExW(WS_EX_CONTROLPARENT, panelClass, nullptr,
                             WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, pixels(panelWidthTwips),
@@ -322,25 +336,21 @@ void MainWindow::createPanels()
 
 void MainWindow::createControls()
 {
-    for (const ControlSpec& spec : controlSpecs()) {
+    for (const ControlSpec& spec : form1Controls()) {
+        const LookStyle look = lookStyle(spec.look);
         const wchar_t* windowClass = L"STATIC";
         DWORD style = WS_CHILD | WS_VISIBLE;
         DWORD extended = 0;
         switch (spec.kind) {
         case Kind::Label:
-            style |= SS_NOPREFIX | (spec.align == Align::Right ? SS_RIGHT : SS_LEFT) |
-                     (spec.border ? WS_BORDER : 0);
+            style |= SS_NOPREFIX | (look.rightAligned ? SS_RIGHT : SS_LEFT) | (look.border ? WS_BORDER : 0);
             break;
-        case Kind::ImageBox:
+        case Kind::Image:
             style |= SS_OWNERDRAW;
             break;
         case Kind::Button:
             windowClass = L"BUTTON";
-            style |= WS_TABSTOP | BS_PUSHBUTTON;
-            break;
-        case Kind::PinkButton:
-            windowClass = L"BUTTON";
-            style |= WS_TABSTOP | BS_OWNERDRAW;
+            style |= WS_TABSTOP | (spec.look == Look::PinkButton ? BS_OWNERDRAW : BS_PUSHBUTTON);
             break;
         case Kind::TextBox:
             windowClass = L"EDIT";
@@ -348,36 +358,37 @@ void MainWindow::createControls()
             extended = WS_EX_CLIENTEDGE;
             break;
         }
-        const int left = pixels(spec.left);
-        const int top = pixels(spec.top);
+        const Twips& place = spec.place;
+        const int left = pixels(place.left);
+        const int top = pixels(place.top);
         // Both edges from twips, so that neighbours meet without a gap from rounding.
-        const int width = pixels(spec.left + spec.width) - left;
-        const int height = pixels(spec.top + spec.height) - top;
-        HWND created =
-            CreateWindowExW(extended, windowClass, wideText(spec.text).c_str(), style, left, top, width,
-                            height, panels_[frameIndex(spec.frame)],
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance_, nullptr);
-        SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(font(spec.font)), FALSE);
+        const int width = pixels(place.left + place.width) - left;
+        const int height = pixels(place.top + place.height) - top;
+        HWND created = CreateWindowExW(extended, windowClass, wideText(spec.text).c_str(), style, left, top,
+                                       width, height, panels_[frameIndex(spec.panel)],
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(spec))),
+                                       instance_, nullptr);
+        SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(font(look.font)), FALSE);
     }
 }
 
 HMENU MainWindow::createMenu() const
 {
     HMENU file = CreatePopupMenu();
-    for (const MenuSpec& item : fileMenu()) {
+    for (const MenuItem& item : fileMenuItems()) {
         if (!item.caption) {
             AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
             continue;
         }
         std::string caption = item.caption;
-        if (item.shortcut)
-            caption += std::string("\tCtrl+") + item.shortcut;
-        AppendMenuW(file, MF_STRING, static_cast<UINT_PTR>(item.id), wideText(caption).c_str());
+        if (item.ctrlKey)
+            caption += std::string("\tCtrl+") + item.ctrlKey;
+        AppendMenuW(file, MF_STRING, static_cast<UINT_PTR>(menuId(item)), wideText(caption).c_str());
     }
     HMENU bar = CreateMenu();
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), wideText(fileMenuCaption).c_str());
     // A top-level item without a submenu acts as soon as it is clicked.
-    AppendMenuW(bar, MF_STRING, static_cast<UINT_PTR>(helpMenu().id), wideText(helpMenu().caption).c_str());
+    AppendMenuW(bar, MF_STRING, helpMenuId, wideText(helpMenuCaption).c_str());
     return bar;
 }
 
@@ -444,14 +455,16 @@ void MainWindow::moveTab(bool backward)
 // none.
 bool MainWindow::focusNext(bool backward)
 {
-    const auto order = tabOrder();
+    const auto order = form1TabOrder();
     const int count = static_cast<int>(order.size());
     HWND focus = GetFocus();
-    const auto current = std::ranges::find(order, IsChild(window_, focus) ? GetDlgCtrlID(focus) : 0);
+    const int focusId = IsChild(window_, focus) ? GetDlgCtrlID(focus) : 0;
+    const auto current =
+        std::ranges::find_if(order, [&](const char* name) { return controlId(name) == focusId; });
     int index = current == order.end() ? (backward ? 0 : -1) : static_cast<int>(current - order.begin());
     for (int step = 0; step < count; ++step) {
         index = (index + (backward ? count - 1 : 1)) % count;
-        HWND next = control(order[static_cast<std::size_t>(index)]);
+        HWND next = control(controlId(order[static_cast<std::size_t>(index)]));
         if (IsWindowVisible(next) && IsWindowEnabled(next)) {
             SetFocus(next);
             return true;
@@ -472,8 +485,8 @@ void MainWindow::keepFocusVisible()
 
 void MainWindow::focusFirst()
 {
-    for (ControlId id : tabOrder()) {
-        HWND candidate = control(id);
+    for (const char* name : form1TabOrder()) {
+        HWND candidate = control(controlId(name));
         if (IsWindowVisible(candidate) && IsWindowEnabled(candidate)) {
             SetFocus(candidate);
             return;
@@ -484,7 +497,7 @@ void MainWindow::focusFirst()
 HWND MainWindow::control(int id) const
 {
     const ControlSpec* spec = findControl(id);
-    return spec ? GetDlgItem(panels_[frameIndex(spec->frame)], id) : nullptr;
+    return spec ? GetDlgItem(panels_[frameIndex(spec->panel)], id) : nullptr;
 }
 
 int MainWindow::pixels(int twips) const
@@ -505,12 +518,12 @@ void MainWindow::showPicture(const std::filesystem::path& file)
         if (failedPictures_.insert(file).second)
             OutputDebugStringW((L"ponipuramu: cannot show the picture " + file.wstring() + L"\n").c_str());
     }
-    InvalidateRect(control(idImage1), nullptr, FALSE);
+    InvalidateRect(control(controlId("Image1")), nullptr, FALSE);
 }
 
 void MainWindow::setLabel(Label label, const std::string& text)
 {
-    SetWindowTextW(control(labelControl(label)), wideText(text).c_str());
+    SetWindowTextW(control(labelControlId(label)), wideText(text).c_str());
 }
 
 void MainWindow::setFrameVisible(Frame frame, bool visible)
@@ -532,7 +545,7 @@ void MainWindow::setTimerEnabled(bool enabled)
 
 std::string MainWindow::text1() const
 {
-    return utf8Text(windowText(control(idText1)));
+    return utf8Text(windowText(control(controlId("Text1"))));
 }
 
 void MainWindow::setCaption(const std::string& text)
