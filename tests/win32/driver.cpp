@@ -6,11 +6,12 @@
 //   wait-window                 the main window is shown
 //   wait-label ID               the label with this control id shows a text
 //   caption                     prints the window caption
-//   key KEYS                    e.g. ctrl+s, tab, space
+//   key KEYS                    e.g. ctrl+s, tab, space, f10, right
 //   click ID                    clicks the control with this id
 //   await QUESTION              waits for the message box and checks its title and text
 //   answer yes|no QUESTION      the same, then answers
 //   message TEXT                waits for an OK message box, checks its text, presses OK
+//   client                      prints the size of the window's client area: width height
 //   rect                        prints the window's place on the screen: left top width height
 //   close                       asks the window to close and waits until it is gone
 #include "window/win32/wide_text.h"
@@ -147,6 +148,10 @@ WORD keyCode(const std::string& name)
         return VK_SPACE;
     if (name == "enter")
         return VK_RETURN;
+    if (name == "f10")
+        return VK_F10;
+    if (name == "right")
+        return VK_RIGHT;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
         return static_cast<WORD>(std::toupper(static_cast<unsigned char>(name[0])));
     fail("unknown key " + name);
@@ -168,10 +173,9 @@ void pressKeys(const std::string& combination)
     send(inputs);
 }
 
-void clickAt(HWND control)
+// Clicks the middle of a rectangle on the screen.
+void clickAt(const RECT& box)
 {
-    RECT box;
-    GetWindowRect(control, &box);
     const int x = (box.left + box.right) / 2;
     const int y = (box.top + box.bottom) / 2;
     INPUT move{};
@@ -184,6 +188,13 @@ void clickAt(HWND control)
     INPUT up = move;
     up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
     send({move, down, up});
+}
+
+RECT screenRect(HWND window)
+{
+    RECT box;
+    GetWindowRect(window, &box);
+    return box;
 }
 
 std::wstring messageText(HWND dialog)
@@ -217,7 +228,7 @@ void answer(const std::string& choice, const std::wstring& question)
     if (choice == "yes")
         pressKeys("enter"); // Yes must be the default button
     else if (choice == "no")
-        clickAt(GetDlgItem(dialog, IDNO));
+        clickAt(screenRect(GetDlgItem(dialog, IDNO)));
     else
         fail("answer yes or no, not " + choice);
     awaitClosed(dialog);
@@ -249,7 +260,8 @@ int wmain(int argc, wchar_t** argv)
         } else if (step == "click") {
             HWND control = controlOf(requireForm(), std::stoi(next(index, argc, argv)));
             bringToFront(requireForm());
-            clickAt(control);
+            clickAt(screenRect(control));
+
         } else if (step == "await") {
             awaitMessageBox(next(index, argc, argv));
         } else if (step == "answer") {
@@ -260,6 +272,10 @@ int wmain(int argc, wchar_t** argv)
             bringToFront(dialog);
             pressKeys("enter");
             awaitClosed(dialog);
+        } else if (step == "client") {
+            RECT box;
+            GetClientRect(requireForm(), &box);
+            print(std::to_wstring(box.right) + L" " + std::to_wstring(box.bottom));
         } else if (step == "rect") {
             RECT box;
             GetWindowRect(requireForm(), &box);

@@ -2,7 +2,7 @@
 # Plays the Windows program under Wine on a virtual display as a user would: keys, a care
 # button, the load question answered No and Yes, closing the window, and naming a new pet.
 # After each step it checks the save file's bytes. Screenshots stay in the work folder.
-# Usage: e2e_test.sh PROGRAM DRIVER KELO WORK
+# Usage: e2e_test.sh PROGRAM DRIVER KELO WORK VERSION
 set -euo pipefail
 if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
     exec env PONIPURAMU_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"
@@ -11,6 +11,7 @@ program=$1
 driver=$2
 kelo=$3
 work=$4
+version=$5
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Wine turns the command line to UTF-16 by the locale's character set.
@@ -21,11 +22,12 @@ bash "$here/../../scripts/wine-run.sh" "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The game asks for "ＭＳ Ｐゴシック"; menus and message boxes fall back to "MS UI Gothic". With no
-# window manager on the display, Wine draws the window's caption and border itself.
+# window manager on the display, Wine draws the window's caption and border itself. The screen
+# has 144 dpi, so the window must grow by half, being DPI-aware.
 reg=$work/fonts.reg
 {
     printf '\xff\xfe'
-    printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"ＭＳ Ｐゴシック"="IPAPGothic"\r\n"MS UI Gothic"="IPAPGothic"\r\n"ＭＳ ゴシック"="IPAGothic"\r\n"MS Gothic"="IPAGothic"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Decorated"="N"\r\n' |
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"ＭＳ Ｐゴシック"="IPAPGothic"\r\n"MS UI Gothic"="IPAPGothic"\r\n"ＭＳ ゴシック"="IPAGothic"\r\n"MS Gothic"="IPAGothic"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Decorated"="N"\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"LogPixels"=dword:00000090\r\n' |
         iconv -f UTF-8 -t UTF-16LE
 } >"$reg"
 timeout 60 wine regedit /S "$(winepath -w "$reg")"
@@ -63,7 +65,8 @@ write_save() {
         for value in "$@"; do number_line "$value"; done
     } >"$file"
 }
-line() { sed -n "${2}p" "$1" | tr -d '\r'; }
+# Wine replaces the save file in two steps, so a poll may find it missing for a moment.
+line() { sed -n "${2}p" "$1" 2>/dev/null | tr -d '\r'; }
 
 # Checks the save file byte for byte; the four tick counters (lines 3, 6, 8, 10) run with the
 # clock, so they are taken from the file once they prove to be small counts.
@@ -135,6 +138,8 @@ cp "$save" "$work/living.brizel"
 start_game
 drive wait-label $Label1
 [ "$(drive caption | tr -d '\r')" = "ぽち - ぽにぷらむ" ] || fail "caption at start-up"
+# 2652 by 2412 twips at 144 dpi.
+[ "$(drive client | tr -d '\r')" = "265 241" ] || fail "client area $(drive client) at 144 dpi"
 screenshot main-panel.png
 
 drive key ctrl+s
@@ -168,6 +173,10 @@ check_save "たま" 5 2 1 20 0 1 0
 write_save "$save" "たま" 10 0 2 1 0 20 0 0 0 1 1
 start_game
 screenshot naming-panel.png
+# The version item on the menu bar acts when chosen, without a menu of its own (F10 opens the
+# menu bar, the arrow goes to the item); its message's lines part at a line feed. Afterwards the
+# focus is back in the text box.
+drive key f10 key right key enter message "$(printf 'ぽにぷらむ\nバージョン %s' "$version")"
 drive key m key i key k key e click $Command8
 await_name "mike"
 [ "$(drive caption | tr -d '\r')" = "mike" ] || fail "caption after naming"

@@ -1,0 +1,135 @@
+#include "window/win32/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <objbase.h>
+#include <wincodec.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace
+{
+
+constexpr COLORREF panel = RGB(255, 0, 255);
+
+// Two by two pixels, top row red and green, bottom row blue and fully transparent, as BGRA.
+constexpr std::uint8_t pixels[] = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 0, 0, 0, 0};
+
+class PictureTest : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                                  IID_IWICImagingFactory,
+                                                  reinterpret_cast<void**>(&factory)));
+        folder = std::filesystem::temp_directory_path() / "ponipuramu-pictures";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        factory->Release();
+        std::filesystem::remove_all(folder);
+        CoUninitialize();
+    }
+
+    // A PNG written by the system's own encoder, under the name the game gives its pictures.
+    std::filesystem::path writePng()
+    {
+        const auto file = folder / "mf000.kelo";
+        IWICStream* stream = nullptr;
+        IWICBitmapEncoder* encoder = nullptr;
+        IWICBitmapFrameEncode* frame = nullptr;
+        WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
+        EXPECT_HRESULT_SUCCEEDED(factory->CreateStream(&stream));
+        EXPECT_HRESULT_SUCCEEDED(stream->InitializeFromFilename(file.c_str(), GENERIC_WRITE));
+        EXPECT_HRESULT_SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder));
+        EXPECT_HRESULT_SUCCEEDED(encoder->Initialize(stream, WICBitmapEncoderNoCache));
+        EXPECT_HRESULT_SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr));
+        EXPECT_HRESULT_SUCCEEDED(frame->Initialize(nullptr));
+        EXPECT_HRESULT_SUCCEEDED(frame->SetSize(2, 2));
+        EXPECT_HRESULT_SUCCEEDED(frame->SetPixelFormat(&format));
+        EXPECT_TRUE(format == GUID_WICPixelFormat32bppBGRA);
+        EXPECT_HRESULT_SUCCEEDED(frame->WritePixels(2, 8, sizeof(pixels), const_cast<BYTE*>(pixels)));
+        EXPECT_HRESULT_SUCCEEDED(frame->Commit());
+        EXPECT_HRESULT_SUCCEEDED(encoder->Commit());
+        frame->Release();
+        encoder->Release();
+        stream->Release();
+        return file;
+    }
+
+    // A 24-bit BMP of the same pixels (the transparent one black), written byte by byte.
+    std::filesystem::path writeBmp()
+    {
+        const auto file = folder / "dead.kelo";
+        const std::uint8_t bytes[] = {
+            'B', 'M', 70,  0, 0,   0, 0,  0, 0, 0, 54, 0, 0, 0, // file header
+            40,  0,   0,   0, 2,   0, 0,  0, 2, 0, 0,  0, 1, 0,
+            24,  0,   0,   0, 0,   0, 16, 0, 0, 0, // info header
+            0,   0,   0,   0, 0,   0, 0,  0, 0, 0, 0,  0, 0, 0,
+            0,   0,   255, 0, 0,   0, 0,  0, 0, 0, // bottom row first: blue, black, padding
+            0,   0,   255, 0, 255, 0, 0,  0,       // top row: red, green, padding
+        };
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof(bytes));
+        return file;
+    }
+
+    // The picture stretched over a 20 by 20 box of the panel's colour; the colours of its corners.
+    std::vector<COLORREF> drawnCorners(const Picture& picture)
+    {
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP canvas = CreateCompatibleBitmap(screen, 20, 20);
+        ReleaseDC(nullptr, screen);
+        HGDIOBJ old = SelectObject(dc, canvas);
+        const RECT box{0, 0, 20, 20};
+        HBRUSH brush = CreateSolidBrush(panel);
+        FillRect(dc, &box, brush);
+        DeleteObject(brush);
+        picture.draw(dc, box);
+        std::vector<COLORREF> corners{GetPixel(dc, 1, 1), GetPixel(dc, 18, 1), GetPixel(dc, 1, 18),
+                                      GetPixel(dc, 18, 18)};
+        SelectObject(dc, old);
+        DeleteObject(canvas);
+        DeleteDC(dc);
+        return corners;
+    }
+
+    IWICImagingFactory* factory = nullptr;
+    std::filesystem::path folder;
+};
+
+TEST_F(PictureTest, PngNamedKeloIsStretchedToTheBoxWithItsTransparencyShowingThePanel)
+{
+    Picture picture;
+    ASSERT_TRUE(picture.load(*factory, writePng()));
+    EXPECT_EQ(drawnCorners(picture),
+              (std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), panel}));
+}
+
+TEST_F(PictureTest, BmpIsRecognisedByItsContentToo)
+{
+    Picture picture;
+    ASSERT_TRUE(picture.load(*factory, writeBmp()));
+    EXPECT_EQ(drawnCorners(picture),
+              (std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 0)}));
+}
+
+TEST_F(PictureTest, MissingOrUnreadableFileLeavesTheBoxEmpty)
+{
+    Picture picture;
+    ASSERT_TRUE(picture.load(*factory, writePng()));
+    std::ofstream(folder / "end.kelo") << "not a picture";
+    for (const char* name : {"end.kelo", "mf999.kelo"}) {
+        EXPECT_FALSE(picture.load(*factory, folder / name)) << name;
+        EXPECT_EQ(drawnCorners(picture), (std::vector<COLORREF>(4, panel))) << name;
+    }
+}
+
+} // namespace
