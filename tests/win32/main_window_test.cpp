@@ -6,6 +6,7 @@
 #include <wincodec.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -358,6 +359,21 @@ TEST_F(MainWindowTest, MenuItemsAndShortcutsReachTheirCommands)
     wchar_t name[16];
     GetWindowTextW(control("Label11"), name, 16);
     EXPECT_STREQ(name, L"pochi");
+}
+
+TEST_F(MainWindowTest, PastedLineBreaksDoNotEnterTheTextBox)
+{
+    MainWindow& form = open(); // the naming panel
+    const wchar_t pasted[] = L"ぽち\r\nたま";
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof(pasted));
+    std::memcpy(GlobalLock(memory), pasted, sizeof(pasted));
+    GlobalUnlock(memory);
+    ASSERT_TRUE(OpenClipboard(window->handle()));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    SendMessageW(control("Text1"), WM_PASTE, 0, 0);
+    EXPECT_EQ(form.text1(), "ぽち");
 }
 
 } // namespace

@@ -49,7 +49,7 @@ void registerClasses(HINSTANCE instance, WNDPROC form, WNDPROC panel)
     formInfo.hIconSm =
         static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResource), IMAGE_ICON,
                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    formInfo.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    formInfo.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     formInfo.lpszClassName = formClass;
     RegisterClassExW(&formInfo);
 
