@@ -5,8 +5,10 @@
 // Usage: win32_driver STEP...   where a STEP is one of
 //   wait-window                 the main window is shown
 //   wait-label ID               the label with this control id shows a text
+//   wait-shown ID               the control with this id is shown
 //   caption                     prints the window caption
-//   key KEYS                    e.g. ctrl+s, tab, space, f10, right
+//   text ID                     prints the text of the control with this id
+//   key KEYS                    e.g. ctrl+s, tab, space, f10, right, down
 //   click ID                    clicks the control with this id
 //   await QUESTION              waits for the message box and checks its title and text
 //   answer yes|no QUESTION      the same, then answers
@@ -152,6 +154,8 @@ WORD keyCode(const std::string& name)
         return VK_F10;
     if (name == "right")
         return VK_RIGHT;
+    if (name == "down")
+        return VK_DOWN;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
         return static_cast<WORD>(std::toupper(static_cast<unsigned char>(name[0])));
     fail("unknown key " + name);
@@ -251,8 +255,13 @@ int wmain(int argc, wchar_t** argv)
         } else if (step == "wait-label") {
             HWND label = controlOf(requireForm(), std::stoi(next(index, argc, argv)));
             waitFor([&] { return GetWindowTextLengthW(label) > 0; }, "the label's text");
+        } else if (step == "wait-shown") {
+            HWND shown = controlOf(requireForm(), std::stoi(next(index, argc, argv)));
+            waitFor([&] { return IsWindowVisible(shown) != FALSE; }, "the control to be shown");
         } else if (step == "caption") {
             print(textOf(requireForm()));
+        } else if (step == "text") {
+            print(textOf(controlOf(requireForm(), std::stoi(next(index, argc, argv)))));
         } else if (step == "key") {
             const std::string keys = utf8Text(next(index, argc, argv));
             bringToFront(requireForm());

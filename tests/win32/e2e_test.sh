@@ -43,6 +43,9 @@ save="$game/data.brizel"
 # Control ids of the game's window.
 Label1=103
 Command1=105
+Label11=117
+Label15=121
+Command7=122
 Command8=125
 
 drive() { timeout 120 wine "$driver" "$@"; }
@@ -162,6 +165,11 @@ check_save "ぽち" 3 1 2 7 4 2 0
 write_save "$save" "たま" 5 0 2 1 0 20 0 0 0 1 0
 drive key ctrl+l answer yes "ロードしますか？"
 [ "$(drive caption | tr -d '\r')" = "ぽち - ぽにぷらむ" ] || fail "caption after loading"
+# The status item, chosen from the file menu by keyboard, shows the loaded pet's figures.
+drive key f10 key enter key down key down key down key enter wait-shown $Command7
+screenshot status-panel.png
+[ "$(drive text $Label11 text $Label15 | tr -d '\r' | paste -sd,)" = "たま,20" ] || fail "status values"
+drive click $Command7
 # Closing saves the loaded pet.
 cp "$save" "$work/loaded.brizel"
 drive close
