@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays the Windows program under Wine on a virtual display as a user would: keys, a care
-# button, the load question answered No and Yes, closing the window, and naming a new pet.
+# Plays the Windows program under Wine on a virtual display as a user would: shortcuts, a care
+# button, the load question answered No and Yes, the status panel, closing the window, the
+# version message, naming a new pet and the exit item.
 # After each step it checks the save file's bytes. Screenshots stay in the work folder.
 # Usage: e2e_test.sh PROGRAM DRIVER KELO WORK VERSION
 set -euo pipefail
@@ -24,7 +25,7 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The game asks for "ＭＳ Ｐゴシック"; menus and message boxes fall back to "MS UI Gothic". With no
 # window manager on the display, Wine draws the window's caption and border itself. The screen
 # has 144 dpi, so the window must grow by half, being DPI-aware.
-reg=$work/fonts.reg
+reg=$work/wine-settings.reg
 {
     printf '\xff\xfe'
     printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"ＭＳ Ｐゴシック"="IPAPGothic"\r\n"MS UI Gothic"="IPAPGothic"\r\n"ＭＳ ゴシック"="IPAGothic"\r\n"MS Gothic"="IPAGothic"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Decorated"="N"\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"LogPixels"=dword:00000090\r\n' |
