@@ -10,3 +10,10 @@ werror=OFF
 cmake -S "$root" -B "$build" -DPONIPURAMU_WERROR=$werror
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The logic and save tests again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer.
+asan="$root/build-asan"
+cmake -S "$root" -B "$asan" -DCMAKE_CXX_COMPILER=clang++ -DPONIPURAMU_SANITIZE=ON \
+    -DPONIPURAMU_QT=OFF -DPONIPURAMU_BENCH=OFF
+cmake --build "$asan" -j "$(nproc)"
+ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" -R '^unit\.'
