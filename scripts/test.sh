@@ -17,3 +17,10 @@ cmake -S "$root" -B "$asan" -DCMAKE_CXX_COMPILER=clang++ -DPONIPURAMU_SANITIZE=O
     -DPONIPURAMU_QT=OFF -DPONIPURAMU_BENCH=OFF
 cmake --build "$asan" -j "$(nproc)"
 ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" -R '^unit\.'
+
+# The save-file reader under libFuzzer, for a fixed number of inputs from the seeds in tests/fuzz.
+fuzz="$root/build-fuzz"
+cmake -S "$root" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DPONIPURAMU_SANITIZE=ON -DPONIPURAMU_FUZZ=ON \
+    -DPONIPURAMU_TESTS=OFF -DPONIPURAMU_QT=OFF -DPONIPURAMU_BENCH=OFF
+cmake --build "$fuzz" -j "$(nproc)"
+ctest --test-dir "$fuzz" --output-on-failure
