@@ -85,7 +85,9 @@ TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndSaysWhere)
     EXPECT_FALSE(window.timer);
     EXPECT_TRUE(window.frames[Frame::Frame3]);
     EXPECT_EQ(window.caption, " - ぽにぷらむ");
-    EXPECT_EQ(form.pet(), PetRecord{.StressStep = 2});
+    PetRecord newPet;
+    newPet.StressStep = 2;
+    EXPECT_EQ(form.pet(), newPet);
 }
 
 struct NamingCase {

@@ -1,0 +1,412 @@
+#include "save/save_file.h"
+#include "save/whole_file.h"
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <atomic>
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <locale>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// A fresh program folder for each test, removed afterwards.
+struct TempFolder {
+    fs::path path;
+    TempFolder()
+    {
+        static std::atomic<int> counter = 0;
+        path = fs::temp_directory_path() /
+               ("save_tests_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()) +
+                "_" + std::to_string(counter++));
+        fs::create_directories(path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path, ignored);
+    }
+};
+
+std::string readBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The record that the fixture file holds.
+PetRecord ponipura()
+{
+    PetRecord pet;
+    pet.PetName = "ぽにぷら";
+    pet.Age = 4;
+    pet.AgeTicks = 1234;
+    pet.Shape = 2;
+    pet.Hunger = 0;
+    pet.HungerTicks = 299;
+    pet.Culture = 17;
+    pet.CultureTicks = 5;
+    pet.Stress = -1;
+    pet.StressTicks = 32767;
+    pet.StressStep = 2;
+    pet.GameOver = 0;
+    return pet;
+}
+
+// A pet that differs from ponipura() in every field, to show that a failed load kept it.
+PetRecord untouched()
+{
+    PetRecord pet;
+    pet.PetName = "もと";
+    pet.Age = 9;
+    pet.AgeTicks = 9;
+    pet.Shape = 1;
+    pet.Hunger = 9;
+    pet.HungerTicks = 9;
+    pet.Culture = 9;
+    pet.CultureTicks = 9;
+    pet.Stress = 9;
+    pet.StressTicks = 9;
+    pet.StressStep = 3;
+    pet.GameOver = 1;
+    pet.AnimFrame = 1;
+    return pet;
+}
+
+// Twelve lines joined by the given line end; the seventh line (Culture) is replaced by culture.
+std::string fileWith(const std::string& culture, const std::string& end = "\r\n")
+{
+    const std::vector<std::string> lines = {
+        "\x82\xdb\x82\xc9", " 4 ", " 1234 ", " 2 ", " 0 ", " 299 ", culture, " 5 ", "-1 ",
+        " 32767 ",          " 2 ", " 0 "};
+    std::string bytes;
+    for (const auto& line : lines)
+        bytes += line + end;
+    return bytes;
+}
+
+std::string text(const fs::path& path)
+{
+    const std::u8string utf8 = path.u8string();
+    return {utf8.begin(), utf8.end()};
+}
+
+bool mentions(const FileOutcome& outcome, const std::string& part)
+{
+    return outcome.message.find(part) != std::string::npos;
+}
+
+// The system's own words for an error; the Windows build words them its own way.
+std::string posixReason([[maybe_unused]] int error)
+{
+#ifdef _WIN32
+    return {};
+#else
+    return std::strerror(error);
+#endif
+}
+
+std::string fixtureBytes()
+{
+    return readBytes(SAVE_FIXTURE);
+}
+
+} // namespace
+
+TEST(SaveData, WritesTheFixtureByteForByte)
+{
+    TempFolder folder;
+    const FileOutcome outcome = SaveData(ponipura(), folder.path);
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_TRUE(outcome.message.empty());
+    EXPECT_EQ(readBytes(folder.path / "data.brizel"), fixtureBytes());
+    EXPECT_EQ(saveFilePath(folder.path), folder.path / "data.brizel");
+}
+
+TEST(SaveData, WritesExtremesInTheNumberLineForm)
+{
+    TempFolder folder;
+    PetRecord pet;
+    pet.PetName = " a ";
+    pet.Age = -32768;
+    pet.AgeTicks = 32767;
+    pet.Shape = -1;
+    ASSERT_TRUE(SaveData(pet, folder.path).ok());
+    EXPECT_EQ(readBytes(saveFilePath(folder.path)),
+              " a \r\n-32768 \r\n 32767 \r\n-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+}
+
+TEST(LoadData, ReadsTheFixtureAndLeavesTheAnimationFrame)
+{
+    TempFolder folder;
+    fs::copy_file(SAVE_FIXTURE, saveFilePath(folder.path));
+    PetRecord pet = untouched();
+    const FileOutcome outcome = LoadData(pet, folder.path);
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    PetRecord expected = ponipura();
+    expected.AnimFrame = 1;
+    EXPECT_EQ(pet, expected);
+}
+
+TEST(SaveFile, RoundTripKeepsEveryField)
+{
+    PetRecord spaced = ponipura();
+    spaced.PetName = "  ぽに ぷら  ";
+    PetRecord lowest = ponipura();
+    PetRecord highest = ponipura();
+    for (auto* pet : {&lowest, &highest}) {
+        pet->PetName = pet == &lowest ? "" : "ﾎﾟﾆ~\\ 漢字";
+        for (auto field :
+             {&PetRecord::Age, &PetRecord::AgeTicks, &PetRecord::Shape, &PetRecord::Hunger,
+              &PetRecord::HungerTicks, &PetRecord::Culture, &PetRecord::CultureTicks, &PetRecord::Stress,
+              &PetRecord::StressTicks, &PetRecord::StressStep, &PetRecord::GameOver})
+            pet->*field = pet == &lowest ? -32768 : 32767;
+    }
+    for (const PetRecord& saved : {spaced, lowest, highest}) {
+        TempFolder folder;
+        ASSERT_TRUE(SaveData(saved, folder.path).ok());
+        PetRecord loaded = untouched();
+        ASSERT_TRUE(LoadData(loaded, folder.path).ok());
+        loaded.AnimFrame = saved.AnimFrame;
+        EXPECT_EQ(loaded, saved) << saved.PetName;
+    }
+}
+
+TEST(LoadData, ReadsNumberLinesAsFlooredDoubles)
+{
+    struct Case {
+        std::string text;
+        std::int16_t value;
+    };
+    const Case cases[] = {
+        {" 4 ", 4},   {"4", 4},    {"2.5", 2},         {"-2.5", -3},       {"  -1  ", -1},
+        {"\t7\t", 7}, {"1e1", 10}, {"-0.5", -1},       {"-0", 0},          {".5", 0},
+        {"+3", 3},    {"007", 7},  {"32767.9", 32767}, {"-32768", -32768}, {" 1.5e2 ", 150},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        writeBytes(saveFilePath(folder.path), fileWith(c.text));
+        PetRecord pet = untouched();
+        const FileOutcome outcome = LoadData(pet, folder.path);
+        ASSERT_TRUE(outcome.ok()) << c.text << ": " << outcome.message;
+        EXPECT_EQ(pet.Culture, c.value) << c.text;
+    }
+}
+
+TEST(LoadData, RefusesNumberLinesThatAreNoSixteenBitNumber)
+{
+    for (const char* text : {"", "   ", "abc", "4x", "4 5", "2,5", "- 1", "--1", "+-1", "0x10", "inf", "-inf",
+                             "nan", "1e400", "32768", "-32769", "-32768.5", "\x82\x53"}) {
+        TempFolder folder;
+        writeBytes(saveFilePath(folder.path), fileWith(text));
+        PetRecord pet = untouched();
+        const FileOutcome outcome = LoadData(pet, folder.path);
+        EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << text;
+        EXPECT_TRUE(mentions(outcome, "7行目")) << outcome.message;
+        EXPECT_EQ(pet, untouched()) << text;
+    }
+}
+
+TEST(LoadData, LinesEndAtCrCrLfOrLf)
+{
+    const std::string good = fileWith(" 17 ");
+    std::string mixed = good;
+    mixed.erase(mixed.find("\r\n 2 \r\n") + 1, 1); // CR alone after line 3
+    mixed.erase(mixed.find("\r\n 299 ") + 0, 1);   // LF alone after line 5
+    for (const std::string& bytes :
+         {fileWith(" 17 ", "\r"), fileWith(" 17 ", "\r\n"), fileWith(" 17 ", "\n"), mixed,
+          good.substr(0, good.size() - 2), good + "more\r\nlines\r\nignored\xff\r\n"}) {
+        TempFolder folder;
+        writeBytes(saveFilePath(folder.path), bytes);
+        PetRecord pet = untouched();
+        const FileOutcome outcome = LoadData(pet, folder.path);
+        ASSERT_TRUE(outcome.ok()) << outcome.message;
+        PetRecord expected = ponipura();
+        expected.PetName = "ぽに";
+        expected.AnimFrame = 1;
+        EXPECT_EQ(pet, expected);
+    }
+}
+
+TEST(LoadData, EmptyFirstLineGivesAnEmptyName)
+{
+    TempFolder folder;
+    writeBytes(saveFilePath(folder.path), "\r" + fileWith(" 17 ", "\r").substr(5));
+    PetRecord pet = untouched();
+    ASSERT_TRUE(LoadData(pet, folder.path).ok());
+    EXPECT_EQ(pet.PetName, "");
+    EXPECT_EQ(pet.Age, 4);
+}
+
+// A comma-decimal locale must not change how "2.5" reads: in C (setlocale) where one is
+// installed, and in C++ (the global locale) always.
+TEST(LoadData, IgnoresACommaDecimalLocale)
+{
+    struct CommaDecimal : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::string oldC = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
+        if (std::setlocale(LC_ALL, name))
+            break;
+    const std::locale oldCpp = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+
+    TempFolder folder;
+    writeBytes(saveFilePath(folder.path), fileWith("2.5"));
+    PetRecord pet = untouched();
+    const FileOutcome outcome = LoadData(pet, folder.path);
+
+    std::locale::global(oldCpp);
+    std::setlocale(LC_ALL, oldC.c_str());
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(pet.Culture, 2);
+}
+
+TEST(LoadData, MalformedFileChangesNothingAndNamesTheLine)
+{
+    struct Case {
+        std::string bytes;
+        std::string line;
+    };
+    const std::string good = fileWith(" 17 ");
+    const Case cases[] = {
+        {"", "1行目"},
+        {good.substr(0, good.rfind(" 0 \r\n")), "12行目"},
+        {"\x82\xdb\r\n 4 \r\n", "3行目"},
+        {"\x82\r\n" + good.substr(good.find('\n') + 1), "1行目"},
+        {"\x80\x81\r\n" + good.substr(good.find('\n') + 1), "1行目"},
+        {fileWith(" 17 ").replace(good.find(" 1234 "), 6, "12 34"), "3行目"},
+        {fileWith(" 17 ").replace(good.rfind(" 0 "), 3, " 99999 "), "12行目"},
+        {fileWith("\x82\x53"), "7行目が読めません: 「４」"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const fs::path file = saveFilePath(folder.path);
+        writeBytes(file, c.bytes);
+        PetRecord pet = untouched();
+        const FileOutcome outcome = LoadData(pet, folder.path);
+        EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << c.line;
+        EXPECT_TRUE(mentions(outcome, c.line)) << outcome.message;
+        EXPECT_TRUE(mentions(outcome, text(file))) << outcome.message;
+        EXPECT_EQ(pet, untouched()) << c.line;
+    }
+}
+
+TEST(LoadData, MissingFileIsMissingAndSaysWhichFile)
+{
+    TempFolder folder;
+    PetRecord pet = untouched();
+    const FileOutcome outcome = LoadData(pet, folder.path);
+    EXPECT_EQ(outcome.status, FileOutcome::Status::Missing);
+    EXPECT_TRUE(mentions(outcome, text(saveFilePath(folder.path))));
+    EXPECT_EQ(pet, untouched());
+}
+
+TEST(LoadData, UnreadableFileFailsWithTheReason)
+{
+    TempFolder folder;
+    fs::create_directory(saveFilePath(folder.path));
+    PetRecord pet = untouched();
+    const FileOutcome outcome = LoadData(pet, folder.path);
+    EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
+    EXPECT_TRUE(mentions(outcome, text(saveFilePath(folder.path))));
+    EXPECT_TRUE(mentions(outcome, posixReason(EISDIR))) << outcome.message;
+    EXPECT_EQ(pet, untouched());
+}
+
+#ifndef _WIN32
+TEST(LoadData, FileWithoutReadPermissionFails)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    TempFolder folder;
+    fs::copy_file(SAVE_FIXTURE, saveFilePath(folder.path));
+    fs::permissions(saveFilePath(folder.path), fs::perms::none);
+    PetRecord pet = untouched();
+    const FileOutcome outcome = LoadData(pet, folder.path);
+    EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
+    EXPECT_TRUE(mentions(outcome, posixReason(EACCES))) << outcome.message;
+    EXPECT_EQ(pet, untouched());
+}
+#endif
+
+TEST(SaveData, FailureLeavesTheOldFileAsItWas)
+{
+    TempFolder folder;
+    const fs::path file = saveFilePath(folder.path);
+    writeBytes(file, fixtureBytes());
+    // A folder where the temporary file must go cannot be replaced by a file.
+    fs::create_directories(temporaryFilePath(file) / "keep");
+    const FileOutcome outcome = SaveData(untouched(), folder.path);
+    EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
+    EXPECT_TRUE(mentions(outcome, text(file))) << outcome.message;
+    EXPECT_EQ(readBytes(file), fixtureBytes());
+}
+
+TEST(SaveData, FailsWhereNoFileCanBe)
+{
+    TempFolder folder;
+    fs::create_directories(saveFilePath(folder.path) / "keep");
+    const FileOutcome onFolder = SaveData(ponipura(), folder.path);
+    EXPECT_EQ(onFolder.status, FileOutcome::Status::Failed);
+    EXPECT_TRUE(fs::is_directory(saveFilePath(folder.path) / "keep"));
+    EXPECT_FALSE(fs::exists(temporaryFilePath(saveFilePath(folder.path))));
+
+    const FileOutcome noFolder = SaveData(ponipura(), folder.path / "gone");
+    EXPECT_EQ(noFolder.status, FileOutcome::Status::Failed);
+    EXPECT_TRUE(mentions(noFolder, posixReason(ENOENT))) << noFolder.message;
+    EXPECT_TRUE(mentions(noFolder, text(folder.path / "gone")));
+}
+
+TEST(SaveData, StaleTemporaryFileDoesNotStopTheNextSave)
+{
+    TempFolder folder;
+    const fs::path temporary = temporaryFilePath(saveFilePath(folder.path));
+    writeBytes(temporary, "half a save from a crash, and longer than a whole one would be.......");
+    fs::permissions(temporary, fs::perms::owner_read);
+    const FileOutcome outcome = SaveData(ponipura(), folder.path);
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(readBytes(saveFilePath(folder.path)), fixtureBytes());
+    EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST(SaveData, UnsavableNameWritesNothing)
+{
+    struct Case {
+        std::string name;
+        std::string named;
+    };
+    const Case cases[] = {{"ぽに€", "「€」(U+20AC)"}, {"ぽに\r\n", "(U+000D)"}, {"ぽに\n", "(U+000A)"}};
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const fs::path file = saveFilePath(folder.path);
+        writeBytes(file, fixtureBytes());
+        PetRecord pet = ponipura();
+        pet.PetName = c.name;
+        pet.Age = 5;
+        const FileOutcome outcome = SaveData(pet, folder.path);
+        EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << c.named;
+        EXPECT_TRUE(mentions(outcome, c.named)) << outcome.message;
+        EXPECT_EQ(readBytes(file), fixtureBytes()) << c.named;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1) << c.named;
+    }
+}
