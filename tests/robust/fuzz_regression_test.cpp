@@ -9,8 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 TEST(FuzzRegression, EveryKeptInputLoadsWholeOrFailsCleanly)
 {
@@ -28,4 +27,4 @@ TEST(FuzzRegression, EveryKeptInputLoadsWholeOrFailsCleanly)
     EXPECT_GE(checked, 7);
 }
 
-} // namespace
+}  // namespace

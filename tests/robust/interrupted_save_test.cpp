@@ -13,8 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 std::set<std::string> listing(const std::filesystem::path& folder)
 {
@@ -95,4 +94,4 @@ TEST(InterruptedSave, AKilledSaveLeavesTheOldPetOrTheNewAndNoClutter)
     EXPECT_EQ(pet, twoPets[1]);
 }
 
-} // namespace
+}  // namespace

@@ -11,8 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 QStringList qtMessages;
 
@@ -23,9 +22,8 @@ void collectQtMessage(QtMsgType, const QMessageLogContext& context, const QStrin
 
 // What the program would write to standard error meanwhile: its own lines and those of the
 // libraries below it, and Qt's messages, which Qt's default handler writes there.
-class StderrCapture
-{
-  public:
+class StderrCapture {
+public:
     StderrCapture()
         : file_(std::tmpfile()), saved_(::dup(2)), handler_(qInstallMessageHandler(collectQtMessage))
     {
@@ -52,7 +50,7 @@ class StderrCapture
         return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts) + qtMessages;
     }
 
-  private:
+private:
     std::FILE* file_;
     int saved_;
     QtMessageHandler handler_;
@@ -84,13 +82,12 @@ long peakResidentKiB()
     return usage.ru_maxrss;
 }
 
-} // namespace
+}  // namespace
 
-class BadPicturesTest : public QObject
-{
+class BadPicturesTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void aBadPictureEmptiesTheBoxWarnsOnceAndTheClockGoesOn_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -105,7 +102,7 @@ class BadPicturesTest : public QObject
     void aBadPictureEmptiesTheBoxWarnsOnceAndTheClockGoesOn()
     {
         QFETCH(QByteArray, bytes);
-        Game game(petFile("momo")); // age 4, shape 1: frames mf410 and mf411
+        Game game(petFile("momo"));  // age 4, shape 1: frames mf410 and mf411
         const std::filesystem::path kelo = game.folder().path() / "kelo";
         std::ofstream(kelo / "mf410.kelo", std::ios::binary) << pngOf(Qt::red).toStdString();
         std::ofstream(kelo / "mf411.kelo", std::ios::binary) << bytes.toStdString();
