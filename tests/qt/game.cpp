@@ -1,0 +1,174 @@
+#include "game.h"
+
+#include "application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+std::string saveText(const std::string& name, const std::vector<int>& numbers)
+{
+    std::string text = name + "\r\n";
+    for (int number : numbers)
+        text += (number < 0 ? "-" : " ") + std::to_string(std::abs(number)) + " \r\n";
+    return text;
+}
+
+std::string petFile(const std::string& name, int gameOver)
+{
+    return saveText(name, {4, 100, 1, 5, 20, 7, 30, 3, 40, 2, gameOver});
+}
+
+BoxAnswers::BoxAnswers(std::vector<QMessageBox::StandardButton> answers) : answers_(std::move(answers))
+{
+    connect(&poll_, &QTimer::timeout, this, &BoxAnswers::answerOpenBox);
+    poll_.start(5);
+}
+
+void BoxAnswers::answerOpenBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return;
+    bool clockRunning = false;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* timer = window->findChild<QTimer*>("Timer1"))
+            clockRunning = timer->isActive();
+    SeenBox look{box->windowTitle(), box->text(), box->icon(), {}, box->standardButton(box->defaultButton()),
+                 clockRunning};
+    for (QAbstractButton* button : box->buttons())
+        look.buttons << box->standardButton(button);
+    seen.push_back(look);
+    // A box beyond the expected ones is closed too, so that the test fails instead of hanging.
+    if (seen.size() > answers_.size())
+        box->reject();
+    else if (const auto answer = answers_[seen.size() - 1]; answer == QMessageBox::NoButton)
+        QTest::keyClick(box, Qt::Key_Return);
+    else
+        box->button(answer)->click();
+}
+
+namespace {
+
+QtMessageHandler testHandler = nullptr;
+
+// Qt's offscreen platform warns of every fixed-size window it cannot tell a window manager about.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const QStringList unsupported{"This plugin does not support propagateSizeHints()",
+                                         "This plugin does not support raise()",
+                                         "This plugin does not support grabbing the keyboard"};
+    if (!unsupported.contains(message))
+        testHandler(type, context, message);
+}
+
+} // namespace
+
+Game::Game(const std::string& saveFile)
+{
+    // Installed inside the test run, so that QtTest's own handler takes the rest.
+    if (!testHandler)
+        testHandler = qInstallMessageHandler(quietOffscreen);
+    if (!saveFile.empty())
+        folder_.write("data.brizel", saveFile);
+    std::filesystem::create_directory(folder_.path() / "kelo");
+    window_ = std::make_unique<Form1Window>(folder_.path());
+    window_->start();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get()))
+        qWarning("the window did not become active");
+}
+
+Game::~Game() = default;
+
+QString Game::picture(const char* name) const
+{
+    return QString::fromStdString((folder_.path() / "kelo" / name).string());
+}
+
+QAction* Game::action(const char* name) const
+{
+    return window_->findChild<QAction*>(name);
+}
+
+bool Game::shown(const char* panel) const
+{
+    return control(panel)->isVisible();
+}
+
+bool Game::timerRunning() const
+{
+    return control<QTimer>("Timer1")->isActive();
+}
+
+void Game::click(const char* button)
+{
+    QWidget* target = control(button);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+}
+
+void Game::press(QKeyCombination key)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+void Game::type(const char* name, const QString& text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(control(name), &commit);
+}
+
+void Game::chooseMenuItem(const char* name)
+{
+    QMenuBar* bar = window_->menuBar();
+    QAction* item = action(name);
+    auto* file = window_->findChild<QMenu*>("IDfile");
+    if (!file->actions().contains(item)) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+        return;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    if (!QTest::qWaitForWindowExposed(file))
+        qWarning("the file menu did not open");
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(item).center());
+}
+
+void Game::trigger(const QString& how)
+{
+    const QString way = how.section(' ', 0, 0);
+    const QByteArray what = how.section(' ', 1).toUtf8();
+    if (way == "click")
+        click(what);
+    else if (way == "key")
+        press(QKeySequence(QString(what))[0]);
+    else
+        chooseMenuItem(what);
+}
+
+void Game::tick()
+{
+    QMetaObject::invokeMethod(control<QTimer>("Timer1"), "timeout");
+}
+
+QString Game::panelSeenAt(QPoint point) const
+{
+    QWidget* client = window_->centralWidget();
+    QWidget* seen = client->childAt(point);
+    while (seen && seen->parentWidget() != client)
+        seen = seen->parentWidget();
+    return seen ? seen->objectName() : QString();
+}
+
+int runWidgetTest(QObject& test, int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    prepareApplication();
+    return QTest::qExec(&test, argc, argv);
+}

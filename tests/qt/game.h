@@ -1,0 +1,94 @@
+#pragma once
+
+#include "fakes/temp_folder.h"
+#include "form1_window.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+
+// A save file as the program writes it: the name line and eleven numbers, each line ended by CR LF.
+std::string saveText(const std::string& name, const std::vector<int>& numbers);
+
+// Age 4, AgeTicks 100, Shape 1, Hunger 5, HungerTicks 20, Culture 7, CultureTicks 30, Stress 3,
+// StressTicks 40, StressStep 2 and the given GameOver.
+std::string petFile(const std::string& name, int gameOver = 0);
+
+// What a message box showed before it was answered.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton;
+    bool clockRunning;  // Timer1's state while the box was up
+};
+
+// Answers the message boxes that come up, in turn, with the given buttons. NoButton stands for
+// the Return key, which takes the default button. Boxes beyond those are recorded and closed.
+class BoxAnswers : public QObject {
+public:
+    explicit BoxAnswers(std::vector<QMessageBox::StandardButton> answers);
+
+    std::vector<SeenBox> seen;
+
+private:
+    void answerOpenBox();
+
+    std::vector<QMessageBox::StandardButton> answers_;
+    QTimer poll_;
+};
+
+// The real window on a program folder of the test's own.
+class Game {
+public:
+    // Starts the program; with a save file when the bytes are given.
+    explicit Game(const std::string& saveFile = {});
+    ~Game();
+
+    Form1Window& window() { return *window_; }
+    PetRecord& pet() { return window_->form().pet(); }
+    const TempFolder& folder() const { return folder_; }
+    std::string saveFile() const { return folder_.read("data.brizel"); }
+    // A picture file in the program folder's kelo/.
+    QString picture(const char* name) const;
+
+    template <class T = QWidget> T* control(const char* name) const { return window_->findChild<T*>(name); }
+    QAction* action(const char* name) const;
+    bool shown(const char* panel) const;
+    bool timerRunning() const;
+
+    void click(const char* button);
+    // Types the key into the widget that has the focus, as the keyboard would.
+    void press(QKeyCombination key);
+    // Enters the text into the control as an input method commits it, the way Japanese is typed.
+    void type(const char* control, const QString& text);
+    // Opens the menu and clicks the item; "バージョン" is clicked on the menu bar itself.
+    void chooseMenuItem(const char* name);
+    // A click, a key or a menu item: "click Command5", "key Ctrl+S" or "menu IDsave".
+    void trigger(const QString& how);
+    // What Timer1 does once a second.
+    void tick();
+    // The panel that the user sees at a point of the client area.
+    QString panelSeenAt(QPoint point) const;
+
+private:
+    TempFolder folder_;
+    std::unique_ptr<Form1Window> window_;
+};
+
+// Runs a QtTest class on Qt's offscreen platform with the program's style and icon.
+int runWidgetTest(QObject& test, int argc, char** argv);
+
+#define WIDGET_TEST_MAIN(TestClass)                                                                         \
+    int main(int argc, char** argv)                                                                        \
+    {                                                                                                      \
+        TestClass test;                                                                                    \
+        return runWidgetTest(test, argc, argv);                                                            \
+    }

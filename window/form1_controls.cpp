@@ -1,0 +1,75 @@
+#include "form1_controls.h"
+
+#include <array>
+
+namespace {
+
+const std::array controls{
+    ControlSpec{"Label6", Frame::Frame1, Kind::Label, {0, 120, 495, 255}, "名前", Look::Caption},
+    ControlSpec{"Label2", Frame::Frame1, Kind::Label, {480, 120, 1095, 255}, "", Look::NameBox},
+    ControlSpec{"Label5", Frame::Frame1, Kind::Label, {1560, 120, 495, 255}, "年齢", Look::Caption},
+    ControlSpec{"Label1", Frame::Frame1, Kind::Label, {2040, 120, 495, 255}, "", Look::NumberBox},
+    ControlSpec{"Image1", Frame::Frame1, Kind::Image, {120, 480, 1500, 1500}, "", Look::Picture},
+    ControlSpec{"Command1", Frame::Frame1, Kind::Button, {1680, 480, 855, 255}, "ごはん", Look::PinkButton,
+                &Form1::Command1_Click},
+    ControlSpec{"Command2", Frame::Frame1, Kind::Button, {1680, 720, 855, 255}, "遊び", Look::PinkButton,
+                &Form1::Command2_Click},
+    ControlSpec{"Command3", Frame::Frame1, Kind::Button, {1680, 960, 855, 255}, "勉強", Look::PinkButton,
+                &Form1::Command3_Click},
+    ControlSpec{"Command4", Frame::Frame1, Kind::Button, {1680, 1200, 855, 255}, "リセット", Look::PinkButton,
+                &Form1::Command4_Click},
+    ControlSpec{"Command5", Frame::Frame1, Kind::Button, {1680, 1440, 855, 255}, "セーブ", Look::PinkButton,
+                &Form1::Command5_Click},
+    ControlSpec{"Command6", Frame::Frame1, Kind::Button, {1680, 1680, 855, 255}, "ロード", Look::PinkButton,
+                &Form1::Command6_Click},
+    ControlSpec{"Label9", Frame::Frame1, Kind::Label, {120, 2040, 2415, 255}, " ", Look::MessageLine},
+
+    ControlSpec{"Label10(0)", Frame::Frame2, Kind::Label, {120, 120, 975, 255}, "名前", Look::Heading},
+    ControlSpec{"Label10(1)", Frame::Frame2, Kind::Label, {120, 480, 855, 255}, "年齢", Look::Heading},
+    ControlSpec{"Label10(2)", Frame::Frame2, Kind::Label, {120, 840, 855, 255}, "空腹", Look::Heading},
+    ControlSpec{"Label10(4)", Frame::Frame2, Kind::Label, {120, 1200, 855, 255}, "ストレス", Look::Heading},
+    ControlSpec{"Label10(3)", Frame::Frame2, Kind::Label, {120, 1560, 855, 255}, "教養", Look::Heading},
+    ControlSpec{"Label11", Frame::Frame2, Kind::Label, {1320, 120, 1095, 255}, "", Look::ValueBox},
+    ControlSpec{"Label12", Frame::Frame2, Kind::Label, {1320, 480, 1095, 255}, "", Look::ValueBox},
+    ControlSpec{"Label13", Frame::Frame2, Kind::Label, {1320, 840, 1095, 255}, "", Look::ValueBox},
+    ControlSpec{"Label14", Frame::Frame2, Kind::Label, {1320, 1200, 1095, 255}, "", Look::ValueBox},
+    ControlSpec{"Label15", Frame::Frame2, Kind::Label, {1320, 1560, 1095, 255}, "", Look::ValueBox},
+    ControlSpec{"Command7", Frame::Frame2, Kind::Button, {960, 1920, 975, 255}, "Ｏ　Ｋ", Look::PlainButton,
+                &Form1::Command7_Click},
+
+    ControlSpec{"Label17", Frame::Frame3, Kind::Label, {360, 360, 1935, 255}, "名前を入力してください",
+                Look::Caption},
+    ControlSpec{"Text1", Frame::Frame3, Kind::TextBox, {240, 840, 2175, 375}, "", Look::NameEntry},
+    ControlSpec{"Command8", Frame::Frame3, Kind::Button, {720, 1680, 1215, 375}, "命名", Look::PlainButton,
+                &Form1::Command8_Click},
+};
+
+// The main panel's buttons run from the bottom one upward.
+constexpr std::array<const char*, 9> tabOrder{"Command6", "Command5", "Command4", "Command3", "Command2",
+                                              "Command1", "Command7", "Text1",    "Command8"};
+
+const std::array fileMenu{
+    MenuItem{"IDsave", "保存", 'S', &Form1::IDsave_Click},
+    MenuItem{"IDload", "呼出", 'L', &Form1::IDload_Click},
+    MenuItem{"IDreset", "リセット", 0, &Form1::IDreset_Click},
+    MenuItem{"idsta", "ステータス", 0, &Form1::idsta_Click},
+    MenuItem{"separator", nullptr, 0, nullptr},
+    MenuItem{"IDend", "終了", 'E', &Form1::IDend_Click},
+};
+
+} // namespace
+
+std::span<const ControlSpec> form1Controls()
+{
+    return controls;
+}
+
+std::span<const char* const> form1TabOrder()
+{
+    return tabOrder;
+}
+
+std::span<const MenuItem> fileMenuItems()
+{
+    return fileMenu;
+}

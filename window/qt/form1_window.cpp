@@ -1,0 +1,337 @@
+#include "form1_window.h"
+
+#include "window/form1_controls.h"
+#include "single_line_validator.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <utility>
+
+namespace {
+
+constexpr auto appTitle = "ぽにぷらむ";
+
+// 15 twips make one device-independent pixel; Qt's high-DPI scaling does the rest.
+int pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect pixels(Twips place)
+{
+    return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
+}
+
+const QColor magenta(255, 0, 255);
+const QColor white(255, 255, 255);
+const QColor pink(255, 192, 255);
+const std::array<QColor, 3> panelColours{magenta, QColor(192, 255, 192), QColor(255, 192, 128)};
+
+QFont gothic(double points, bool bold = false)
+{
+    QFont font;
+    // The look was drawn for "ＭＳ Ｐゴシック"; the IPA, Takao and VL P-gothics share its metrics.
+    font.setFamilies({"ＭＳ Ｐゴシック", "IPAPGothic", "TakaoPGothic", "VL PGothic"});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void fill(QWidget& widget, const QColor& colour)
+{
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+}
+
+void setBox(QLabel& label, Qt::Alignment alignment)
+{
+    fill(label, white);
+    label.setFrameStyle(QFrame::Box | QFrame::Plain);
+    label.setLineWidth(1);
+    label.setAlignment(alignment | Qt::AlignVCenter);
+}
+
+void applyLook(QWidget& widget, Look look)
+{
+    auto* label = qobject_cast<QLabel*>(&widget);
+    switch (look) {
+    case Look::Caption:
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    case Look::NameBox:
+        setBox(*label, Qt::AlignLeft);
+        break;
+    case Look::NumberBox:
+        setBox(*label, Qt::AlignRight);
+        break;
+    case Look::ValueBox: {
+        setBox(*label, Qt::AlignRight);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+        break;
+    }
+    case Look::MessageLine:
+        fill(*label, white);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    case Look::Heading:
+        label->setFont(gothic(12, true));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    case Look::PinkButton: {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Button, pink);
+        widget.setPalette(palette);
+        break;
+    }
+    case Look::NameEntry:
+        widget.setFont(gothic(12));
+        break;
+    case Look::Picture:
+        label->setScaledContents(true);
+        break;
+    case Look::PlainButton:
+        break;
+    }
+}
+
+// Names of the labels the game writes, in the order of the Label enum.
+constexpr std::array<const char*, 8> labelNames{"Label1",  "Label2",  "Label9",  "Label11",
+                                               "Label12", "Label13", "Label14", "Label15"};
+
+} // namespace
+
+Form1Window::Form1Window(std::filesystem::path programFolder) : folder_(std::move(programFolder))
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(gothic(9.6));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    buildControls();
+    buildMenu();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName("Timer1");
+    timer1_->setTimerType(Qt::PreciseTimer);
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, [this] { form_->Timer1_Timer(); });
+    timer1_->start();
+
+    form_ = std::make_unique<Form1>(*this);
+
+    // A logout closes the window as the user would; any other end of the program still unloads.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &QWidget::close);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1Window::unload);
+}
+
+Form1Window::~Form1Window() = default;
+
+void Form1Window::buildControls()
+{
+    auto* client = new QWidget;
+    client->setFixedSize(pixels(2652), pixels(2412));
+    fill(*client, magenta);
+    setCentralWidget(client);
+
+    // Created in this order and raised in turn, so Frame3 lies above Frame2 above Frame1.
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        auto* panel = new QWidget(client);
+        panel->setObjectName(QString("Frame%1").arg(i + 1));
+        panel->setGeometry(pixels(Twips{0, 0, 2655, 2415}));
+        fill(*panel, panelColours[i]);
+        panel->raise();
+        frames_[i] = panel;
+    }
+
+    for (const ControlSpec& spec : form1Controls()) {
+        QWidget* panel = frames_[static_cast<std::size_t>(spec.panel)];
+        QWidget* control = nullptr;
+        switch (spec.kind) {
+        case Kind::Label:
+        case Kind::Image:
+            control = new QLabel(spec.text, panel);
+            break;
+        case Kind::Button: {
+            auto* button = new QPushButton(spec.text, panel);
+            connect(button, &QPushButton::clicked, this,
+                    [this, click = spec.click] { (form_.get()->*click)(); });
+            control = button;
+            break;
+        }
+        case Kind::TextBox:
+            text1_ = new QLineEdit(panel);
+            text1_->setValidator(new SingleLineValidator(text1_));
+            text1_->installEventFilter(this);
+            control = text1_;
+            break;
+        }
+        control->setObjectName(spec.name);
+        control->setGeometry(pixels(spec.place));
+        applyLook(*control, spec.look);
+    }
+
+    image1_ = findChild<QLabel*>("Image1");
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        labels_[i] = findChild<QLabel*>(labelNames[i]);
+
+    QWidget* previous = nullptr;
+    for (const char* name : form1TabOrder()) {
+        auto* control = findChild<QWidget*>(name);
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void Form1Window::buildMenu()
+{
+    // Inside the window on every desktop, so the client area lies right below it.
+    menuBar()->setNativeMenuBar(false);
+    QMenu* file = menuBar()->addMenu("ファイル");
+    file->setObjectName("IDfile");
+    for (const MenuItem& item : fileMenuItems()) {
+        if (!item.caption) {
+            file->addSeparator()->setObjectName(item.name);
+            continue;
+        }
+        QAction* action = file->addAction(item.caption);
+        action->setObjectName(item.name);
+        if (item.ctrlKey)
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(item.ctrlKey)));
+        // Held by the window as well, so the shortcuts work on every panel with the menu closed.
+        addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, click = item.click] { (form_.get()->*click)(); });
+    }
+    QAction* help = menuBar()->addAction("バージョン");
+    help->setObjectName("IDhelp");
+    connect(help, &QAction::triggered, this, [this] { form_->IDhelp_Click(); });
+}
+
+void Form1Window::start()
+{
+    {
+        // No tick may run while start-up is still under way, even behind one of its messages.
+        const QSignalBlocker noTicks(timer1_);
+        form_->Form_Load();
+    }
+    show();
+    for (const char* name : form1TabOrder()) {
+        auto* control = findChild<QWidget*>(name);
+        if (control->isVisible()) {
+            control->setFocus();
+            break;
+        }
+    }
+}
+
+void Form1Window::showPicture(const std::filesystem::path& file)
+{
+    const QImage picture = pictures_.load(file);
+    if (picture.isNull())
+        image1_->clear();
+    else
+        image1_->setPixmap(QPixmap::fromImage(picture));
+}
+
+void Form1Window::setLabel(Label label, const std::string& text)
+{
+    labels_[static_cast<std::size_t>(label)]->setText(QString::fromStdString(text));
+}
+
+void Form1Window::setFrameVisible(Frame frame, bool visible)
+{
+    frames_[static_cast<std::size_t>(frame)]->setVisible(visible);
+}
+
+void Form1Window::setTimerEnabled(bool enabled)
+{
+    if (!enabled)
+        timer1_->stop();
+    else if (!timer1_->isActive())  // starting it again would shift the coming tick
+        timer1_->start();
+}
+
+std::string Form1Window::text1() const
+{
+    return text1_->text().toStdString();
+}
+
+void Form1Window::setCaption(const std::string& text)
+{
+    // Qt reads "[*]" in a title as the place of the modified mark; doubled, it stands for itself.
+    setWindowTitle(QString::fromStdString(text).replace("[*]", "[*][*]"));
+}
+
+bool Form1Window::askYesNo(const std::string& question)
+{
+    QMessageBox box(QMessageBox::NoIcon, appTitle, QString::fromStdString(question),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void Form1Window::showMessage(const std::string& message)
+{
+    QMessageBox box(QMessageBox::NoIcon, appTitle, QString::fromStdString(message), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void Form1Window::endNow()
+{
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+std::filesystem::path Form1Window::programFolder() const
+{
+    return folder_;
+}
+
+void Form1Window::closeEvent(QCloseEvent* event)
+{
+    unload();
+    event->accept();
+}
+
+bool Form1Window::eventFilter(QObject* watched, QEvent* event)
+{
+    // The text box claims some Ctrl keys for editing (Ctrl+E is the end of the line on X11); the
+    // menu's shortcuts win on the naming panel too.
+    if (watched == text1_ && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* action : actions())
+            if (action->shortcut() == pressed)
+                return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1Window::unload()
+{
+    if (std::exchange(unloaded_, true))
+        return;
+    timer1_->stop();
+    form_->Form_Unload();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "picture_loader.h"
+#include "window/form1.h"
+#include "window/form_surface.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+// Form1 in Qt Widgets: builds the controls and the menu, routes every event to Form1's
+// handlers and gives them the window surface.
+class Form1Window : public QMainWindow, public FormSurface {
+    Q_OBJECT
+
+public:
+    explicit Form1Window(std::filesystem::path programFolder);
+    ~Form1Window() override;
+
+    // Runs the start-up handler, then shows the window with the first focus.
+    void start();
+
+    Form1& form() { return *form_; }
+
+    void showPicture(const std::filesystem::path& file) override;
+    void setLabel(Label label, const std::string& text) override;
+    void setFrameVisible(Frame frame, bool visible) override;
+    void setTimerEnabled(bool enabled) override;
+    std::string text1() const override;
+    void setCaption(const std::string& text) override;
+    bool askYesNo(const std::string& question) override;
+    void showMessage(const std::string& message) override;
+    void endNow() override;
+    std::filesystem::path programFolder() const override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void unload();
+
+    std::filesystem::path folder_;
+    std::unique_ptr<Form1> form_;
+    std::array<QWidget*, 3> frames_{};
+    std::array<QLabel*, 8> labels_{};
+    QLabel* image1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    PictureLoader pictures_;
+    bool unloaded_ = false;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QValidator>
+
+// Keeps line breaks out of a single-line text box: QLineEdit takes them in from a paste.
+class SingleLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
