@@ -110,12 +110,15 @@ private slots:
         const long peakBefore = peakResidentKiB();
 
         StderrCapture errors;
+        QStringList firstRead;
         constexpr int ticks = 6;
         for (int tick = 0; tick < ticks; tick += 2) {
             game.tick();
             QVERIFY(!game.control<QLabel>("Image1")->pixmap().isNull());
             game.tick();
             QVERIFY(game.control<QLabel>("Image1")->pixmap().isNull());
+            if (tick == 0)
+                firstRead = errors.lines();
         }
 
         QCOMPARE(game.pet().AgeTicks, ticksBefore + ticks);
@@ -128,11 +131,12 @@ private slots:
         QCOMPARE(ours.size(), 1);
         QVERIFY2(ours[0].contains(QString::fromStdString((kelo / "mf411.kelo").string())),
                  qPrintable(ours[0]));
-        // Known fault, left to the window's owner: the libraries' own diagnostics come again on
-        // every tick that reads the file, once a second for as long as it stays bad.
+        // The libraries may add a line of their own when the file is first read, but a bad frame
+        // met every second must not write to the log every second.
+        // Known fault, left to the window's owner: both lines below come again on every read.
         QEXPECT_FAIL("truncated", "libpng prints \"libpng error: Read Error\" on every read", Continue);
-        QEXPECT_FAIL("huge", "Qt warns of the allocation limit on every read", Continue);
-        QVERIFY2(lines.size() == 1, qPrintable(lines.join('\n')));
+        QEXPECT_FAIL("huge", "Qt warns of its allocation limit on every read", Continue);
+        QVERIFY2(lines == firstRead, qPrintable(lines.join('\n')));
     }
 };
 
