@@ -133,9 +133,6 @@ private slots:
                  qPrintable(ours[0]));
         // The libraries may add a line of their own when the file is first read, but a bad frame
         // met every second must not write to the log every second.
-        // Known fault, left to the window's owner: both lines below come again on every read.
-        QEXPECT_FAIL("truncated", "libpng prints \"libpng error: Read Error\" on every read", Continue);
-        QEXPECT_FAIL("huge", "Qt warns of its allocation limit on every read", Continue);
         QVERIFY2(lines == firstRead, qPrintable(lines.join('\n')));
     }
 };
