@@ -11,6 +11,20 @@ cmake -S "$root" -B "$build" -DPONIPURAMU_WERROR=$werror -DPONIPURAMU_TESTS=ON -
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
+# The logic and save tests again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer.
+asan="$root/build-asan"
+cmake -S "$root" -B "$asan" -DCMAKE_CXX_COMPILER=clang++ -DPONIPURAMU_SANITIZE=ON \
+    -DPONIPURAMU_QT=OFF -DPONIPURAMU_BENCH=OFF
+cmake --build "$asan" -j "$(nproc)"
+ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" -R '^unit\.'
+
+# The save-file reader under libFuzzer, for a fixed number of inputs from the seeds in tests/fuzz.
+fuzz="$root/build-fuzz"
+cmake -S "$root" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DPONIPURAMU_SANITIZE=ON -DPONIPURAMU_FUZZ=ON \
+    -DPONIPURAMU_TESTS=OFF -DPONIPURAMU_QT=OFF -DPONIPURAMU_BENCH=OFF
+cmake --build "$fuzz" -j "$(nproc)"
+ctest --test-dir "$fuzz" --output-on-failure
+
 # The Windows program, cross-built with MinGW-w64 and tested under Wine; it takes the pictures
 # and the icon that the Linux build drew, and checks a save file against the Linux build.
 build_win32="$root/build-win32"

@@ -1,5 +1,7 @@
 #include "picture_loader.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -7,11 +9,30 @@
 
 QImage PictureLoader::load(const std::filesystem::path& file)
 {
-    QImageReader reader(QFileInfo(file).filePath());
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (image.isNull() && failed_.insert(file).second)
-        std::cerr << "ponipuramu: cannot show the picture " << file.string() << ": "
-                  << reader.errorString().toStdString() << std::endl;
+    QFile in(QFileInfo(file).filePath());
+    QByteArray bytes;
+    QString failure;
+    if (in.open(QIODevice::ReadOnly))
+        bytes = in.readAll();
+    else
+        failure = in.errorString();
+
+    const std::size_t content = qHash(bytes);
+    const auto known = failed_.find(file);
+    if (failure.isEmpty() && known != failed_.end() && known->second == content)
+        return {};
+
+    QImage image;
+    if (failure.isEmpty()) {
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
+        image = reader.read();
+        if (image.isNull())
+            failure = reader.errorString();
+    }
+    if (image.isNull() && failed_.insert_or_assign(file, content).second)
+        std::cerr << "ponipuramu: cannot show the picture " << file.string() << ": " << failure.toStdString()
+                  << std::endl;
     return image;
 }

@@ -1,0 +1,91 @@
+// Starts a program on the X display, prints the milliseconds until its first window is mapped
+// and, given --rss-after SECONDS, its resident memory that long after start; then ends it with
+// SIGTERM. Usage: wait_mapped [--rss-after SECONDS] PROGRAM [ARGUMENT...]
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+long windowPid(Display* display, Window window)
+{
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && count == 1)
+        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+long residentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int first = 1;
+    double rssAfter = -1;
+    if (argc > 2 && std::strcmp(argv[1], "--rss-after") == 0) {
+        rssAfter = std::atof(argv[2]);
+        first = 3;
+    }
+    if (first >= argc) {
+        std::fprintf(stderr, "usage: wait_mapped [--rss-after SECONDS] PROGRAM [ARGUMENT...]\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "wait_mapped: no X display\n");
+        return 1;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execv(argv[first], argv + first);
+        _exit(127);
+    }
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && windowPid(display, event.xmap.window) == child)
+            break;
+    }
+    const std::chrono::duration<double, std::milli> mapped = std::chrono::steady_clock::now() - start;
+    std::printf("startup_ms %.1f\n", mapped.count());
+    if (rssAfter >= 0) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(rssAfter));
+        std::printf("rss_kib %ld\n", residentKiB(child));
+    }
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    XCloseDisplay(display);
+    return 0;
+}

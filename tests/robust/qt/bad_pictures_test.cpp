@@ -1,0 +1,141 @@
+// A picture file that cannot be shown leaves the box empty with one warning, costs no more memory
+// than a picture should, and the clock goes on.
+#include "qt/game.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QTest>
+
+#include <cstdio>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList qtMessages;
+
+void collectQtMessage(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    qtMessages << QString("%1: %2").arg(context.category, message);
+}
+
+// What the program would write to standard error meanwhile: its own lines and those of the
+// libraries below it, and Qt's messages, which Qt's default handler writes there.
+class StderrCapture {
+public:
+    StderrCapture()
+        : file_(std::tmpfile()), saved_(::dup(2)), handler_(qInstallMessageHandler(collectQtMessage))
+    {
+        qtMessages.clear();
+        std::fflush(stderr);
+        ::dup2(::fileno(file_), 2);
+    }
+    ~StderrCapture()
+    {
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        std::fclose(file_);
+        qInstallMessageHandler(handler_);
+    }
+    QStringList lines() const
+    {
+        std::fflush(stderr);
+        std::rewind(file_);
+        QByteArray text;
+        char buffer[256];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file_))
+            text.append(buffer, static_cast<qsizetype>(n));
+        return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts) + qtMessages;
+    }
+
+private:
+    std::FILE* file_;
+    int saved_;
+    QtMessageHandler handler_;
+};
+
+QByteArray pngOf(QColor colour)
+{
+    QImage picture(120, 90, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray fileBytes(const char* path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", path);
+    return file.readAll();
+}
+
+long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+class BadPicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aBadPictureEmptiesTheBoxWarnsOnceAndTheClockGoesOn_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("truncated") << pngOf(Qt::blue).left(60);
+        QTest::newRow("unknown format")
+            << QByteArray("KELO\x01\x02 a picture of a kind no reader knows\n", 44);
+        // A header that declares 60000 by 60000 pixels: 14 GB if a reader believed it.
+        QTest::newRow("huge") << fileBytes(HUGE_PNG);
+    }
+
+    void aBadPictureEmptiesTheBoxWarnsOnceAndTheClockGoesOn()
+    {
+        QFETCH(QByteArray, bytes);
+        Game game(petFile("momo"));  // age 4, shape 1: frames mf410 and mf411
+        const std::filesystem::path kelo = game.folder().path() / "kelo";
+        std::ofstream(kelo / "mf410.kelo", std::ios::binary) << pngOf(Qt::red).toStdString();
+        std::ofstream(kelo / "mf411.kelo", std::ios::binary) << bytes.toStdString();
+        const int ticksBefore = game.pet().AgeTicks;
+        const long peakBefore = peakResidentKiB();
+
+        StderrCapture errors;
+        QStringList firstRead;
+        constexpr int ticks = 6;
+        for (int tick = 0; tick < ticks; tick += 2) {
+            game.tick();
+            QVERIFY(!game.control<QLabel>("Image1")->pixmap().isNull());
+            game.tick();
+            QVERIFY(game.control<QLabel>("Image1")->pixmap().isNull());
+            if (tick == 0)
+                firstRead = errors.lines();
+        }
+
+        QCOMPARE(game.pet().AgeTicks, ticksBefore + ticks);
+        QVERIFY(game.timerRunning());
+        const long grownMiB = (peakResidentKiB() - peakBefore) / 1024;
+        QVERIFY2(grownMiB < 200, qPrintable(QString("the peak memory grew by %1 MiB").arg(grownMiB)));
+
+        const QStringList lines = errors.lines();
+        const QStringList ours = lines.filter("ponipuramu: ");
+        QCOMPARE(ours.size(), 1);
+        QVERIFY2(ours[0].contains(QString::fromStdString((kelo / "mf411.kelo").string())),
+                 qPrintable(ours[0]));
+        // The libraries may add a line of their own when the file is first read, but a bad frame
+        // met every second must not write to the log every second.
+        QVERIFY2(lines == firstRead, qPrintable(lines.join('\n')));
+    }
+};
+
+WIDGET_TEST_MAIN(BadPicturesTest)
+#include "bad_pictures_test.moc"
