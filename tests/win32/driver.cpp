@@ -13,6 +13,7 @@
 //   await QUESTION              waits for the message box and checks its title and text
 //   answer yes|no QUESTION      the same, then answers
 //   message TEXT                waits for an OK message box, checks its text, presses OK
+//   message-start TEXT          the same for a message that begins with the text
 //   client                      prints the size of the window's client area: width height
 //   rect                        prints the window's place on the screen: left top width height
 //   close                       asks the window to close and waits until it is gone
@@ -207,14 +208,16 @@ std::wstring messageText(HWND dialog)
     return textOf(GetDlgItem(dialog, 0xFFFF));
 }
 
-HWND awaitMessageBox(const std::wstring& expected)
+// Waits for the message box, checks its title and its text (whole, or only how it begins).
+HWND awaitMessageBox(const std::wstring& expected, bool whole = true)
 {
     HWND dialog = nullptr;
     waitFor([&] { return (dialog = messageBox()) != nullptr; }, "a message box");
     if (textOf(dialog) != L"ぽにぷらむ")
         fail("message box title is " + utf8Text(textOf(dialog)));
-    if (messageText(dialog) != expected)
-        fail("message box says " + utf8Text(messageText(dialog)));
+    const std::wstring text = messageText(dialog);
+    if (whole ? text != expected : !text.starts_with(expected))
+        fail("message box says " + utf8Text(text));
     return dialog;
 }
 
@@ -276,8 +279,8 @@ int wmain(int argc, wchar_t** argv)
         } else if (step == "answer") {
             const std::string choice = utf8Text(next(index, argc, argv));
             answer(choice, next(index, argc, argv));
-        } else if (step == "message") {
-            HWND dialog = awaitMessageBox(next(index, argc, argv));
+        } else if (step == "message" || step == "message-start") {
+            HWND dialog = awaitMessageBox(next(index, argc, argv), step == "message");
             bringToFront(dialog);
             pressKeys("enter");
             awaitClosed(dialog);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the Windows program under Wine on a virtual display as a user would: shortcuts, a care
 # button, the load question answered No and Yes, the status panel, closing the window, the
-# version message, naming a new pet and the exit item.
+# version message, naming a new pet, the exit item and an unreadable save file.
 # After each step it checks the save file's bytes. Screenshots stay in the work folder.
 # Usage: e2e_test.sh PROGRAM DRIVER KELO WORK VERSION
 set -euo pipefail
@@ -195,4 +195,17 @@ cp "$save" "$work/named.brizel"
 drive click $Command1 key ctrl+e
 await_exit
 cmp "$work/named.brizel" "$save" || fail "the exit item saved the pet"
+
+# A save file that cannot be read: before the window shows, start-up says so and moves the file
+# aside; then a new pet waits for its name, and closing saves it.
+printf 'broken\r\n' >"$save"
+cp "$save" "$work/broken.brizel"
+wine "$game/ponipuramu.exe" &
+game_pid=$!
+drive message-start "セーブファイルを読み込めませんでした。" wait-window wait-shown $Command8
+cmp "$work/broken.brizel" "$save.broken" || fail "the unreadable file was not kept aside"
+[ ! -e "$save" ] || fail "the unreadable file is still in place"
+drive close
+await_exit
+check_save "" 0 0 0 0 0 2 0
 echo "e2e.win32: passed"
