@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "form1_controls.h"
+
 #include "pet/care.h"
 #include "pet/life.h"
 #include "pet/number.h"
@@ -8,7 +10,6 @@
 #include "save/save_file.h"
 
 namespace {
-constexpr const char* productName = "ぽにぷらむ";
 constexpr const char* defaultName = "ぽにぷら";
 } // namespace
 

@@ -73,3 +73,63 @@ std::span<const MenuItem> fileMenuItems()
 {
     return fileMenu;
 }
+
+Rgb panelBackground(Frame frame)
+{
+    switch (frame) {
+    case Frame::Frame2:
+        return {192, 255, 192}; // light green
+    case Frame::Frame3:
+        return {255, 192, 128}; // light orange
+    case Frame::Frame1:
+        break;
+    }
+    return formBackground;
+}
+
+LookStyle lookStyle(Look look)
+{
+    switch (look) {
+    case Look::NameBox:
+        return {.white = true, .border = true};
+    case Look::NumberBox:
+        return {.white = true, .border = true, .rightAligned = true};
+    case Look::ValueBox:
+        return {.white = true, .border = true, .rightAligned = true, .blackText = true};
+    case Look::MessageLine:
+        return {.white = true};
+    case Look::Heading:
+        return {.font = FontKind::LargeBold};
+    case Look::NameEntry:
+        return {.white = true, .font = FontKind::Large};
+    case Look::Caption:
+    case Look::PinkButton:
+    case Look::PlainButton:
+    case Look::Picture:
+        break;
+    }
+    return {};
+}
+
+const char* labelName(Label label)
+{
+    switch (label) {
+    case Label::Label1:
+        return "Label1";
+    case Label::Label2:
+        return "Label2";
+    case Label::Label9:
+        return "Label9";
+    case Label::Label11:
+        return "Label11";
+    case Label::Label12:
+        return "Label12";
+    case Label::Label13:
+        return "Label13";
+    case Label::Label14:
+        return "Label14";
+    case Label::Label15:
+        return "Label15";
+    }
+    return "";
+}

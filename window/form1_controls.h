@@ -3,6 +3,7 @@
 #include "pet/window_surface.h"
 #include "form1.h"
 
+#include <cstdint>
 #include <span>
 
 // How a control looks; each look is one combination of background, border, alignment,
@@ -27,6 +28,44 @@ struct Twips {
     int left, top, width, height;
 };
 
+struct Rgb {
+    std::uint8_t red, green, blue;
+};
+
+// The product's name: the title of every message box and the end of the caption at start-up.
+constexpr const char* productName = "ぽにぷらむ";
+constexpr const char* fileMenuCaption = "ファイル";
+constexpr const char* helpMenuCaption = "バージョン";
+
+constexpr int twipsPerInch = 1440;
+// The client area below the menu bar, and the panels, which fill it.
+constexpr int clientWidthTwips = 2652;
+constexpr int clientHeightTwips = 2412;
+constexpr Twips panelPlace{0, 0, 2655, 2415};
+
+constexpr Rgb formBackground{255, 0, 255};
+constexpr Rgb white{255, 255, 255};
+constexpr Rgb pinkFace{255, 192, 255};
+Rgb panelBackground(Frame frame);
+
+// Every control's font unless its look says otherwise.
+constexpr const char* fontFace = "ＭＳ Ｐゴシック";
+enum class FontKind { Normal, Large, LargeBold };
+constexpr double fontPoints(FontKind kind)
+{
+    return kind == FontKind::Normal ? 9.6 : 12;
+}
+
+// What a look means for a control's drawing.
+struct LookStyle {
+    bool white = false;  // a white box; otherwise the panel shows through
+    bool border = false; // a single plain border
+    bool rightAligned = false;
+    bool blackText = false; // black as the control's own colour, not the system's text colour
+    FontKind font = FontKind::Normal;
+};
+LookStyle lookStyle(Look look);
+
 struct ControlSpec {
     const char* name;
     Frame panel;
@@ -36,6 +75,9 @@ struct ControlSpec {
     Look look;
     void (Form1::*click)() = nullptr;  // buttons only
 };
+
+// The name of the control that shows a label of the window surface.
+const char* labelName(Label label);
 
 // Every control of the three panels, panel by panel.
 std::span<const ControlSpec> form1Controls();

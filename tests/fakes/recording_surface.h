@@ -1,5 +1,6 @@
 #pragma once
 
+#include "window/form1_controls.h"
 #include "window/form_surface.h"
 
 #include <deque>
@@ -21,7 +22,7 @@ public:
     void setLabel(Label label, const std::string& text) override
     {
         labels[label] = text;
-        calls.push_back(labelName(label) + " " + text);
+        calls.push_back(std::string(labelName(label)) + " " + text);
     }
     void setFrameVisible(Frame frame, bool visible) override
     {
@@ -59,14 +60,6 @@ public:
     }
     std::filesystem::path programFolder() const override { return folder; }
 
-    static std::string labelName(Label label)
-    {
-        static const std::map<Label, std::string> names{
-            {Label::Label1, "Label1"},   {Label::Label2, "Label2"},   {Label::Label9, "Label9"},
-            {Label::Label11, "Label11"}, {Label::Label12, "Label12"}, {Label::Label13, "Label13"},
-            {Label::Label14, "Label14"}, {Label::Label15, "Label15"}};
-        return names.at(label);
-    }
     static std::string frameName(Frame frame)
     {
         return frame == Frame::Frame1 ? "Frame1" : frame == Frame::Frame2 ? "Frame2" : "Frame3";

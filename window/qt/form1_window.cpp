@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr auto appTitle = "ぽにぷらむ";
-
 // 15 twips make one device-independent pixel; Qt's high-DPI scaling does the rest.
 int pixels(int twips)
 {
@@ -36,85 +34,58 @@ QRect pixels(Twips place)
     return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
 }
 
-const QColor magenta(255, 0, 255);
-const QColor white(255, 255, 255);
-const QColor pink(255, 192, 255);
-const std::array<QColor, 3> panelColours{magenta, QColor(192, 255, 192), QColor(255, 192, 128)};
+QColor colour(Rgb rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}
 
-QFont gothic(double points, bool bold = false)
+QFont gothic(FontKind kind)
 {
     QFont font;
     // The look was drawn for "ＭＳ Ｐゴシック"; the IPA, Takao and VL P-gothics share its metrics.
-    font.setFamilies({"ＭＳ Ｐゴシック", "IPAPGothic", "TakaoPGothic", "VL PGothic"});
-    font.setPointSizeF(points);
-    font.setBold(bold);
+    font.setFamilies({fontFace, "IPAPGothic", "TakaoPGothic", "VL PGothic"});
+    font.setPointSizeF(fontPoints(kind));
+    font.setBold(kind == FontKind::LargeBold);
     return font;
 }
 
-void fill(QWidget& widget, const QColor& colour)
+void fill(QWidget& widget, Rgb rgb)
 {
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Window, colour(rgb));
     widget.setPalette(palette);
-}
-
-void setBox(QLabel& label, Qt::Alignment alignment)
-{
-    fill(label, white);
-    label.setFrameStyle(QFrame::Box | QFrame::Plain);
-    label.setLineWidth(1);
-    label.setAlignment(alignment | Qt::AlignVCenter);
 }
 
 void applyLook(QWidget& widget, Look look)
 {
+    const LookStyle style = lookStyle(look);
+    widget.setFont(gothic(style.font));
+    if (look == Look::PinkButton) {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Button, colour(pinkFace));
+        widget.setPalette(palette);
+    }
     auto* label = qobject_cast<QLabel*>(&widget);
-    switch (look) {
-    case Look::Caption:
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        break;
-    case Look::NameBox:
-        setBox(*label, Qt::AlignLeft);
-        break;
-    case Look::NumberBox:
-        setBox(*label, Qt::AlignRight);
-        break;
-    case Look::ValueBox: {
-        setBox(*label, Qt::AlignRight);
+    if (!label)
+        return;
+    if (look == Look::Picture) {
+        label->setScaledContents(true);
+        return;
+    }
+    label->setAlignment((style.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (style.white)
+        fill(*label, white);
+    if (style.border) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    if (style.blackText) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
-        break;
-    }
-    case Look::MessageLine:
-        fill(*label, white);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        break;
-    case Look::Heading:
-        label->setFont(gothic(12, true));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        break;
-    case Look::PinkButton: {
-        QPalette palette = widget.palette();
-        palette.setColor(QPalette::Button, pink);
-        widget.setPalette(palette);
-        break;
-    }
-    case Look::NameEntry:
-        widget.setFont(gothic(12));
-        break;
-    case Look::Picture:
-        label->setScaledContents(true);
-        break;
-    case Look::PlainButton:
-        break;
     }
 }
-
-// Names of the labels the game writes, in the order of the Label enum.
-constexpr std::array<const char*, 8> labelNames{"Label1",  "Label2",  "Label9",  "Label11",
-                                               "Label12", "Label13", "Label14", "Label15"};
 
 } // namespace
 
@@ -122,7 +93,7 @@ Form1Window::Form1Window(std::filesystem::path programFolder) : folder_(std::mov
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(gothic(9.6));
+    setFont(gothic(FontKind::Normal));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     buildControls();
@@ -147,32 +118,32 @@ Form1Window::~Form1Window() = default;
 void Form1Window::buildControls()
 {
     auto* client = new QWidget;
-    client->setFixedSize(pixels(2652), pixels(2412));
-    fill(*client, magenta);
+    client->setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
+    fill(*client, formBackground);
     setCentralWidget(client);
 
     // Created in this order and raised in turn, so Frame3 lies above Frame2 above Frame1.
     for (std::size_t i = 0; i < frames_.size(); ++i) {
         auto* panel = new QWidget(client);
         panel->setObjectName(QString("Frame%1").arg(i + 1));
-        panel->setGeometry(pixels(Twips{0, 0, 2655, 2415}));
-        fill(*panel, panelColours[i]);
+        panel->setGeometry(pixels(panelPlace));
+        fill(*panel, panelBackground(static_cast<Frame>(i)));
         panel->raise();
         frames_[i] = panel;
     }
 
-    for (const ControlSpec& spec : form1Controls()) {
-        QWidget* panel = frames_[static_cast<std::size_t>(spec.panel)];
+    for (const ControlSpec& entry : form1Controls()) {
+        QWidget* panel = frames_[static_cast<std::size_t>(entry.panel)];
         QWidget* control = nullptr;
-        switch (spec.kind) {
+        switch (entry.kind) {
         case Kind::Label:
         case Kind::Image:
-            control = new QLabel(spec.text, panel);
+            control = new QLabel(entry.text, panel);
             break;
         case Kind::Button: {
-            auto* button = new QPushButton(spec.text, panel);
+            auto* button = new QPushButton(entry.text, panel);
             connect(button, &QPushButton::clicked, this,
-                    [this, click = spec.click] { (form_.get()->*click)(); });
+                    [this, click = entry.click] { (form_.get()->*click)(); });
             control = button;
             break;
         }
@@ -183,14 +154,14 @@ void Form1Window::buildControls()
             control = text1_;
             break;
         }
-        control->setObjectName(spec.name);
-        control->setGeometry(pixels(spec.place));
-        applyLook(*control, spec.look);
+        control->setObjectName(entry.name);
+        control->setGeometry(pixels(entry.place));
+        applyLook(*control, entry.look);
     }
 
     image1_ = findChild<QLabel*>("Image1");
     for (std::size_t i = 0; i < labels_.size(); ++i)
-        labels_[i] = findChild<QLabel*>(labelNames[i]);
+        labels_[i] = findChild<QLabel*>(labelName(static_cast<Label>(i)));
 
     QWidget* previous = nullptr;
     for (const char* name : form1TabOrder()) {
@@ -205,7 +176,7 @@ void Form1Window::buildMenu()
 {
     // Inside the window on every desktop, so the client area lies right below it.
     menuBar()->setNativeMenuBar(false);
-    QMenu* file = menuBar()->addMenu("ファイル");
+    QMenu* file = menuBar()->addMenu(fileMenuCaption);
     file->setObjectName("IDfile");
     for (const MenuItem& item : fileMenuItems()) {
         if (!item.caption) {
@@ -221,7 +192,7 @@ void Form1Window::buildMenu()
         connect(action, &QAction::triggered, this,
                 [this, click = item.click] { (form_.get()->*click)(); });
     }
-    QAction* help = menuBar()->addAction("バージョン");
+    QAction* help = menuBar()->addAction(helpMenuCaption);
     help->setObjectName("IDhelp");
     connect(help, &QAction::triggered, this, [this] { form_->IDhelp_Click(); });
 }
@@ -283,7 +254,7 @@ void Form1Window::setCaption(const std::string& text)
 
 bool Form1Window::askYesNo(const std::string& question)
 {
-    QMessageBox box(QMessageBox::NoIcon, appTitle, QString::fromStdString(question),
+    QMessageBox box(QMessageBox::NoIcon, productName, QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
@@ -292,7 +263,7 @@ bool Form1Window::askYesNo(const std::string& question)
 
 void Form1Window::showMessage(const std::string& message)
 {
-    QMessageBox box(QMessageBox::NoIcon, appTitle, QString::fromStdString(message), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, productName, QString::fromStdString(message), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

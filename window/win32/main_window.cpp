@@ -3,6 +3,7 @@
 #include "wide_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <commctrl.h>
 #include <utility>
 #include <vector>
@@ -92,7 +93,7 @@ bool MainWindow::open(int show)
     ReleaseDC(nullptr, screen);
 
     formBrush_ = CreateSolidBrush(colour(formBackground));
-    white_ = CreateSolidBrush(RGB(255, 255, 255));
+    white_ = CreateSolidBrush(colour(white));
     pink_ = CreateSolidBrush(colour(pinkFace));
     for (Frame frame : {Frame::Frame1, Frame::Frame2, Frame::Frame3})
         panelBrushes_[frameIndex(frame)] = CreateSolidBrush(colour(panelBackground(frame)));
@@ -208,16 +209,14 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool MainWindow::onCreate()
 {
-    const int normal = -MulDiv(96, dpi_, 720); // 9.6 points
-    const int large = -MulDiv(12, dpi_, 72);
     const std::wstring face = wideText(fontFace);
-    auto makeFont = [&](int height, int weight) {
-        return CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
-    };
-    fonts_[static_cast<std::size_t>(FontKind::Normal)] = makeFont(normal, FW_NORMAL);
-    fonts_[static_cast<std::size_t>(FontKind::Large)] = makeFont(large, FW_NORMAL);
-    fonts_[static_cast<std::size_t>(FontKind::LargeBold)] = makeFont(large, FW_BOLD);
+    for (const FontKind kind : {FontKind::Normal, FontKind::Large, FontKind::LargeBold}) {
+        const int height = -static_cast<int>(std::lround(fontPoints(kind) * dpi_ / 72));
+        const int weight = kind == FontKind::LargeBold ? FW_BOLD : FW_NORMAL;
+        fonts_[static_cast<std::size_t>(kind)] =
+            CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    }
 
     createPanels();
     createControls();
@@ -237,9 +236,9 @@ void MainWindow::onCommand(int id, int code, HWND control)
 {
     if (control) {
         // An owner-drawn button reports the second click of a quick pair as a double click.
-        const ControlSpec* spec = findControl(id);
-        if (spec && spec->click && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
-            (form_.*(spec->click))();
+        const ControlSpec* entry = findControl(id);
+        if (entry && entry->click && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
+            (form_.*(entry->click))();
         return;
     }
     if (id == helpMenuId) {
@@ -299,18 +298,18 @@ void MainWindow::onDrawItem(const DRAWITEMSTRUCT& item)
 
 HBRUSH MainWindow::onCtlColorStatic(HDC dc, HWND control)
 {
-    const ControlSpec* spec = findControl(GetDlgCtrlID(control));
-    if (!spec)
+    const ControlSpec* entry = findControl(GetDlgCtrlID(control));
+    if (!entry)
         return nullptr;
-    const LookStyle style = lookStyle(spec->look);
+    const LookStyle style = lookStyle(entry->look);
     SetTextColor(dc, style.blackText ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
     if (style.white) {
-        SetBkColor(dc, RGB(255, 255, 255));
+        SetBkColor(dc, colour(white));
         return white_;
     }
     // A transparent label shows its panel's colour around its letters.
     SetBkMode(dc, TRANSPARENT);
-    return panelBrushes_[frameIndex(spec->panel)];
+    return panelBrushes_[frameIndex(entry->panel)];
 }
 
 void MainWindow::onEraseBackground(HDC dc) const
@@ -326,8 +325,8 @@ void MainWindow::createPanels()
         const std::size_t index = frameIndex(frame);
         HWND panel =
             CreateWindowExW(WS_EX_CONTROLPARENT, panelClass, nullptr,
-                            WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, pixels(panelWidthTwips),
-                            pixels(panelHeightTwips), window_, nullptr, instance_, panelBrushes_[index]);
+                            WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, pixels(panelPlace.width),
+                            pixels(panelPlace.height), window_, nullptr, instance_, panelBrushes_[index]);
         // Each later panel lies above the earlier ones: Frame3 above Frame2 above Frame1.
         SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         panels_[index] = panel;
@@ -336,12 +335,12 @@ void MainWindow::createPanels()
 
 void MainWindow::createControls()
 {
-    for (const ControlSpec& spec : form1Controls()) {
-        const LookStyle look = lookStyle(spec.look);
+    for (const ControlSpec& entry : form1Controls()) {
+        const LookStyle look = lookStyle(entry.look);
         const wchar_t* windowClass = L"STATIC";
         DWORD style = WS_CHILD | WS_VISIBLE;
         DWORD extended = 0;
-        switch (spec.kind) {
+        switch (entry.kind) {
         case Kind::Label:
             style |= SS_NOPREFIX | (look.rightAligned ? SS_RIGHT : SS_LEFT) | (look.border ? WS_BORDER : 0);
             break;
@@ -350,7 +349,7 @@ void MainWindow::createControls()
             break;
         case Kind::Button:
             windowClass = L"BUTTON";
-            style |= WS_TABSTOP | (spec.look == Look::PinkButton ? BS_OWNERDRAW : BS_PUSHBUTTON);
+            style |= WS_TABSTOP | (entry.look == Look::PinkButton ? BS_OWNERDRAW : BS_PUSHBUTTON);
             break;
         case Kind::TextBox:
             windowClass = L"EDIT";
@@ -358,15 +357,15 @@ void MainWindow::createControls()
             extended = WS_EX_CLIENTEDGE;
             break;
         }
-        const Twips& place = spec.place;
+        const Twips& place = entry.place;
         const int left = pixels(place.left);
         const int top = pixels(place.top);
         // Both edges from twips, so that neighbours meet without a gap from rounding.
         const int width = pixels(place.left + place.width) - left;
         const int height = pixels(place.top + place.height) - top;
-        HWND created = CreateWindowExW(extended, windowClass, wideText(spec.text).c_str(), style, left, top,
-                                       width, height, panels_[frameIndex(spec.panel)],
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(spec))),
+        HWND created = CreateWindowExW(extended, windowClass, wideText(entry.text).c_str(), style, left, top,
+                                       width, height, panels_[frameIndex(entry.panel)],
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(entry))),
                                        instance_, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(font(look.font)), FALSE);
     }
@@ -496,8 +495,8 @@ void MainWindow::focusFirst()
 
 HWND MainWindow::control(int id) const
 {
-    const ControlSpec* spec = findControl(id);
-    return spec ? GetDlgItem(panels_[frameIndex(spec->panel)], id) : nullptr;
+    const ControlSpec* entry = findControl(id);
+    return entry ? GetDlgItem(panels_[frameIndex(entry->panel)], id) : nullptr;
 }
 
 int MainWindow::pixels(int twips) const
@@ -523,7 +522,7 @@ void MainWindow::showPicture(const std::filesystem::path& file)
 
 void MainWindow::setLabel(Label label, const std::string& text)
 {
-    SetWindowTextW(control(labelControlId(label)), wideText(text).c_str());
+    SetWindowTextW(control(controlId(labelName(label))), wideText(text).c_str());
 }
 
 void MainWindow::setFrameVisible(Frame frame, bool visible)
