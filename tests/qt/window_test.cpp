@@ -2,6 +2,7 @@
 // line of Text1, the caption, and the ways the program ends.
 #include "close_on_signals.h"
 #include "game.h"
+#include "stderr_capture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,37 +22,6 @@ namespace {
 
 // The living pet of petFile("momo") after a meal: Hunger 2 and HungerTicks 0.
 const std::string fedMomo = saveText("momo", {4, 100, 1, 2, 0, 7, 30, 3, 40, 2, 0});
-
-// What the program writes to standard error while it lives.
-class StderrCapture {
-public:
-    StderrCapture() : file_(std::tmpfile()), saved_(::dup(2))
-    {
-        std::fflush(stderr);
-        ::dup2(::fileno(file_), 2);
-    }
-    ~StderrCapture()
-    {
-        std::fflush(stderr);
-        ::dup2(saved_, 2);
-        ::close(saved_);
-        std::fclose(file_);
-    }
-    QStringList lines() const
-    {
-        std::fflush(stderr);
-        std::rewind(file_);
-        QByteArray text;
-        char buffer[256];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file_))
-            text.append(buffer, static_cast<qsizetype>(n));
-        return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    std::FILE* file_;
-    int saved_;
-};
 
 void writePicture(const Game& game, const char* name, QColor colour, const char* format)
 {

@@ -1,6 +1,7 @@
 // A picture file that cannot be shown leaves the box empty with one warning, costs no more memory
 // than a picture should, and the clock goes on.
 #include "qt/game.h"
+#include "qt/stderr_capture.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -12,49 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-QStringList qtMessages;
-
-void collectQtMessage(QtMsgType, const QMessageLogContext& context, const QString& message)
-{
-    qtMessages << QString("%1: %2").arg(context.category, message);
-}
-
-// What the program would write to standard error meanwhile: its own lines and those of the
-// libraries below it, and Qt's messages, which Qt's default handler writes there.
-class StderrCapture {
-public:
-    StderrCapture()
-        : file_(std::tmpfile()), saved_(::dup(2)), handler_(qInstallMessageHandler(collectQtMessage))
-    {
-        qtMessages.clear();
-        std::fflush(stderr);
-        ::dup2(::fileno(file_), 2);
-    }
-    ~StderrCapture()
-    {
-        std::fflush(stderr);
-        ::dup2(saved_, 2);
-        ::close(saved_);
-        std::fclose(file_);
-        qInstallMessageHandler(handler_);
-    }
-    QStringList lines() const
-    {
-        std::fflush(stderr);
-        std::rewind(file_);
-        QByteArray text;
-        char buffer[256];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file_))
-            text.append(buffer, static_cast<qsizetype>(n));
-        return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts) + qtMessages;
-    }
-
-private:
-    std::FILE* file_;
-    int saved_;
-    QtMessageHandler handler_;
-};
 
 QByteArray pngOf(QColor colour)
 {
