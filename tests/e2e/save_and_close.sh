@@ -4,6 +4,8 @@
 # the save file must hold the pet exactly, its four tick counters on by the ticks that ran.
 # Usage: save_and_close.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER SCREENSHOT
 set -euo pipefail
+# xprop writes the Japanese caption as octal escapes unless the locale is UTF-8.
+export LC_ALL=C.UTF-8
 program=$1 closer=$2 pictures=$3 screenshot=$4
 
 if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then

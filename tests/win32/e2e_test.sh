@@ -16,7 +16,7 @@ version=$5
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Wine turns the command line to UTF-16 by the locale's character set.
-export LANG=C.UTF-8
+export LC_ALL=C.UTF-8
 export WINEPREFIX=$work/wine-prefix
 bash "$here/../../scripts/wine-run.sh" "$WINEPREFIX"
 # Nothing of this prefix's Wine may outlive the display it was started on.
