@@ -3,6 +3,8 @@
 # keeps the same bytes, and both builds read the same pet from it.
 # Usage: transfer_test.sh LINUX_SAVE_COPY WINDOWS_SAVE_COPY WORK WINE_PREFIX
 set -euo pipefail
+# Wine passes text by the locale's character set.
+export LC_ALL=C.UTF-8
 linux=$1
 windows=$2
 work=$3
