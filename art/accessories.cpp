@@ -3,8 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace
-{
+namespace {
 const QColor gold(0xc9, 0x9a, 0x2e);
 const QColor bowRed(0xb8, 0x2e, 0x4a);
 const QColor leafDark(0x2f, 0x6b, 0x2c);

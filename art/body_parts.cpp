@@ -1,7 +1,6 @@
 #include "body_parts.h"
 
-namespace
-{
+namespace {
 const QColor eyeDark(0x24, 0x16, 0x26);
 const QColor mouthInside(0x7a, 0x1f, 0x3d);
 const QColor tongue(0xf0, 0x6f, 0x8f);

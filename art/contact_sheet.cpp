@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-namespace
-{
+namespace {
 constexpr int thumb = 128;
 constexpr int gap = 10;
 constexpr int label = 20;

@@ -16,8 +16,7 @@
 #include <iostream>
 #include <vector>
 
-namespace
-{
+namespace {
 QString text(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());

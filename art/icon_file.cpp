@@ -9,8 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace
-{
+namespace {
 constexpr int iconSize = 32;
 constexpr int paletteSize = 16;
 

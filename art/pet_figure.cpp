@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace
-{
+namespace {
 const QColor shellLight(0xff, 0xfa, 0xee);
 const QColor shellShade(0xe8, 0xd2, 0xb6);
 const QColor shellOutline(0x6a, 0x4a, 0x3a);

@@ -8,8 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace
-{
+namespace {
 void drawSky(QPainter& painter, std::initializer_list<std::pair<double, QColor>> stops)
 {
     QLinearGradient sky(0, 0, 0, groundLine);

@@ -4,8 +4,7 @@
 #include "body_parts.h"
 #include "scenery.h"
 
-namespace
-{
+namespace {
 QImage blankPicture()
 {
     QImage image(pictureSize, pictureSize, QImage::Format_RGB32);

@@ -11,7 +11,7 @@
 // The console report, followed by each measured benchmark's median time over its floor's, both
 // taken in the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     // Pairs of (benchmark, its floor), by the names given to BENCHMARK.
     explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs)
         : ConsoleReporter(OO_Tabular), pairs_(std::move(pairs))
@@ -35,7 +35,7 @@ public:
                             medians_.at(measured) / medians_.at(floor));
     }
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> pairs_;
     std::map<std::string, double> medians_;
 };

@@ -6,7 +6,7 @@ namespace {
 
 // A window that does nothing, so that the tick's own cost is measured.
 class SilentSurface : public WindowSurface {
-public:
+  public:
     void showPicture(const std::filesystem::path& file) override { benchmark::DoNotOptimize(file); }
     void setLabel(Label, const std::string& text) override { benchmark::DoNotOptimize(text); }
     void setFrameVisible(Frame, bool) override {}
@@ -24,7 +24,7 @@ void oneTick(benchmark::State& state)
     const std::filesystem::path folder = "/opt/ponipuramu";
     for (auto _ : state) {
         Timer1_Timer(pet, window, folder);
-        pet.AgeTicks = 0;  // keep the pet young and alive: every tick does the same work
+        pet.AgeTicks = 0; // keep the pet young and alive: every tick does the same work
         pet.Hunger = 0;
     }
 }

@@ -43,7 +43,7 @@ long residentKiB(pid_t pid)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -20,7 +20,7 @@ namespace {
 // A program folder of the benchmark's own with the game's pictures and a living pet of age 4
 // and shape 1, whose ticks show mf410.kelo and mf411.kelo in turn.
 class ProgramFolder {
-public:
+  public:
     ProgramFolder()
         : path_(std::filesystem::temp_directory_path() /
                 ("ponipuramu-bench-" + std::to_string(std::random_device{}())))
@@ -38,12 +38,12 @@ public:
         return path_ / "kelo" / ("mf41" + std::to_string(animFrame) + ".kelo");
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 const ProgramFolder* folder = nullptr;
-QSize imageBox;  // Image1's size in the window
+QSize imageBox; // Image1's size in the window
 
 void windowTick(benchmark::State& state)
 {
@@ -52,9 +52,9 @@ void windowTick(benchmark::State& state)
     QApplication::processEvents();
     for (auto _ : state) {
         window.form().Timer1_Timer();
-        window.form().pet().AgeTicks = 0;  // every tick does the same work: no birthday, no hunger
+        window.form().pet().AgeTicks = 0; // every tick does the same work: no birthday, no hunger
         window.form().pet().HungerTicks = 0;
-        QApplication::processEvents();  // paints what the tick changed
+        QApplication::processEvents(); // paints what the tick changed
     }
 }
 
@@ -78,7 +78,7 @@ void pictureAlone(benchmark::State& state)
 BENCHMARK(windowTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(pictureAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

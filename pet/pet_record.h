@@ -6,7 +6,7 @@
 // The whole state of the game, in the order the save file keeps it. At program start, before
 // the save file is read, the name is empty and every number, AnimFrame included, is 0.
 struct PetRecord {
-    std::string PetName;  // UTF-8
+    std::string PetName; // UTF-8
     std::int16_t Age = 0;
     std::int16_t AgeTicks = 0;
     std::int16_t Shape = 0;
@@ -18,7 +18,7 @@ struct PetRecord {
     std::int16_t StressTicks = 0;
     std::int16_t StressStep = 0;
     std::int16_t GameOver = 0;
-    std::int16_t AnimFrame = 0;  // the animation toggle; not saved
+    std::int16_t AnimFrame = 0; // the animation toggle; not saved
 
     bool operator==(const PetRecord&) const = default;
 };

@@ -12,7 +12,7 @@ enum class Frame { Frame1, Frame2, Frame3 };
 // The named controls through which the game acts on its window. Each backend implements it
 // with its own toolkit; tests implement it with a recording fake.
 class WindowSurface {
-public:
+  public:
     virtual ~WindowSurface() = default;
 
     // Image1 loads the picture from the file anew and shows it stretched to its box.

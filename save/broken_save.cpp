@@ -20,7 +20,7 @@ FileOutcome moveBrokenSaveAside(const std::filesystem::path& programFolder)
     std::filesystem::rename(saveFilePath(programFolder), target, error);
     if (error)
         return {FileOutcome::Status::Failed, "「" + pathText(saveFilePath(programFolder)) + "」を「" +
-                                                 pathText(target) + "」に移せませんでした（" + error.message() +
-                                                 "）。"};
+                                                 pathText(target) + "」に移せませんでした（" +
+                                                 error.message() + "）。"};
     return {};
 }

@@ -5,8 +5,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace
-{
+namespace {
 
 struct IconvCloser {
     void operator()(iconv_t cd) const { iconv_close(cd); }

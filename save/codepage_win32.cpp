@@ -5,8 +5,7 @@
 
 #include <climits>
 
-namespace
-{
+namespace {
 constexpr UINT shiftJisCodePage = 932;
 
 // Both directions pass through UTF-16, the system's own text. An empty text converts to an

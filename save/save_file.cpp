@@ -14,8 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // Lines 2 to 12 of the file, in order.
 constexpr std::array<std::int16_t PetRecord::*, 11> numberFields = {

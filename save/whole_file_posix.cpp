@@ -5,8 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 std::string systemReason(int error)
 {

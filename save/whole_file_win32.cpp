@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-namespace
-{
+namespace {
 
 std::string systemReason(DWORD error)
 {

@@ -26,10 +26,10 @@ void Form1::Form_Load()
         // clock stops before the message so that no tick runs on the empty pet meanwhile.
         const FileOutcome moved = moveBrokenSaveAside(folder_);
         NewPet(pet_, surface_);
-        surface_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.message + "\n" +
-                             (moved.ok() ? "読めなかったファイルは「" + pathText(brokenSavePath(folder_)) +
-                                               "」に移しました。"
-                                         : moved.message));
+        surface_.showMessage(
+            "セーブファイルを読み込めませんでした。\n" + loaded.message + "\n" +
+            (moved.ok() ? "読めなかったファイルは「" + pathText(brokenSavePath(folder_)) + "」に移しました。"
+                        : moved.message));
     } else if (loaded.status == FileOutcome::Status::Missing || pet_.GameOver == 1) {
         NewPet(pet_, surface_);
     }

@@ -8,21 +8,21 @@
 // The handlers of the window's events. It owns the one pet and acts on the window only
 // through its surface, so every backend routes its toolkit's events here unchanged.
 class Form1 {
-public:
+  public:
     explicit Form1(FormSurface& surface);
 
     void Form_Load();
     void Form_Unload();
     void Timer1_Timer();
 
-    void Command1_Click();  // meal
-    void Command2_Click();  // play
-    void Command3_Click();  // study
-    void Command4_Click();  // reset
-    void Command5_Click();  // save
-    void Command6_Click();  // load
-    void Command7_Click();  // status panel's OK
-    void Command8_Click();  // give the name
+    void Command1_Click(); // meal
+    void Command2_Click(); // play
+    void Command3_Click(); // study
+    void Command4_Click(); // reset
+    void Command5_Click(); // save
+    void Command6_Click(); // load
+    void Command7_Click(); // status panel's OK
+    void Command8_Click(); // give the name
 
     void IDsave_Click();
     void IDload_Click();
@@ -33,7 +33,7 @@ public:
 
     PetRecord& pet() { return pet_; }
 
-private:
+  private:
     void save();
 
     FormSurface& surface_;

@@ -9,16 +9,16 @@
 // How a control looks; each look is one combination of background, border, alignment,
 // text colour and font.
 enum class Look {
-    Caption,      // transparent label, left-aligned
-    NameBox,      // white box with a single border, left-aligned
-    NumberBox,    // white box with a single border, right-aligned
-    ValueBox,     // as NumberBox, with black text as its own setting
-    MessageLine,  // white, no border, left-aligned
-    Heading,      // transparent label, 12 points bold
-    PinkButton,   // button with a pink face
-    PlainButton,  // button in the system's face colour
-    NameEntry,    // single-line text box, 12 points
-    Picture,      // image box, stretched picture, no border
+    Caption,     // transparent label, left-aligned
+    NameBox,     // white box with a single border, left-aligned
+    NumberBox,   // white box with a single border, right-aligned
+    ValueBox,    // as NumberBox, with black text as its own setting
+    MessageLine, // white, no border, left-aligned
+    Heading,     // transparent label, 12 points bold
+    PinkButton,  // button with a pink face
+    PlainButton, // button in the system's face colour
+    NameEntry,   // single-line text box, 12 points
+    Picture,     // image box, stretched picture, no border
 };
 
 enum class Kind { Label, Button, TextBox, Image };
@@ -73,7 +73,7 @@ struct ControlSpec {
     Twips place;
     const char* text;
     Look look;
-    void (Form1::*click)() = nullptr;  // buttons only
+    void (Form1::*click)() = nullptr; // buttons only
 };
 
 // The name of the control that shows a label of the window surface.
@@ -89,7 +89,7 @@ std::span<const char* const> form1TabOrder();
 struct MenuItem {
     const char* name;
     const char* caption;
-    char ctrlKey;  // the letter of its Ctrl shortcut, or 0
+    char ctrlKey; // the letter of its Ctrl shortcut, or 0
     void (Form1::*click)();
 };
 

@@ -8,7 +8,7 @@
 // The window surface plus what the commands need of the platform: message boxes (modal, no
 // icon, titled "ぽにぷらむ"), ending the program at once and the program folder.
 class FormSurface : public WindowSurface {
-public:
+  public:
     // A Yes/No question with Yes the default button; true when the user answered Yes.
     virtual bool askYesNo(const std::string& question) = 0;
     // A message with an OK button.

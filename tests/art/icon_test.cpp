@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <set>
 
-namespace
-{
+namespace {
 QImage readByContent(const QString& file)
 {
     QImageReader reader(file);

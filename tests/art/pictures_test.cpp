@@ -6,8 +6,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 const std::filesystem::path programFolder = PONIPURAMU_GAME_DIR;
 
 struct Pose {
@@ -75,9 +74,7 @@ double differingShare(const QImage& a, const QImage& b)
     return static_cast<double>(differing) / (a.width() * a.height());
 }
 
-class OrdinaryPicture : public testing::TestWithParam<std::filesystem::path>
-{
-};
+class OrdinaryPicture : public testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(OrdinaryPicture, IsASquareOpaquePictureOfAtLeast200Pixels)
 {

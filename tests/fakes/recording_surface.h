@@ -11,7 +11,7 @@
 
 // A window that remembers every call in order and the state the calls left behind.
 class RecordingSurface : public FormSurface {
-public:
+  public:
     explicit RecordingSurface(std::filesystem::path folder = "/game") : folder(std::move(folder)) {}
 
     void showPicture(const std::filesystem::path& file) override
@@ -70,10 +70,10 @@ public:
     std::filesystem::path picture;
     std::map<Label, std::string> labels;
     std::map<Frame, bool> frames;
-    bool timer = true;  // Timer1 is enabled when the window is created
+    bool timer = true; // Timer1 is enabled when the window is created
     std::string text;
     std::string caption;
-    std::deque<bool> answers;  // answers to the coming questions; No when none is left
+    std::deque<bool> answers; // answers to the coming questions; No when none is left
     std::vector<std::string> messages;
     bool ended = false;
 };

@@ -8,7 +8,7 @@
 
 // A program folder of a test's own, removed when the test ends.
 class TempFolder {
-public:
+  public:
     TempFolder()
     {
         std::random_device seed;
@@ -36,6 +36,6 @@ public:
     }
     bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 
-private:
+  private:
     std::filesystem::path path_;
 };

@@ -35,7 +35,7 @@ TEST(Meal, FeedsAndPenalisesOverfeeding)
         EXPECT_EQ(pet.Hunger, c.expectedHunger) << c.hunger;
         EXPECT_EQ(pet.Stress, c.expectedStress) << c.hunger;
         EXPECT_EQ(pet.HungerTicks, 0);
-        EXPECT_EQ(pet.StressTicks, 700);  // a meal never touches the stress clock
+        EXPECT_EQ(pet.StressTicks, 700); // a meal never touches the stress clock
         EXPECT_EQ(window.calls, c.messages) << c.hunger;
     }
 }
@@ -57,11 +57,10 @@ struct PlayCase {
 TEST(Play, EasesStressCostsCultureAndFloorsBothAtZero)
 {
     const PlayCase cases[] = {
-        {5, 2, 10, 3, 8},
-        {1, 2, 10, 0, 8},   // stress below the step
-        {5, 3, 1, 2, 0},    // culture 1
-        {5, 1, 0, 4, 0},    // culture 0
-        {-7, 1, -9, 0, 0},  // stored negatives are lifted too
+        {5, 2, 10, 3, 8},          {1, 2, 10, 0, 8}, // stress below the step
+        {5, 3, 1, 2, 0},                             // culture 1
+        {5, 1, 0, 4, 0},                             // culture 0
+        {-7, 1, -9, 0, 0},                           // stored negatives are lifted too
         {-32768, 3, -32768, 0, 0},
     };
     for (const PlayCase& c : cases) {
@@ -103,7 +102,7 @@ TEST(Study, CanLiftStressToTenWithoutKilling)
     RecordingSurface window;
     Command3_Click(pet, window, "/game");
     EXPECT_EQ(pet.Stress, 12);
-    EXPECT_EQ(pet.GameOver, 0);  // the next tick decides
+    EXPECT_EQ(pet.GameOver, 0); // the next tick decides
 }
 
 struct StudyDeathCase {

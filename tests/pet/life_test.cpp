@@ -24,7 +24,7 @@ TEST(NewPet, ZeroesThePetOpensNamingAndStopsTheClock)
     NewPet(pet, window);
 
     PetRecord expected;
-    expected.PetName = "もも";  // the name stays until the naming command
+    expected.PetName = "もも"; // the name stays until the naming command
     expected.StressStep = 2;
     expected.AnimFrame = 1;
     EXPECT_EQ(pet, expected);
@@ -82,7 +82,7 @@ TEST(Tick, BirthdayShowsThePreviousAgesFrameAndTheNewAge)
     EXPECT_EQ(window.labels[Label::Label1], "3才");
     EXPECT_EQ(pet.Age, 3);
     EXPECT_EQ(pet.AgeTicks, 0);
-    EXPECT_EQ(pet.Shape, 2);  // the growth rule ran with the new age
+    EXPECT_EQ(pet.Shape, 2); // the growth rule ran with the new age
 
     Timer1_Timer(pet, window, "/game");
     EXPECT_EQ(window.picture.filename(), "mf321.kelo");
@@ -108,10 +108,10 @@ struct CultureCase {
 TEST(Tick, CultureLossFloorsAtZeroOnlyWhenItFires)
 {
     const CultureCase cases[] = {
-        {5, 1799, 4, 0},    // loses a point
-        {0, 1799, 0, 0},    // cannot go below 0
-        {-4, 1799, 0, 0},   // a negative stored value is lifted when the rule fires
-        {-4, 10, -4, 11},   // and left alone otherwise
+        {5, 1799, 4, 0},  // loses a point
+        {0, 1799, 0, 0},  // cannot go below 0
+        {-4, 1799, 0, 0}, // a negative stored value is lifted when the rule fires
+        {-4, 10, -4, 11}, // and left alone otherwise
     };
     for (const CultureCase& c : cases) {
         PetRecord pet = livingPet();
@@ -135,7 +135,7 @@ TEST(Tick, StressReliefWaitsPastSixHundredWhileHungry)
     EXPECT_EQ(pet.Stress, 5);
     EXPECT_EQ(pet.StressTicks, 651);
 
-    pet.Hunger = 2;  // a meal brings hunger below 3: relief comes on the very next tick
+    pet.Hunger = 2; // a meal brings hunger below 3: relief comes on the very next tick
     Timer1_Timer(pet, window, "/game");
     EXPECT_EQ(pet.Stress, 4);
     EXPECT_EQ(pet.StressTicks, 0);
@@ -175,9 +175,9 @@ TEST(Tick, BothDeathsInOneTickCallPetDiesTwiceAndTheTickGoesOn)
     RecordingSurface window;
     Timer1_Timer(pet, window, "/game");
 
-    EXPECT_EQ(window.calls, (Calls{"picture mf000.kelo", "picture dead.kelo", "timer off", "picture dead.kelo",
-                                   "timer off", "Label9 おなかがすいているようです", "Label1 0才",
-                                   "Label2 ぽにぷら"}));
+    EXPECT_EQ(window.calls,
+              (Calls{"picture mf000.kelo", "picture dead.kelo", "timer off", "picture dead.kelo", "timer off",
+                     "Label9 おなかがすいているようです", "Label1 0才", "Label2 ぽにぷら"}));
     EXPECT_EQ(pet.GameOver, 1);
     EXPECT_EQ(pet.Hunger, 10);
 }
@@ -226,9 +226,9 @@ TEST(Tick, TenthBirthdayIsTheEndingAndADeathInTheSameTickFollowsIt)
     RecordingSurface window;
     Timer1_Timer(pet, window, "/game");
 
-    EXPECT_EQ(window.calls, (Calls{"picture mf910.kelo", "timer off", "picture end.kelo", "picture dead.kelo",
-                                   "timer off", "Label9 おなかがすいているようです", "Label1 10才",
-                                   "Label2 ぽにぷら"}));
+    EXPECT_EQ(window.calls,
+              (Calls{"picture mf910.kelo", "timer off", "picture end.kelo", "picture dead.kelo", "timer off",
+                     "Label9 おなかがすいているようです", "Label1 10才", "Label2 ぽにぷら"}));
     EXPECT_EQ(pet.GameOver, 1);
     EXPECT_EQ(pet.Shape, 1);
 }
@@ -259,7 +259,7 @@ TEST_P(GrowUp, BirthdayCultureDecidesShapeAndStressStep)
     pet.Age = static_cast<std::int16_t>(c.age - 1);
     pet.AgeTicks = 3599;
     pet.Culture = c.culture;
-    pet.Shape = 7;  // sentinels show whether the rule touched them
+    pet.Shape = 7; // sentinels show whether the rule touched them
     pet.StressStep = 7;
     RecordingSurface window;
     Timer1_Timer(pet, window, "/game");
@@ -270,15 +270,15 @@ TEST_P(GrowUp, BirthdayCultureDecidesShapeAndStressStep)
 // Each age at both sides of both bounds; ages without a rule keep what they had.
 INSTANTIATE_TEST_SUITE_P(
     Table, GrowUp,
-    testing::Values(GrowthCase{3, 4, 0, 3}, GrowthCase{3, 5, 1, 2}, GrowthCase{3, 9, 1, 2}, GrowthCase{3, 10, 2, 1},
-                    GrowthCase{4, 5, 0, 3}, GrowthCase{4, 6, 1, 2}, GrowthCase{4, 12, 1, 2}, GrowthCase{4, 13, 2, 1},
-                    GrowthCase{5, 6, 0, 3}, GrowthCase{5, 7, 1, 2}, GrowthCase{5, 19, 1, 2}, GrowthCase{5, 20, 2, 1},
-                    GrowthCase{6, 7, 0, 3}, GrowthCase{6, 8, 1, 2}, GrowthCase{6, 29, 1, 2}, GrowthCase{6, 30, 2, 1},
-                    GrowthCase{7, 9, 0, 3}, GrowthCase{7, 10, 1, 2}, GrowthCase{7, 39, 1, 2}, GrowthCase{7, 40, 2, 1},
-                    GrowthCase{8, 11, 0, 3}, GrowthCase{8, 12, 1, 2}, GrowthCase{8, 44, 1, 2}, GrowthCase{8, 45, 2, 1},
-                    GrowthCase{9, 14, 0, 3}, GrowthCase{9, 15, 1, 2}, GrowthCase{9, 54, 1, 2}, GrowthCase{9, 55, 2, 1},
-                    GrowthCase{3, -5, 0, 3}, GrowthCase{1, 50, 7, 7}, GrowthCase{2, 0, 7, 7},
-                    GrowthCase{11, 50, 7, 7}),
+    testing::Values(
+        GrowthCase{3, 4, 0, 3}, GrowthCase{3, 5, 1, 2}, GrowthCase{3, 9, 1, 2}, GrowthCase{3, 10, 2, 1},
+        GrowthCase{4, 5, 0, 3}, GrowthCase{4, 6, 1, 2}, GrowthCase{4, 12, 1, 2}, GrowthCase{4, 13, 2, 1},
+        GrowthCase{5, 6, 0, 3}, GrowthCase{5, 7, 1, 2}, GrowthCase{5, 19, 1, 2}, GrowthCase{5, 20, 2, 1},
+        GrowthCase{6, 7, 0, 3}, GrowthCase{6, 8, 1, 2}, GrowthCase{6, 29, 1, 2}, GrowthCase{6, 30, 2, 1},
+        GrowthCase{7, 9, 0, 3}, GrowthCase{7, 10, 1, 2}, GrowthCase{7, 39, 1, 2}, GrowthCase{7, 40, 2, 1},
+        GrowthCase{8, 11, 0, 3}, GrowthCase{8, 12, 1, 2}, GrowthCase{8, 44, 1, 2}, GrowthCase{8, 45, 2, 1},
+        GrowthCase{9, 14, 0, 3}, GrowthCase{9, 15, 1, 2}, GrowthCase{9, 54, 1, 2}, GrowthCase{9, 55, 2, 1},
+        GrowthCase{3, -5, 0, 3}, GrowthCase{1, 50, 7, 7}, GrowthCase{2, 0, 7, 7}, GrowthCase{11, 50, 7, 7}),
     [](const testing::TestParamInfo<GrowthCase>& info) {
         const int culture = info.param.culture;
         return "Age" + std::to_string(info.param.age) + "Culture" + (culture < 0 ? "Minus" : "") +

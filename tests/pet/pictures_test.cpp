@@ -12,7 +12,7 @@ struct FrameName {
 TEST(PicturePaths, FrameNamesJoinTheNumbersWithoutSeparator)
 {
     const FrameName cases[] = {
-        {0, 0, 0, "mf000.kelo"}, {4, 2, 1, "mf421.kelo"}, {10, 1, 0, "mf1010.kelo"},
+        {0, 0, 0, "mf000.kelo"}, {4, 2, 1, "mf421.kelo"},   {10, 1, 0, "mf1010.kelo"},
         {9, 2, 1, "mf921.kelo"}, {-1, 0, 1, "mf-101.kelo"},
     };
     for (const FrameName& c : cases) {

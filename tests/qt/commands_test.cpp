@@ -42,15 +42,18 @@ void addAnswerRows(const QStringList& triggers)
 class CommandsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void careButtonsActOnThePet_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QList<int>>("hungerCultureStress");
-        QTest::newRow("meal") << "Command1" << "ご飯を食べました" << QList<int>{2, 7, 3};
-        QTest::newRow("play") << "Command2" << "遊びました" << QList<int>{5, 5, 1};
-        QTest::newRow("study") << "Command3" << "嫌々勉強しました" << QList<int>{5, 9, 5};
+        QTest::newRow("meal") << "Command1"
+                              << "ご飯を食べました" << QList<int>{2, 7, 3};
+        QTest::newRow("play") << "Command2"
+                              << "遊びました" << QList<int>{5, 5, 1};
+        QTest::newRow("study") << "Command3"
+                               << "嫌々勉強しました" << QList<int>{5, 9, 5};
     }
 
     void careButtonsActOnThePet()
@@ -85,10 +88,7 @@ private slots:
         QVERIFY(game.timerRunning());
     }
 
-    void loadAsksThenReadsOnlyOnYes_data()
-    {
-        addAnswerRows({"click Command6", "key Ctrl+L", "menu IDload"});
-    }
+    void loadAsksThenReadsOnlyOnYes_data() { addAnswerRows({"click Command6", "key Ctrl+L", "menu IDload"}); }
 
     void loadAsksThenReadsOnlyOnYes()
     {
@@ -113,10 +113,7 @@ private slots:
         QVERIFY(game.shown("Frame1"));
     }
 
-    void resetAsksThenStartsANewPetOnlyOnYes_data()
-    {
-        addAnswerRows({"click Command4", "menu IDreset"});
-    }
+    void resetAsksThenStartsANewPetOnlyOnYes_data() { addAnswerRows({"click Command4", "menu IDreset"}); }
 
     void resetAsksThenStartsANewPetOnlyOnYes()
     {
@@ -158,9 +155,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("empty gives the default") << "" << "ぽにぷら";
-        QTest::newRow("spaces stay") << "  " << "  ";
-        QTest::newRow("japanese") << "ぽち" << "ぽち";
+        QTest::newRow("empty gives the default") << ""
+                                                 << "ぽにぷら";
+        QTest::newRow("spaces stay") << "  "
+                                     << "  ";
+        QTest::newRow("japanese") << "ぽち"
+                                  << "ぽち";
     }
 
     void namingTakesTheTextAsTypedAndSaves()

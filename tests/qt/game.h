@@ -27,18 +27,18 @@ struct SeenBox {
     QMessageBox::Icon icon;
     QList<QMessageBox::StandardButton> buttons;
     QMessageBox::StandardButton defaultButton;
-    bool clockRunning;  // Timer1's state while the box was up
+    bool clockRunning; // Timer1's state while the box was up
 };
 
 // Answers the message boxes that come up, in turn, with the given buttons. NoButton stands for
 // the Return key, which takes the default button. Boxes beyond those are recorded and closed.
 class BoxAnswers : public QObject {
-public:
+  public:
     explicit BoxAnswers(std::vector<QMessageBox::StandardButton> answers);
 
     std::vector<SeenBox> seen;
 
-private:
+  private:
     void answerOpenBox();
 
     std::vector<QMessageBox::StandardButton> answers_;
@@ -47,7 +47,7 @@ private:
 
 // The real window on a program folder of the test's own.
 class Game {
-public:
+  public:
     // Starts the program; with a save file when the bytes are given.
     explicit Game(const std::string& saveFile = {});
     ~Game();
@@ -78,7 +78,7 @@ public:
     // The panel that the user sees at a point of the client area.
     QString panelSeenAt(QPoint point) const;
 
-private:
+  private:
     TempFolder folder_;
     std::unique_ptr<Form1Window> window_;
 };
@@ -86,9 +86,9 @@ private:
 // Runs a QtTest class on Qt's offscreen platform with the program's style and icon.
 int runWidgetTest(QObject& test, int argc, char** argv);
 
-#define WIDGET_TEST_MAIN(TestClass)                                                                         \
-    int main(int argc, char** argv)                                                                        \
-    {                                                                                                      \
-        TestClass test;                                                                                    \
-        return runWidgetTest(test, argc, argv);                                                            \
+#define WIDGET_TEST_MAIN(TestClass)                                                                          \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        TestClass test;                                                                                      \
+        return runWidgetTest(test, argc, argv);                                                              \
     }

@@ -22,7 +22,7 @@ enum class Align { Left, Right, None };
 struct Expected {
     const char* name;
     const char* panel;
-    int left, top, width, height;  // twips
+    int left, top, width, height; // twips
     const char* text;
     Fill fill;
     bool border;
@@ -107,7 +107,7 @@ QPoint centreOf(QWidget* control, QWidget* window)
 class LayoutTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void everyControlHasItsPlaceAndLook_data()
     {
         QTest::addColumn<int>("row");
@@ -230,12 +230,9 @@ private slots:
             const char* caption;
             const char* shortcut;
         };
-        const Item file[] = {{"IDsave", "保存", "Ctrl+S"},
-                             {"IDload", "呼出", "Ctrl+L"},
-                             {"IDreset", "リセット", ""},
-                             {"idsta", "ステータス", ""},
-                             {"separator", "", ""},
-                             {"IDend", "終了", "Ctrl+E"}};
+        const Item file[] = {{"IDsave", "保存", "Ctrl+S"}, {"IDload", "呼出", "Ctrl+L"},
+                             {"IDreset", "リセット", ""},  {"idsta", "ステータス", ""},
+                             {"separator", "", ""},        {"IDend", "終了", "Ctrl+E"}};
         Game game;
         QMenuBar* bar = game.window().menuBar();
         QVERIFY(!bar->isNativeMenuBar());
@@ -267,16 +264,16 @@ private slots:
 
     void tabRunsFromTheBottomButtonUpAndSkipsHiddenPanels_data()
     {
-        QTest::addColumn<QList<bool>>("shown");  // Frame1, Frame2, Frame3
+        QTest::addColumn<QList<bool>>("shown"); // Frame1, Frame2, Frame3
         QTest::addColumn<QStringList>("order");
         const QStringList main{"Command6", "Command5", "Command4", "Command3", "Command2", "Command1"};
         QTest::newRow("main") << QList<bool>{true, false, false} << main;
         QTest::newRow("status") << QList<bool>{false, true, false} << QStringList{"Command7"};
         QTest::newRow("naming") << QList<bool>{false, false, true} << QStringList{"Text1", "Command8"};
-        QTest::newRow("status behind main") << QList<bool>{true, true, false}
-                                            << main + QStringList{"Command7"};
-        QTest::newRow("naming over status") << QList<bool>{false, true, true}
-                                            << QStringList{"Command7", "Text1", "Command8"};
+        QTest::newRow("status behind main")
+            << QList<bool>{true, true, false} << main + QStringList{"Command7"};
+        QTest::newRow("naming over status")
+            << QList<bool>{false, true, true} << QStringList{"Command7", "Text1", "Command8"};
         QTest::newRow("all") << QList<bool>{true, true, true}
                              << main + QStringList{"Command7", "Text1", "Command8"};
     }

@@ -17,7 +17,7 @@ const QPoint openSpot(4, 150);
 class PanelsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void statusOnTheNamingPanelStaysBehindItAndCoversTheMainPanelAfterNaming()
     {
         Game game(petFile("momo", 1));
@@ -113,7 +113,7 @@ private slots:
     void commandsRestartTheClockOfAFinishedPet()
     {
         Game game(saveText("momo", {4, 100, 1, 10, 20, 7, 30, 3, 40, 2, 0}));
-        game.tick();  // dies of hunger
+        game.tick(); // dies of hunger
         QVERIFY(!game.timerRunning());
         QCOMPARE(game.pet().GameOver, 1);
         BoxAnswers boxes({QMessageBox::No});

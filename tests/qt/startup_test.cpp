@@ -9,10 +9,10 @@
 class StartupTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startsOnThePanelTheSaveFileCallsFor_data()
     {
-        QTest::addColumn<QByteArray>("file");  // empty: no save file
+        QTest::addColumn<QByteArray>("file"); // empty: no save file
         QTest::addColumn<QString>("panel");
         QTest::addColumn<bool>("clock");
         QTest::addColumn<QString>("caption");

@@ -8,7 +8,7 @@
 // What the program would write to standard error while the capture lives: its own lines and
 // those of the libraries below it, and Qt's messages, which Qt's default handler writes there.
 class StderrCapture {
-public:
+  public:
     StderrCapture();
     ~StderrCapture();
     StderrCapture(const StderrCapture&) = delete;
@@ -16,7 +16,7 @@ public:
 
     QStringList lines() const;
 
-private:
+  private:
     std::FILE* file_;
     int saved_;
     QtMessageHandler handler_;

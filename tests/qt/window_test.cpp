@@ -46,7 +46,7 @@ QColor shownColour(Game& game, QPoint at)
 class WindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup()
     {
         for (const int signal : {SIGTERM, SIGINT, SIGHUP})
@@ -55,7 +55,7 @@ private slots:
 
     void picturesAreReadAnewByContentAndStretchedToTheBox()
     {
-        Game game(petFile("momo"));  // age 4, shape 1: frames mf410 and mf411
+        Game game(petFile("momo")); // age 4, shape 1: frames mf410 and mf411
         writePicture(game, "mf410.kelo", Qt::red, "PNG");
         writePicture(game, "mf411.kelo", Qt::blue, "BMP");
         game.tick();
@@ -70,7 +70,7 @@ private slots:
 
     void aPictureThatCannotBeShownEmptiesTheBoxAndIsReportedOnce_data()
     {
-        QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("unreadable") << QByteArray("not a picture");
     }
@@ -112,11 +112,11 @@ private slots:
     {
         Game game(petFile("momo"));
         BoxAnswers boxes({QMessageBox::Yes});
-        game.click("Command4");  // naming after a reset: the clock runs
+        game.click("Command4"); // naming after a reset: the clock runs
         auto* timer = game.control<QTimer>("Timer1");
         QTRY_VERIFY(timer->isActive() && timer->remainingTime() < 990);
         const int before = timer->remainingTime();
-        game.click("Command8");  // enables the clock again
+        game.click("Command8"); // enables the clock again
         QVERIFY(timer->isActive());
         QVERIFY2(timer->remainingTime() <= before, qPrintable(QString::number(timer->remainingTime())));
     }
@@ -199,7 +199,8 @@ private slots:
         BoxAnswers boxes({QMessageBox::Ok});
         QVERIFY(game.window().close());
         QCOMPARE(boxes.seen.size(), std::size_t(1));
-        QVERIFY2(boxes.seen[0].text.startsWith("ペットを保存できませんでした。"), qPrintable(boxes.seen[0].text));
+        QVERIFY2(boxes.seen[0].text.startsWith("ペットを保存できませんでした。"),
+                 qPrintable(boxes.seen[0].text));
         QVERIFY(!game.window().isVisible());
     }
 

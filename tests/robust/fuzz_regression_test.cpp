@@ -27,4 +27,4 @@ TEST(FuzzRegression, EveryKeptInputLoadsWholeOrFailsCleanly)
     EXPECT_GE(checked, 7);
 }
 
-}  // namespace
+} // namespace

@@ -95,4 +95,4 @@ TEST(InterruptedSave, AKilledSaveLeavesTheOldPetOrTheNewAndNoClutter)
     EXPECT_EQ(pet, twoPets[1]);
 }
 
-}  // namespace
+} // namespace

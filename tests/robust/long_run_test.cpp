@@ -18,7 +18,7 @@ constexpr std::int16_t top = 32767;
 
 // Keeps only the clock's state: the recording fake would hold millions of strings here.
 class QuietSurface : public WindowSurface {
-public:
+  public:
     void showPicture(const std::filesystem::path&) override {}
     void setLabel(Label, const std::string&) override {}
     void setFrameVisible(Frame, bool) override {}
@@ -47,7 +47,7 @@ std::int16_t plusOne(std::int16_t value)
 // What the rules promise between events. Hunger, Culture and Stress stay at 0 or more once
 // they are there; a value loaded negative may stay negative until a rule of its own clamps it.
 class Invariants {
-public:
+  public:
     explicit Invariants(const PetRecord& loaded)
         : hungerSettled_(loaded.Hunger >= 0), cultureSettled_(loaded.Culture >= 0),
           stressSettled_(loaded.Stress >= 0)
@@ -65,9 +65,9 @@ public:
         if (after.Age < before.Age)
             return "Age went backwards";
         if (plusOne(before.CultureTicks) >= 1800)
-            cultureSettled_ = true;  // the culture loss clamps at 0
+            cultureSettled_ = true; // the culture loss clamps at 0
         if (after.StressTicks == 0 && counted >= 600)
-            stressSettled_ = true;  // the stress relief clamps at 0
+            stressSettled_ = true; // the stress relief clamps at 0
         return settled(after);
     }
 
@@ -95,7 +95,7 @@ public:
         return settled(after);
     }
 
-private:
+  private:
     std::string settled(const PetRecord& pet) const
     {
         if (hungerSettled_ && pet.Hunger < 0)
@@ -243,7 +243,7 @@ TEST(LongRun, StressTicksOfAHungryPetStopAtTheTop)
         ASSERT_GE(pet.StressTicks, highest) << "tick " << tick;
         highest = pet.StressTicks;
         if (pet.Hunger >= 6)
-            Command1_Click(pet, window);  // back to 3: never below, so never relieved
+            Command1_Click(pet, window); // back to 3: never below, so never relieved
     }
     EXPECT_EQ(pet.StressTicks, top);
     EXPECT_EQ(pet.Stress, 8);
@@ -254,4 +254,4 @@ TEST(LongRun, StressTicksOfAHungryPetStopAtTheTop)
     EXPECT_EQ(pet.Stress, 7);
 }
 
-}  // namespace
+} // namespace

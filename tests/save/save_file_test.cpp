@@ -20,8 +20,7 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
 // A fresh program folder for each test, removed afterwards.
 struct TempFolder {

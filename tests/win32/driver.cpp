@@ -30,8 +30,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr const wchar_t* formClass = L"PonipuramuForm1";
 constexpr const wchar_t* dialogClass = L"#32770";
 constexpr auto timeout = std::chrono::seconds(60);

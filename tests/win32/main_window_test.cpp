@@ -13,15 +13,13 @@
 #include <string_view>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // A pet with a stored name and the clock running: the window opens on the main panel.
 constexpr char livingPet[] =
     "pochi\r\n 3 \r\n 0 \r\n 1 \r\n 5 \r\n 0 \r\n 7 \r\n 0 \r\n 4 \r\n 0 \r\n 2 \r\n 0 \r\n";
 
-class MainWindowTest : public testing::Test
-{
+class MainWindowTest : public testing::Test {
   protected:
     void SetUp() override
     {

@@ -10,16 +10,14 @@
 #include <fstream>
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr COLORREF panel = RGB(255, 0, 255);
 
 // Two by two pixels, top row red and green, bottom row blue and fully transparent, as BGRA.
 constexpr std::uint8_t pixels[] = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 0, 0, 0, 0};
 
-class PictureTest : public testing::Test
-{
+class PictureTest : public testing::Test {
   protected:
     void SetUp() override
     {

@@ -26,7 +26,7 @@ std::string saveFile(int age, int gameOver, const std::string& name = "momo")
 }
 
 class Form1Test : public testing::Test {
-protected:
+  protected:
     Form1Test() : window(folder.path()), form(window) {}
 
     // Starts the program on the given save file and forgets the start-up's calls.
@@ -47,7 +47,8 @@ TEST_F(Form1Test, StartUpWithALivingPetShowsTheMainPanelAndKeepsTheClock)
 {
     folder.write("data.brizel", saveFile(4, 0));
     form.Form_Load();
-    EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "caption momo - ぽにぷらむ"}));
+    EXPECT_EQ(window.calls,
+              (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "caption momo - ぽにぷらむ"}));
     EXPECT_TRUE(window.timer);
     EXPECT_EQ(form.pet().Age, 4);
 }
@@ -56,8 +57,8 @@ TEST_F(Form1Test, StartUpWithAFinishedPetAsksForANameUnderTheOldCaption)
 {
     folder.write("data.brizel", saveFile(4, 1));
     form.Form_Load();
-    EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "Frame3 shown", "Frame1 hidden",
-                                   "timer off", "caption momo - ぽにぷらむ"}));
+    EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "Frame3 shown",
+                                   "Frame1 hidden", "timer off", "caption momo - ぽにぷらむ"}));
     EXPECT_EQ(form.pet().Age, 0);
     EXPECT_EQ(form.pet().PetName, "momo");
 }
@@ -65,8 +66,8 @@ TEST_F(Form1Test, StartUpWithAFinishedPetAsksForANameUnderTheOldCaption)
 TEST_F(Form1Test, FirstStartWithoutASaveFileAsksForAName)
 {
     form.Form_Load();
-    EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "Frame3 shown", "Frame1 hidden",
-                                   "timer off", "caption  - ぽにぷらむ"}));
+    EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "Frame3 shown",
+                                   "Frame1 hidden", "timer off", "caption  - ぽにぷらむ"}));
     EXPECT_TRUE(window.messages.empty());
     EXPECT_FALSE(folder.exists("data.brizel"));
 }
@@ -141,7 +142,7 @@ TEST_F(Form1Test, LoadAnsweredYesReadsTheFileAndStartsTheClock)
     EXPECT_EQ(window.calls, (Calls{"timer off", "ask ロードしますか？", "timer on"}));
     EXPECT_EQ(form.pet().Age, 6);
     EXPECT_EQ(form.pet().PetName, "kuro");
-    EXPECT_EQ(window.caption, "momo - ぽにぷらむ");  // loading keeps the caption
+    EXPECT_EQ(window.caption, "momo - ぽにぷらむ"); // loading keeps the caption
 }
 
 TEST_F(Form1Test, LoadAnsweredNoChangesNothingButStartsTheClock)
@@ -172,8 +173,8 @@ TEST_F(Form1Test, ResetAnsweredYesStartsANewPetWithTheClockRunning)
     startWith(saveFile(4, 0));
     window.answers = {true};
     form.Command4_Click();
-    EXPECT_EQ(window.calls, (Calls{"timer off", "ask リセットしますか？", "Frame3 shown", "Frame1 hidden", "timer off",
-                                   "timer on"}));
+    EXPECT_EQ(window.calls, (Calls{"timer off", "ask リセットしますか？", "Frame3 shown", "Frame1 hidden",
+                                   "timer off", "timer on"}));
     EXPECT_EQ(form.pet().Age, 0);
     EXPECT_EQ(form.pet().PetName, "momo");
 }
@@ -190,7 +191,7 @@ TEST_F(Form1Test, ResetAnsweredNoKeepsThePet)
 TEST_F(Form1Test, SaveAndCloseWriteTheFile)
 {
     startWith(saveFile(4, 0));
-    form.Command1_Click();  // hunger 2 goes to 0 with a penalty of 2 stress
+    form.Command1_Click(); // hunger 2 goes to 0 with a penalty of 2 stress
     form.Command5_Click();
     EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 10, 1, 0, 0, 7, 30, 5, 40, 2, 0}));
     form.Command3_Click();
@@ -202,7 +203,7 @@ TEST_F(Form1Test, AFailedSaveSaysSo)
 {
     startWith(saveFile(4, 0));
     std::filesystem::remove(folder.path() / "data.brizel");
-    std::filesystem::create_directory(folder.path() / "data.brizel");  // nothing can replace a folder
+    std::filesystem::create_directory(folder.path() / "data.brizel"); // nothing can replace a folder
     form.IDsave_Click();
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0].rfind("ペットを保存できませんでした。\n", 0), 0u) << window.messages[0];

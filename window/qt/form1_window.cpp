@@ -189,8 +189,7 @@ void Form1Window::buildMenu()
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(item.ctrlKey)));
         // Held by the window as well, so the shortcuts work on every panel with the menu closed.
         addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, click = item.click] { (form_.get()->*click)(); });
+        connect(action, &QAction::triggered, this, [this, click = item.click] { (form_.get()->*click)(); });
     }
     QAction* help = menuBar()->addAction(helpMenuCaption);
     help->setObjectName("IDhelp");
@@ -237,7 +236,7 @@ void Form1Window::setTimerEnabled(bool enabled)
 {
     if (!enabled)
         timer1_->stop();
-    else if (!timer1_->isActive())  // starting it again would shift the coming tick
+    else if (!timer1_->isActive()) // starting it again would shift the coming tick
         timer1_->start();
 }
 

@@ -19,7 +19,7 @@ class QTimer;
 class Form1Window : public QMainWindow, public FormSurface {
     Q_OBJECT
 
-public:
+  public:
     explicit Form1Window(std::filesystem::path programFolder);
     ~Form1Window() override;
 
@@ -39,11 +39,11 @@ public:
     void endNow() override;
     std::filesystem::path programFolder() const override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void buildMenu();
     void unload();

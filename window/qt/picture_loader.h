@@ -11,10 +11,10 @@
 // and one warning on standard error the first time its path fails, as the tick asks for it
 // every second.
 class PictureLoader {
-public:
+  public:
     QImage load(const std::filesystem::path& file);
 
-private:
+  private:
     // For each path that failed, a hash of the content that failed to decode. The image
     // libraries write their own complaint on every decode of a bad file, so the same bad
     // content is not decoded again; changed content is.

@@ -8,8 +8,7 @@
 #include <objbase.h>
 #include <wincodec.h>
 
-namespace
-{
+namespace {
 // The folder of the program file, which holds the save file and the pictures.
 std::filesystem::path programFileFolder()
 {

@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr const wchar_t* formClass = L"PonipuramuForm1";
 constexpr const wchar_t* panelClass = L"PonipuramuPanel";
 constexpr UINT_PTR timer1 = 1;

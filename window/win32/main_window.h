@@ -17,8 +17,7 @@ struct IWICImagingFactory;
 // Form1 as a Win32 window: the panels and controls of the table, the menu and Timer1. Each
 // message has its own handler; the window procedure finds this object from the pointer kept at
 // WM_NCCREATE. Events go to the one Form1, which acts back through the surface.
-class MainWindow final : public FormSurface
-{
+class MainWindow final : public FormSurface {
   public:
     // Without a picture decoder the image box stays empty. The folder holds the save file and the
     // pictures.

@@ -2,8 +2,7 @@
 
 #include <wincodec.h>
 
-namespace
-{
+namespace {
 // Releases a COM interface when it goes out of scope.
 template <class T> struct ComRef {
     T* p = nullptr;

@@ -10,8 +10,7 @@ struct IWICImagingFactory;
 // A picture decoded by the Windows Imaging Component into a 32-bit premultiplied DIB, so it can
 // be stretched with its transparency over the panel. Whatever the file's name, its content says
 // which format it is.
-class Picture
-{
+class Picture {
   public:
     Picture() = default;
     Picture(const Picture&) = delete;

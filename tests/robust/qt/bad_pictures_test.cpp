@@ -40,12 +40,12 @@ long peakResidentKiB()
     return usage.ru_maxrss;
 }
 
-}  // namespace
+} // namespace
 
 class BadPicturesTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void aBadPictureEmptiesTheBoxWarnsOnceAndTheClockGoesOn_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -60,7 +60,7 @@ private slots:
     void aBadPictureEmptiesTheBoxWarnsOnceAndTheClockGoesOn()
     {
         QFETCH(QByteArray, bytes);
-        Game game(petFile("momo"));  // age 4, shape 1: frames mf410 and mf411
+        Game game(petFile("momo")); // age 4, shape 1: frames mf410 and mf411
         const std::filesystem::path kelo = game.folder().path() / "kelo";
         std::ofstream(kelo / "mf410.kelo", std::ios::binary) << pngOf(Qt::red).toStdString();
         std::ofstream(kelo / "mf411.kelo", std::ios::binary) << bytes.toStdString();
