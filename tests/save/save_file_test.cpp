@@ -1,3 +1,5 @@
+#include "fakes/temp_folder.h"
+#include "save/path_text.h"
 #include "save/save_file.h"
 #include "save/whole_file.h"
 
@@ -7,39 +9,18 @@
 #include <unistd.h>
 #endif
 
-#include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <locale>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh program folder for each test, removed afterwards.
-struct TempFolder {
-    fs::path path;
-    TempFolder()
-    {
-        static std::atomic<int> counter = 0;
-        path = fs::temp_directory_path() /
-               ("save_tests_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()) +
-                "_" + std::to_string(counter++));
-        fs::create_directories(path);
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path, ignored);
-    }
-};
 
 std::string readBytes(const fs::path& file)
 {
@@ -103,12 +84,6 @@ std::string fileWith(const std::string& culture, const std::string& end = "\r\n"
     return bytes;
 }
 
-std::string text(const fs::path& path)
-{
-    const std::u8string utf8 = path.u8string();
-    return {utf8.begin(), utf8.end()};
-}
-
 bool mentions(const FileOutcome& outcome, const std::string& part)
 {
     return outcome.message.find(part) != std::string::npos;
@@ -134,11 +109,11 @@ std::string fixtureBytes()
 TEST(SaveData, WritesTheFixtureByteForByte)
 {
     TempFolder folder;
-    const FileOutcome outcome = SaveData(ponipura(), folder.path);
+    const FileOutcome outcome = SaveData(ponipura(), folder.path());
     ASSERT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_TRUE(outcome.message.empty());
-    EXPECT_EQ(readBytes(folder.path / "data.brizel"), fixtureBytes());
-    EXPECT_EQ(saveFilePath(folder.path), folder.path / "data.brizel");
+    EXPECT_EQ(readBytes(folder.path() / "data.brizel"), fixtureBytes());
+    EXPECT_EQ(saveFilePath(folder.path()), folder.path() / "data.brizel");
 }
 
 TEST(SaveData, WritesExtremesInTheNumberLineForm)
@@ -149,17 +124,17 @@ TEST(SaveData, WritesExtremesInTheNumberLineForm)
     pet.Age = -32768;
     pet.AgeTicks = 32767;
     pet.Shape = -1;
-    ASSERT_TRUE(SaveData(pet, folder.path).ok());
-    EXPECT_EQ(readBytes(saveFilePath(folder.path)),
+    ASSERT_TRUE(SaveData(pet, folder.path()).ok());
+    EXPECT_EQ(readBytes(saveFilePath(folder.path())),
               " a \r\n-32768 \r\n 32767 \r\n-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
 }
 
 TEST(LoadData, ReadsTheFixtureAndLeavesTheAnimationFrame)
 {
     TempFolder folder;
-    fs::copy_file(SAVE_FIXTURE, saveFilePath(folder.path));
+    fs::copy_file(SAVE_FIXTURE, saveFilePath(folder.path()));
     PetRecord pet = untouched();
-    const FileOutcome outcome = LoadData(pet, folder.path);
+    const FileOutcome outcome = LoadData(pet, folder.path());
     ASSERT_TRUE(outcome.ok()) << outcome.message;
     PetRecord expected = ponipura();
     expected.AnimFrame = 1;
@@ -182,9 +157,9 @@ TEST(SaveFile, RoundTripKeepsEveryField)
     }
     for (const PetRecord& saved : {spaced, lowest, highest}) {
         TempFolder folder;
-        ASSERT_TRUE(SaveData(saved, folder.path).ok());
+        ASSERT_TRUE(SaveData(saved, folder.path()).ok());
         PetRecord loaded = untouched();
-        ASSERT_TRUE(LoadData(loaded, folder.path).ok());
+        ASSERT_TRUE(LoadData(loaded, folder.path()).ok());
         loaded.AnimFrame = saved.AnimFrame;
         EXPECT_EQ(loaded, saved) << saved.PetName;
     }
@@ -203,9 +178,9 @@ TEST(LoadData, ReadsNumberLinesAsFlooredDoubles)
     };
     for (const auto& c : cases) {
         TempFolder folder;
-        writeBytes(saveFilePath(folder.path), fileWith(c.text));
+        writeBytes(saveFilePath(folder.path()), fileWith(c.text));
         PetRecord pet = untouched();
-        const FileOutcome outcome = LoadData(pet, folder.path);
+        const FileOutcome outcome = LoadData(pet, folder.path());
         ASSERT_TRUE(outcome.ok()) << c.text << ": " << outcome.message;
         EXPECT_EQ(pet.Culture, c.value) << c.text;
     }
@@ -216,9 +191,9 @@ TEST(LoadData, RefusesNumberLinesThatAreNoSixteenBitNumber)
     for (const char* text : {"", "   ", "abc", "4x", "4 5", "2,5", "- 1", "--1", "+-1", "0x10", "inf", "-inf",
                              "nan", "1e400", "32768", "-32769", "-32768.5", "\x82\x53"}) {
         TempFolder folder;
-        writeBytes(saveFilePath(folder.path), fileWith(text));
+        writeBytes(saveFilePath(folder.path()), fileWith(text));
         PetRecord pet = untouched();
-        const FileOutcome outcome = LoadData(pet, folder.path);
+        const FileOutcome outcome = LoadData(pet, folder.path());
         EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << text;
         EXPECT_TRUE(mentions(outcome, "7行目")) << outcome.message;
         EXPECT_EQ(pet, untouched()) << text;
@@ -235,9 +210,9 @@ TEST(LoadData, LinesEndAtCrCrLfOrLf)
          {fileWith(" 17 ", "\r"), fileWith(" 17 ", "\r\n"), fileWith(" 17 ", "\n"), mixed,
           good.substr(0, good.size() - 2), good + "more\r\nlines\r\nignored\xff\r\n"}) {
         TempFolder folder;
-        writeBytes(saveFilePath(folder.path), bytes);
+        writeBytes(saveFilePath(folder.path()), bytes);
         PetRecord pet = untouched();
-        const FileOutcome outcome = LoadData(pet, folder.path);
+        const FileOutcome outcome = LoadData(pet, folder.path());
         ASSERT_TRUE(outcome.ok()) << outcome.message;
         PetRecord expected = ponipura();
         expected.PetName = "ぽに";
@@ -249,9 +224,9 @@ TEST(LoadData, LinesEndAtCrCrLfOrLf)
 TEST(LoadData, EmptyFirstLineGivesAnEmptyName)
 {
     TempFolder folder;
-    writeBytes(saveFilePath(folder.path), "\r" + fileWith(" 17 ", "\r").substr(5));
+    writeBytes(saveFilePath(folder.path()), "\r" + fileWith(" 17 ", "\r").substr(5));
     PetRecord pet = untouched();
-    ASSERT_TRUE(LoadData(pet, folder.path).ok());
+    ASSERT_TRUE(LoadData(pet, folder.path()).ok());
     EXPECT_EQ(pet.PetName, "");
     EXPECT_EQ(pet.Age, 4);
 }
@@ -270,9 +245,9 @@ TEST(LoadData, IgnoresACommaDecimalLocale)
     const std::locale oldCpp = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
 
     TempFolder folder;
-    writeBytes(saveFilePath(folder.path), fileWith("2.5"));
+    writeBytes(saveFilePath(folder.path()), fileWith("2.5"));
     PetRecord pet = untouched();
-    const FileOutcome outcome = LoadData(pet, folder.path);
+    const FileOutcome outcome = LoadData(pet, folder.path());
 
     std::locale::global(oldCpp);
     std::setlocale(LC_ALL, oldC.c_str());
@@ -299,13 +274,13 @@ TEST(LoadData, MalformedFileChangesNothingAndNamesTheLine)
     };
     for (const auto& c : cases) {
         TempFolder folder;
-        const fs::path file = saveFilePath(folder.path);
+        const fs::path file = saveFilePath(folder.path());
         writeBytes(file, c.bytes);
         PetRecord pet = untouched();
-        const FileOutcome outcome = LoadData(pet, folder.path);
+        const FileOutcome outcome = LoadData(pet, folder.path());
         EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << c.line;
         EXPECT_TRUE(mentions(outcome, c.line)) << outcome.message;
-        EXPECT_TRUE(mentions(outcome, text(file))) << outcome.message;
+        EXPECT_TRUE(mentions(outcome, pathText(file))) << outcome.message;
         EXPECT_EQ(pet, untouched()) << c.line;
     }
 }
@@ -314,20 +289,20 @@ TEST(LoadData, MissingFileIsMissingAndSaysWhichFile)
 {
     TempFolder folder;
     PetRecord pet = untouched();
-    const FileOutcome outcome = LoadData(pet, folder.path);
+    const FileOutcome outcome = LoadData(pet, folder.path());
     EXPECT_EQ(outcome.status, FileOutcome::Status::Missing);
-    EXPECT_TRUE(mentions(outcome, text(saveFilePath(folder.path))));
+    EXPECT_TRUE(mentions(outcome, pathText(saveFilePath(folder.path()))));
     EXPECT_EQ(pet, untouched());
 }
 
 TEST(LoadData, UnreadableFileFailsWithTheReason)
 {
     TempFolder folder;
-    fs::create_directory(saveFilePath(folder.path));
+    fs::create_directory(saveFilePath(folder.path()));
     PetRecord pet = untouched();
-    const FileOutcome outcome = LoadData(pet, folder.path);
+    const FileOutcome outcome = LoadData(pet, folder.path());
     EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
-    EXPECT_TRUE(mentions(outcome, text(saveFilePath(folder.path))));
+    EXPECT_TRUE(mentions(outcome, pathText(saveFilePath(folder.path()))));
     EXPECT_TRUE(mentions(outcome, posixReason(EISDIR))) << outcome.message;
     EXPECT_EQ(pet, untouched());
 }
@@ -338,10 +313,10 @@ TEST(LoadData, FileWithoutReadPermissionFails)
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
     TempFolder folder;
-    fs::copy_file(SAVE_FIXTURE, saveFilePath(folder.path));
-    fs::permissions(saveFilePath(folder.path), fs::perms::none);
+    fs::copy_file(SAVE_FIXTURE, saveFilePath(folder.path()));
+    fs::permissions(saveFilePath(folder.path()), fs::perms::none);
     PetRecord pet = untouched();
-    const FileOutcome outcome = LoadData(pet, folder.path);
+    const FileOutcome outcome = LoadData(pet, folder.path());
     EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
     EXPECT_TRUE(mentions(outcome, posixReason(EACCES))) << outcome.message;
     EXPECT_EQ(pet, untouched());
@@ -351,40 +326,40 @@ TEST(LoadData, FileWithoutReadPermissionFails)
 TEST(SaveData, FailureLeavesTheOldFileAsItWas)
 {
     TempFolder folder;
-    const fs::path file = saveFilePath(folder.path);
+    const fs::path file = saveFilePath(folder.path());
     writeBytes(file, fixtureBytes());
     // A folder where the temporary file must go cannot be replaced by a file.
     fs::create_directories(temporaryFilePath(file) / "keep");
-    const FileOutcome outcome = SaveData(untouched(), folder.path);
+    const FileOutcome outcome = SaveData(untouched(), folder.path());
     EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
-    EXPECT_TRUE(mentions(outcome, text(file))) << outcome.message;
+    EXPECT_TRUE(mentions(outcome, pathText(file))) << outcome.message;
     EXPECT_EQ(readBytes(file), fixtureBytes());
 }
 
 TEST(SaveData, FailsWhereNoFileCanBe)
 {
     TempFolder folder;
-    fs::create_directories(saveFilePath(folder.path) / "keep");
-    const FileOutcome onFolder = SaveData(ponipura(), folder.path);
+    fs::create_directories(saveFilePath(folder.path()) / "keep");
+    const FileOutcome onFolder = SaveData(ponipura(), folder.path());
     EXPECT_EQ(onFolder.status, FileOutcome::Status::Failed);
-    EXPECT_TRUE(fs::is_directory(saveFilePath(folder.path) / "keep"));
-    EXPECT_FALSE(fs::exists(temporaryFilePath(saveFilePath(folder.path))));
+    EXPECT_TRUE(fs::is_directory(saveFilePath(folder.path()) / "keep"));
+    EXPECT_FALSE(fs::exists(temporaryFilePath(saveFilePath(folder.path()))));
 
-    const FileOutcome noFolder = SaveData(ponipura(), folder.path / "gone");
+    const FileOutcome noFolder = SaveData(ponipura(), folder.path() / "gone");
     EXPECT_EQ(noFolder.status, FileOutcome::Status::Failed);
     EXPECT_TRUE(mentions(noFolder, posixReason(ENOENT))) << noFolder.message;
-    EXPECT_TRUE(mentions(noFolder, text(folder.path / "gone")));
+    EXPECT_TRUE(mentions(noFolder, pathText(folder.path() / "gone")));
 }
 
 TEST(SaveData, StaleTemporaryFileDoesNotStopTheNextSave)
 {
     TempFolder folder;
-    const fs::path temporary = temporaryFilePath(saveFilePath(folder.path));
+    const fs::path temporary = temporaryFilePath(saveFilePath(folder.path()));
     writeBytes(temporary, "half a save from a crash, and longer than a whole one would be.......");
     fs::permissions(temporary, fs::perms::owner_read);
-    const FileOutcome outcome = SaveData(ponipura(), folder.path);
+    const FileOutcome outcome = SaveData(ponipura(), folder.path());
     ASSERT_TRUE(outcome.ok()) << outcome.message;
-    EXPECT_EQ(readBytes(saveFilePath(folder.path)), fixtureBytes());
+    EXPECT_EQ(readBytes(saveFilePath(folder.path())), fixtureBytes());
     EXPECT_FALSE(fs::exists(temporary));
 }
 
@@ -397,15 +372,15 @@ TEST(SaveData, UnsavableNameWritesNothing)
     const Case cases[] = {{"ぽに€", "「€」(U+20AC)"}, {"ぽに\r\n", "(U+000D)"}, {"ぽに\n", "(U+000A)"}};
     for (const auto& c : cases) {
         TempFolder folder;
-        const fs::path file = saveFilePath(folder.path);
+        const fs::path file = saveFilePath(folder.path());
         writeBytes(file, fixtureBytes());
         PetRecord pet = ponipura();
         pet.PetName = c.name;
         pet.Age = 5;
-        const FileOutcome outcome = SaveData(pet, folder.path);
+        const FileOutcome outcome = SaveData(pet, folder.path());
         EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << c.named;
         EXPECT_TRUE(mentions(outcome, c.named)) << outcome.message;
         EXPECT_EQ(readBytes(file), fixtureBytes()) << c.named;
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1) << c.named;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << c.named;
     }
 }

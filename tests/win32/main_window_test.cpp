@@ -1,3 +1,4 @@
+#include "fakes/temp_folder.h"
 #include "window/win32/main_window.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +22,7 @@ constexpr char livingPet[] =
 
 class MainWindowTest : public testing::Test {
   protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("ponipuramu-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { window.reset(); }
 
     void writeSave(const std::string& bytes)
     {
@@ -66,7 +56,8 @@ class MainWindowTest : public testing::Test {
     }
     bool saveExists() const { return std::filesystem::exists(folder / "data.brizel"); }
 
-    std::filesystem::path folder;
+    TempFolder temp;
+    const std::filesystem::path folder = temp.path();
     std::unique_ptr<MainWindow> window;
 };
 

@@ -1,3 +1,4 @@
+#include "fakes/temp_folder.h"
 #include "window/win32/picture.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,10 @@ class PictureTest : public testing::Test {
         ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                                   IID_IWICImagingFactory,
                                                   reinterpret_cast<void**>(&factory)));
-        folder = std::filesystem::temp_directory_path() / "ponipuramu-pictures";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
     }
     void TearDown() override
     {
         factory->Release();
-        std::filesystem::remove_all(folder);
         CoUninitialize();
     }
 
@@ -100,7 +97,8 @@ class PictureTest : public testing::Test {
     }
 
     IWICImagingFactory* factory = nullptr;
-    std::filesystem::path folder;
+    TempFolder temp;
+    const std::filesystem::path folder = temp.path();
 };
 
 TEST_F(PictureTest, PngNamedKeloIsStretchedToTheBoxWithItsTransparencyShowingThePanel)
