@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -84,6 +85,11 @@ TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndSaysWhere)
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_NE(window.messages[0].find("data.brizel.broken"), std::string::npos) << window.messages[0];
     EXPECT_FALSE(window.timer);
+    // The clock stops before the message box, so that no tick runs on the empty pet behind it.
+    const auto stopped = std::find(window.calls.begin(), window.calls.end(), "timer off");
+    const auto told = std::find_if(window.calls.begin(), window.calls.end(),
+                                   [](const std::string& call) { return call.starts_with("message "); });
+    EXPECT_LT(stopped, told);
     EXPECT_TRUE(window.frames[Frame::Frame3]);
     EXPECT_EQ(window.caption, " - ぽにぷらむ");
     PetRecord newPet;

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTimer>
 
 #include <cmath>
@@ -198,11 +197,7 @@ void Form1Window::buildMenu()
 
 void Form1Window::start()
 {
-    {
-        // No tick may run while start-up is still under way, even behind one of its messages.
-        const QSignalBlocker noTicks(timer1_);
-        form_->Form_Load();
-    }
+    form_->Form_Load();
     show();
     for (const char* name : form1TabOrder()) {
         auto* control = findChild<QWidget*>(name);
