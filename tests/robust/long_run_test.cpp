@@ -1,3 +1,4 @@
+#include "fakes/quiet_surface.h"
 #include "fakes/temp_folder.h"
 #include "pet/care.h"
 #include "pet/life.h"
@@ -15,19 +16,6 @@
 namespace {
 
 constexpr std::int16_t top = 32767;
-
-// Keeps only the clock's state: the recording fake would hold millions of strings here.
-class QuietSurface : public WindowSurface {
-  public:
-    void showPicture(const std::filesystem::path&) override {}
-    void setLabel(Label, const std::string&) override {}
-    void setFrameVisible(Frame, bool) override {}
-    void setTimerEnabled(bool enabled) override { timer = enabled; }
-    std::string text1() const override { return {}; }
-    void setCaption(const std::string&) override {}
-
-    bool timer = true;
-};
 
 std::string describe(const PetRecord& pet)
 {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "pet/window_surface.h"
+
+// A window that keeps only the clock's state, for runs of many ticks: the recording fake would
+// hold millions of strings.
+class QuietSurface : public WindowSurface {
+  public:
+    void showPicture(const std::filesystem::path&) override {}
+    void setLabel(Label, const std::string&) override {}
+    void setFrameVisible(Frame, bool) override {}
+    void setTimerEnabled(bool enabled) override { timer = enabled; }
+    std::string text1() const override { return {}; }
+    void setCaption(const std::string&) override {}
+
+    bool timer = true;
+};
