@@ -1,4 +1,5 @@
 #include "codepage.h"
+#include "shift_jis_encoder.h"
 
 #include <iconv.h>
 
@@ -36,14 +37,9 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
 
 } // namespace
 
-std::optional<std::string> utf8ToShiftJis(std::string_view utf8)
+std::optional<std::string> encodeShiftJis(std::string_view utf8)
 {
-    // glibc maps a few characters one way only (U+00A5 to 0x5C, U+301C to 0x8160): such a name
-    // would come back from the file as a different one, so only a round trip counts.
-    auto shiftJis = convert("CP932", "UTF-8", utf8, 1);
-    if (!shiftJis || shiftJisToUtf8(*shiftJis) != utf8)
-        return std::nullopt;
-    return shiftJis;
+    return convert("CP932", "UTF-8", utf8, 1);
 }
 
 std::optional<std::string> shiftJisToUtf8(std::string_view shiftJis)

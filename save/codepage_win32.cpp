@@ -1,4 +1,5 @@
 #include "codepage.h"
+#include "shift_jis_encoder.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -46,14 +47,10 @@ std::optional<std::string> fromWide(UINT codePage, const std::wstring& wide)
 }
 } // namespace
 
-std::optional<std::string> utf8ToShiftJis(std::string_view utf8)
+std::optional<std::string> encodeShiftJis(std::string_view utf8)
 {
     const auto wide = toWide(CP_UTF8, utf8);
-    auto shiftJis = wide ? fromWide(shiftJisCodePage, *wide) : std::nullopt;
-    // A name counts only if it comes back from the file as itself, as on Linux.
-    if (!shiftJis || shiftJisToUtf8(*shiftJis) != utf8)
-        return std::nullopt;
-    return shiftJis;
+    return wide ? fromWide(shiftJisCodePage, *wide) : std::nullopt;
 }
 
 std::optional<std::string> shiftJisToUtf8(std::string_view shiftJis)
