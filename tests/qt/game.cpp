@@ -10,14 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 
-std::string saveText(const std::string& name, const std::vector<int>& numbers)
-{
-    std::string text = name + "\r\n";
-    for (int number : numbers)
-        text += (number < 0 ? "-" : " ") + std::to_string(std::abs(number)) + " \r\n";
-    return text;
-}
-
 std::string petFile(const std::string& name, int gameOver)
 {
     return saveText(name, {4, 100, 1, 5, 20, 7, 30, 3, 40, 2, gameOver});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/save_text.h"
 #include "fakes/temp_folder.h"
 #include "form1_window.h"
 
@@ -12,9 +13,6 @@
 #include <vector>
 
 class QAction;
-
-// A save file as the program writes it: the name line and eleven numbers, each line ended by CR LF.
-std::string saveText(const std::string& name, const std::vector<int>& numbers);
 
 // Age 4, AgeTicks 100, Shape 1, Hunger 5, HungerTicks 20, Culture 7, CultureTicks 30, Stress 3,
 // StressTicks 40, StressStep 2 and the given GameOver.

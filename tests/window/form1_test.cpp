@@ -1,4 +1,5 @@
 #include "fakes/recording_surface.h"
+#include "fakes/save_text.h"
 #include "fakes/temp_folder.h"
 #include "window/form1.h"
 
@@ -10,15 +11,6 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-
-// A save file as the program writes it: an ASCII name and eleven non-negative numbers.
-std::string saveText(const std::string& name, const std::vector<int>& numbers)
-{
-    std::string text = name + "\r\n";
-    for (int number : numbers)
-        text += " " + std::to_string(number) + " \r\n";
-    return text;
-}
 
 // Age, AgeTicks, Shape, Hunger 2, HungerTicks, Culture 7, CultureTicks, Stress 3, StressTicks, StressStep 2.
 std::string saveFile(int age, int gameOver, const std::string& name = "momo")
