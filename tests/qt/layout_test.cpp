@@ -220,6 +220,7 @@ class LayoutTest : public QObject {
         // The window shows the program's icon.
         QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         QVERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
         QCOMPARE(QApplication::style()->name(), QString("fusion"));
     }
 
