@@ -58,6 +58,8 @@ void GrowUp(PetRecord& pet, WindowSurface& window, const std::filesystem::path& 
     }
 }
 
+} // namespace
+
 const char* messageLine(const PetRecord& pet)
 {
     if (pet.Hunger >= 6)
@@ -66,8 +68,6 @@ const char* messageLine(const PetRecord& pet)
         return "ストレスがたまっています";
     return "";
 }
-
-} // namespace
 
 void NewPet(PetRecord& pet, WindowSurface& window)
 {

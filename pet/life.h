@@ -11,5 +11,8 @@ void NewPet(PetRecord& pet, WindowSurface& window);
 // Ends the pet's life: the dead picture, the clock stopped, GameOver 1.
 void PetDies(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder);
 
+// What the tick writes on the message line: the pet's need of care, or the empty text.
+const char* messageLine(const PetRecord& pet);
+
 // One second of the pet's life.
 void Timer1_Timer(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder);

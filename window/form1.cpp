@@ -8,6 +8,9 @@
 #include "save/broken_save.h"
 #include "save/path_text.h"
 #include "save/save_file.h"
+#include "window_place.h"
+
+#include <string_view>
 
 namespace {
 constexpr const char* defaultName = "ぽにぷら";
@@ -34,16 +37,27 @@ void Form1::Form_Load()
         NewPet(pet_, surface_);
     }
     surface_.setCaption(pet_.PetName + " - " + productName);
+    if (const auto place = loadWindowPlace(folder_))
+        surface_.moveWindow(*place);
 }
 
 void Form1::Form_Unload()
 {
     save();
+    if (const auto place = surface_.windowPlace())
+        saveWindowPlace(folder_, *place);
 }
 
 void Form1::Timer1_Timer()
 {
+    const bool wasOver = pet_.GameOver == 1;
     ::Timer1_Timer(pet_, surface_, folder_);
+    // The tick writes the message line every second: the player is called once when it turns to
+    // a need of care, and once when the pet's life ends.
+    const bool needsCare = !std::string_view(messageLine(pet_)).empty();
+    if ((needsCare && !neededCare_) || (!wasOver && pet_.GameOver == 1))
+        surface_.callForAttention();
+    neededCare_ = needsCare;
 }
 
 void Form1::Command1_Click()

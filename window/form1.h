@@ -39,4 +39,5 @@ class Form1 {
     FormSurface& surface_;
     std::filesystem::path folder_;
     PetRecord pet_;
+    bool neededCare_ = false; // the message line of the last tick asked for care
 };

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "pet/window_surface.h"
+#include "window_place.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // The window surface plus what the commands need of the platform: message boxes (modal, no
-// icon, titled "ぽにぷらむ"), ending the program at once and the program folder.
+// icon, titled "ぽにぷらむ"), ending the program at once, the program folder, the window's place
+// and the call for the player's attention.
 class FormSurface : public WindowSurface {
   public:
     // A Yes/No question with Yes the default button; true when the user answered Yes.
@@ -17,4 +20,11 @@ class FormSurface : public WindowSurface {
     virtual void endNow() = 0;
     // The folder that holds the program file.
     virtual std::filesystem::path programFolder() const = 0;
+    // Asks for the player's attention the platform's way (the task-bar entry blinks), unless a
+    // window of the game is the active one.
+    virtual void callForAttention() = 0;
+    // None where the platform does not let a program place its window.
+    virtual std::optional<WindowPlace> windowPlace() const = 0;
+    // Moves the window there, or as near as keeps it wholly on a screen that exists now.
+    virtual void moveWindow(WindowPlace place) = 0;
 };

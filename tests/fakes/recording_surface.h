@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,17 @@ class RecordingSurface : public FormSurface {
         calls.push_back("end");
     }
     std::filesystem::path programFolder() const override { return folder; }
+    void callForAttention() override
+    {
+        ++attentionCalls;
+        calls.push_back("attention");
+    }
+    std::optional<WindowPlace> windowPlace() const override { return place; }
+    void moveWindow(WindowPlace to) override
+    {
+        place = to;
+        calls.push_back("move " + std::to_string(to.left) + " " + std::to_string(to.top));
+    }
 
     static std::string frameName(Frame frame)
     {
@@ -76,4 +88,6 @@ class RecordingSurface : public FormSurface {
     std::deque<bool> answers; // answers to the coming questions; No when none is left
     std::vector<std::string> messages;
     bool ended = false;
+    int attentionCalls = 0;
+    std::optional<WindowPlace> place; // none: a platform that places the window itself
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -222,6 +223,108 @@ TEST_F(Form1Test, VersionShowsTwoLinesDividedByALineFeedAndLeavesTheClock)
     startWith(saveFile(4, 0));
     form.IDhelp_Click();
     EXPECT_EQ(window.calls, (Calls{std::string("message ぽにぷらむ\nバージョン ") + PONIPURAMU_VERSION}));
+}
+
+// The player is called when the message line turns to a need of care and when the pet dies,
+// once each time, though the tick writes the line every second.
+TEST_F(Form1Test, TheTickCallsThePlayerOnceWhenThePetComesToNeedCareOrDies)
+{
+    struct Step {
+        const char* what;
+        std::function<void(Form1&)> before; // what happens before the tick
+        int calls;                          // attention calls by the tick
+    };
+    const auto nearHunger = [](Form1& f, int hunger) {
+        f.pet().Hunger = static_cast<std::int16_t>(hunger);
+        f.pet().HungerTicks = 299;
+    };
+    const Step steps[] = {
+        {"well", [](Form1&) {}, 0},
+        {"hungry", [&](Form1& f) { nearHunger(f, 5); }, 1},
+        {"still hungry", [](Form1&) {}, 0},
+        {"fed, and the meal's message on the line", [](Form1& f) { f.Command1_Click(); }, 0},
+        {"stressed", [](Form1& f) { f.pet().Stress = 7; }, 1},
+        {"still stressed", [](Form1&) {}, 0},
+        {"hungry as well", [&](Form1& f) { nearHunger(f, 6); }, 0},
+        {"dead of hunger", [&](Form1& f) { nearHunger(f, 9); }, 1},
+        {"dead again when the clock is started", [](Form1& f) { f.Command7_Click(); }, 0},
+        {"a new pet", [](Form1& f) { f.pet() = {}; }, 0},
+        {"hungry again", [&](Form1& f) { nearHunger(f, 5); }, 1},
+    };
+    startWith(saveFile(4, 0));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before(form);
+        const int before = window.attentionCalls;
+        form.Timer1_Timer();
+        EXPECT_EQ(window.attentionCalls - before, step.calls);
+    }
+}
+
+TEST_F(Form1Test, TheFirstTickCallsWhenThePetWasHungryWhenLastSaved)
+{
+    startWith(saveText("momo", {4, 10, 1, 7, 20, 7, 30, 3, 40, 2, 0}));
+    form.Timer1_Timer();
+    EXPECT_EQ(window.attentionCalls, 1);
+}
+
+TEST_F(Form1Test, TheEndingCallsThePlayerToo)
+{
+    startWith(saveText("momo", {9, 3599, 2, 0, 0, 60, 0, 0, 0, 1, 0}));
+    form.Timer1_Timer();
+    EXPECT_EQ(form.pet().GameOver, 1);
+    EXPECT_EQ(window.attentionCalls, 1);
+}
+
+TEST_F(Form1Test, TheWindowOpensWhereItWasClosed)
+{
+    startWith(saveFile(4, 0));
+    window.place = WindowPlace{-1200, 85};
+    form.Form_Unload();
+
+    RecordingSurface next(folder.path());
+    Form1 again(next);
+    again.Form_Load();
+    EXPECT_EQ(next.calls.back(), "move -1200 85");
+    EXPECT_TRUE(next.messages.empty());
+}
+
+// A settings file that cannot be read only means the platform's own place for the window.
+TEST_F(Form1Test, AMissingOrUnreadablePlaceFileLeavesTheWindowWhereThePlatformPutsIt)
+{
+    const char* contents[] = {"",
+                              "120",
+                              "120 80 9\n",
+                              "120,80\n",
+                              "x 80\n",
+                              "99999999999 80\n",
+                              "120 80\n\n",
+                              "\xef\xbb\xbf"
+                              "120 80\n"};
+    folder.write("data.brizel", saveFile(4, 0));
+    for (const char* content : contents) {
+        SCOPED_TRACE(content);
+        folder.write("window.place", content);
+        RecordingSurface fresh(folder.path());
+        Form1 starting(fresh);
+        starting.Form_Load();
+        EXPECT_EQ(fresh.calls.back(), "caption momo - ぽにぷらむ");
+        EXPECT_TRUE(fresh.messages.empty());
+    }
+    std::filesystem::remove(folder.path() / "window.place");
+    std::filesystem::create_directory(folder.path() / "window.place"); // nothing can read or replace it
+    form.Form_Load();
+    window.place = WindowPlace{10, 20};
+    form.Form_Unload();
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(window.calls.back(), "caption momo - ぽにぷらむ");
+}
+
+TEST_F(Form1Test, WhereThePlatformPlacesTheWindowNoPlaceIsKept)
+{
+    startWith(saveFile(4, 0));
+    form.Form_Unload();
+    EXPECT_FALSE(folder.exists("window.place"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -272,6 +274,36 @@ void Form1Window::endNow()
 std::filesystem::path Form1Window::programFolder() const
 {
     return folder_;
+}
+
+void Form1Window::callForAttention()
+{
+    // A message box of the game counts as the game: the player is there.
+    if (!QApplication::activeWindow())
+        QApplication::alert(this);
+}
+
+std::optional<WindowPlace> Form1Window::windowPlace() const
+{
+    // Wayland keeps the place of every window to the compositor.
+    if (QGuiApplication::platformName().startsWith("wayland"))
+        return std::nullopt;
+    return WindowPlace{x(), y()};
+}
+
+void Form1Window::moveWindow(WindowPlace place)
+{
+    // Before the window is shown, its fixed size is that of its layout; its frame is not known yet.
+    layout()->activate();
+    std::vector<DesktopRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        screens.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    const QSize size = frameGeometry().size();
+    const WindowPlace onScreen =
+        placeOnScreens({place.left, place.top, size.width(), size.height()}, screens);
+    move(onScreen.left, onScreen.top);
 }
 
 void Form1Window::closeEvent(QCloseEvent* event)

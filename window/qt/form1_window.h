@@ -38,6 +38,9 @@ class Form1Window : public QMainWindow, public FormSurface {
     void showMessage(const std::string& message) override;
     void endNow() override;
     std::filesystem::path programFolder() const override;
+    void callForAttention() override;
+    std::optional<WindowPlace> windowPlace() const override;
+    void moveWindow(WindowPlace place) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -61,6 +61,18 @@ void registerClasses(HINSTANCE instance, WNDPROC form, WNDPROC panel)
     panelInfo.lpszClassName = panelClass;
     RegisterClassExW(&panelInfo);
 }
+
+BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoW(monitor, &info)) {
+        const RECT& work = info.rcWork;
+        reinterpret_cast<std::vector<DesktopRect>*>(screens)->push_back(
+            {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    }
+    return TRUE;
+}
 } // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, std::filesystem::path programFolder)
@@ -570,4 +582,44 @@ void MainWindow::endNow()
 std::filesystem::path MainWindow::programFolder() const
 {
     return folder_;
+}
+
+void MainWindow::callForAttention()
+{
+    // A message box of the game counts as the game: the player is there.
+    if (GetAncestor(GetForegroundWindow(), GA_ROOTOWNER) == window_)
+        return;
+    FLASHWINFO flash{sizeof(flash), window_, FLASHW_TRAY | FLASHW_TIMERNOFG, 0, 0};
+    FlashWindowEx(&flash);
+}
+
+std::optional<WindowPlace> MainWindow::windowPlace() const
+{
+    RECT frame;
+    if (IsIconic(window_)) {
+        // Minimised, the window keeps the place it comes back to, counted from the corner of the
+        // main screen's work area.
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof(placement);
+        RECT work;
+        if (!GetWindowPlacement(window_, &placement) || !SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
+            return std::nullopt;
+        frame = placement.rcNormalPosition;
+        OffsetRect(&frame, work.left, work.top);
+    } else if (!GetWindowRect(window_, &frame)) {
+        return std::nullopt;
+    }
+    return WindowPlace{frame.left, frame.top};
+}
+
+void MainWindow::moveWindow(WindowPlace place)
+{
+    std::vector<DesktopRect> screens;
+    EnumDisplayMonitors(nullptr, nullptr, addWorkArea, reinterpret_cast<LPARAM>(&screens));
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    const WindowPlace onScreen =
+        placeOnScreens({place.left, place.top, frame.right - frame.left, frame.bottom - frame.top}, screens);
+    SetWindowPos(window_, nullptr, onScreen.left, onScreen.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

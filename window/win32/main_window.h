@@ -42,6 +42,9 @@ class MainWindow final : public FormSurface {
     void showMessage(const std::string& message) override;
     void endNow() override;
     std::filesystem::path programFolder() const override;
+    void callForAttention() override;
+    std::optional<WindowPlace> windowPlace() const override;
+    void moveWindow(WindowPlace place) override;
 
   private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

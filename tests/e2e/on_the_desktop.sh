@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The built program on an X desktop: it opens where it was closed, wholly on the screen even when
+# it was closed on a screen that is gone, and it asks for the player's attention when its pet
+# grows hungry while another window holds the focus.
+# Usage: on_the_desktop.sh PROGRAM CLOSE_WINDOW ATTENTION_WATCH
+set -euo pipefail
+program=$1 closer=$2 watcher=$3
+
+if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 bash "$0" "$@"
+fi
+
+fail() {
+    echo "FAIL: $*" >&2
+    cat "$folder/stderr" >&2 2>/dev/null || true
+    exit 1
+}
+
+folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-desktop.XXXXXX")
+game= watch=
+cleanup() {
+    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
+    [ -n "$watch" ] && kill -KILL "$watch" 2>/dev/null
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+cp "$program" "$folder/ponipuramu"
+mkdir "$folder/kelo"
+# A hungry pet: the first tick writes the hungry message.
+printf 'desk\r\n4\r\n100\r\n1\r\n7\r\n10\r\n7\r\n10\r\n3\r\n10\r\n2\r\n0\r\n' >"$folder/data.brizel"
+
+start() {
+    "$folder/ponipuramu" 2>>"$folder/stderr" &
+    game=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --class ponipuramu | head -n 1) ||
+        fail "no window within 20 seconds"
+}
+place() { xdotool getwindowgeometry "$window" | sed -n 's/^ *Position: \([-0-9]*\),\([-0-9]*\) .*/\1 \2/p'; }
+close() {
+    "$closer" "$window" || fail "could not ask the window to close"
+    for ((i = 0; i < 100; i++)); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+    wait "$game" || fail "the program ended with status $?"
+    game=
+}
+
+# Closed far off this 640 by 480 screen, on a screen that was unplugged since: it comes back
+# wholly onto the screen, at its right and bottom edges.
+printf '3000 2000\n' >"$folder/window.place"
+start
+read -r left top < <(place)
+read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')
+[ "$left $top" = "$((640 - width)) $((480 - height))" ] || fail "opened at $left $top, ${width}x$height"
+
+# Closed where the player moved it, it opens there next time.
+xdotool windowmove --sync "$window" 50 60
+close
+[ "$(cat "$folder/window.place")" = "50 60" ] || fail "the place kept is '$(cat "$folder/window.place")'"
+# The watcher's window takes the focus before the game starts, so the game is not the active one
+# when its first tick finds the pet hungry.
+"$watcher" 20 >"$folder/watch" &
+watch=$!
+for ((i = 0; i < 100; i++)); do grep -q ready "$folder/watch" && break; sleep 0.1; done
+grep -q ready "$folder/watch" || fail "the watcher did not take the focus"
+start
+[ "$(place)" = "50 60" ] || fail "opened at $(place) instead of 50 60"
+wait "$watch" || fail "the game did not ask for attention"
+watch=
+[ "$(tail -n 1 "$folder/watch")" = "$window" ] || fail "window $(tail -n 1 "$folder/watch") asked, not $window"
+close
+cat "$folder/stderr" >&2
+echo "opened on the screen, at its kept place, and called for attention"

@@ -1,0 +1,83 @@
+#include "window_place.h"
+
+#include "save/whole_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// One line: the left and the top edge, as "120 80".
+std::optional<WindowPlace> placeFromText(std::string_view text)
+{
+    if (text.ends_with('\n'))
+        text.remove_suffix(1);
+    WindowPlace place;
+    const char* end = text.data() + text.size();
+    const auto left = std::from_chars(text.data(), end, place.left);
+    if (left.ec != std::errc() || left.ptr == end || *left.ptr != ' ')
+        return std::nullopt;
+    const auto top = std::from_chars(left.ptr + 1, end, place.top);
+    if (top.ec != std::errc() || top.ptr != end)
+        return std::nullopt;
+    return place;
+}
+
+long long overlap(const DesktopRect& a, const DesktopRect& b)
+{
+    const long long width = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+    const long long height = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+// The square of the shortest distance between the two rectangles; 0 when they touch or overlap.
+long long gap(const DesktopRect& a, const DesktopRect& b)
+{
+    const long long across = std::max({0, b.left - (a.left + a.width), a.left - (b.left + b.width)});
+    const long long down = std::max({0, b.top - (a.top + a.height), a.top - (b.top + b.height)});
+    return across * across + down * down;
+}
+
+// The frame's edge moved the least way to lie within the screen's span, or at the screen's edge
+// where the frame is larger.
+int within(int edge, int size, int screenEdge, int screenSize)
+{
+    return std::max(screenEdge, std::min(edge, screenEdge + screenSize - size));
+}
+
+} // namespace
+
+std::filesystem::path windowPlacePath(const std::filesystem::path& saveFolder)
+{
+    return saveFolder / "window.place";
+}
+
+std::optional<WindowPlace> loadWindowPlace(const std::filesystem::path& saveFolder)
+{
+    const WholeFile file = readWholeFile(windowPlacePath(saveFolder));
+    if (file.status != WholeFile::Status::Done)
+        return std::nullopt;
+    return placeFromText(file.bytes);
+}
+
+void saveWindowPlace(const std::filesystem::path& saveFolder, WindowPlace place)
+{
+    replaceWholeFile(windowPlacePath(saveFolder),
+                     std::to_string(place.left) + " " + std::to_string(place.top) + "\n");
+}
+
+WindowPlace placeOnScreens(DesktopRect frame, std::span<const DesktopRect> screens)
+{
+    if (screens.empty())
+        return {frame.left, frame.top};
+    const auto closer = [&frame](const DesktopRect& a, const DesktopRect& b) {
+        const long long overlapA = overlap(frame, a);
+        const long long overlapB = overlap(frame, b);
+        return overlapA != overlapB ? overlapA > overlapB : gap(frame, a) < gap(frame, b);
+    };
+    const DesktopRect& screen = *std::ranges::min_element(screens, closer);
+    return {within(frame.left, frame.width, screen.left, screen.width),
+            within(frame.top, frame.height, screen.top, screen.height)};
+}
