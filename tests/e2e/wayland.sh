@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The built program on a Wayland desktop without X11, in a headless weston of its own: it shows
+# its window with its caption, a screenshot is kept, and SIGTERM closes the window as a logout
+# does, which saves the pet.
+# Usage: wayland.sh PROGRAM PICTURES_FOLDER SCREENSHOT
+set -euo pipefail
+export LC_ALL=C.UTF-8
+program=$1 pictures=$2 screenshot=$3
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$folder/weston.log" ] && tail -n 20 "$folder/weston.log" >&2
+    exit 1
+}
+# Polls until the command succeeds, for at most the given number of tenths of a second.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-wayland.XXXXXX")
+compositor= game=
+cleanup() {
+    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
+    [ -n "$compositor" ] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+
+mkdir -m 700 "$folder/runtime"
+export XDG_RUNTIME_DIR=$folder/runtime WAYLAND_DISPLAY=ponipuramu-test
+unset DISPLAY # no X11 to fall back on
+# The screenshooter answers only with --debug; the headless output draws with pixman.
+weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --use-pixman --width=640 --height=480 \
+    --idle-time=0 --no-config --debug >"$folder/weston.log" 2>&1 &
+compositor=$!
+wait_for 200 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
+
+cp "$program" "$folder/ponipuramu"
+if [ -d "$pictures" ]; then cp -r "$pictures" "$folder/kelo"; else mkdir "$folder/kelo"; fi
+printf 'way\r\n4\r\n100\r\n1\r\n2\r\n10\r\n7\r\n10\r\n3\r\n10\r\n2\r\n0\r\n' >"$folder/data.brizel"
+# libwayland's own log of every request shows the caption and the window's first picture.
+(cd "$folder/runtime" && exec env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$folder/ponipuramu") \
+    2>"$folder/protocol" &
+game=$!
+# Shown: the top-level window's surface has answered the compositor's first configure and drawn.
+shown() {
+    local surface
+    surface=$(grep -aoE 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)' "$folder/protocol" |
+        head -n 1 | grep -oE 'wl_surface@[0-9]+') || return 1
+    grep -aq 'xdg_surface@[0-9]*\.ack_configure' "$folder/protocol" &&
+        grep -aqF "$surface.attach(wl_buffer@" "$folder/protocol"
+}
+wait_for 200 shown || fail "no window shown within 20 seconds"
+grep -aE 'xdg_toplevel@[0-9]+\.set_title\(' "$folder/protocol" | tail -n 1 | grep -qF '("way - ぽにぷらむ")' ||
+    fail "caption: $(grep -aE 'set_title' "$folder/protocol")"
+
+sleep 1.5 # not a check: lets a tick draw the pet for the screenshot
+mkdir -p "$(dirname "$screenshot")" "$folder/shot"
+(cd "$folder/shot" && timeout 20 weston-screenshooter) || fail "no screenshot"
+mv "$folder"/shot/*.png "$screenshot"
+
+kill -TERM "$game"
+wait_for 100 eval '! kill -0 "$game" 2>/dev/null' || fail "SIGTERM did not end the program"
+wait "$game" || fail "the program ended with status $?"
+game=
+# Saved as the program writes the file, the tick counters on by the ticks that ran.
+ticks=$(($(sed -n '3{s/[ \r]//g;p}' "$folder/data.brizel") - 100))
+((ticks >= 1 && ticks <= 60)) || fail "the save file shows $ticks ticks: $(od -c "$folder/data.brizel")"
+printf 'way\r\n 4 \r\n %d \r\n 1 \r\n 2 \r\n %d \r\n 7 \r\n %d \r\n 3 \r\n %d \r\n 2 \r\n 0 \r\n' \
+    $((100 + ticks)) $((10 + ticks)) $((10 + ticks)) $((10 + ticks)) | cmp -s - "$folder/data.brizel" ||
+    fail "save file: $(od -c "$folder/data.brizel")"
+[ ! -e "$folder/window.place" ] || fail "a place was kept, which Wayland does not let a program use"
+echo "shown on Wayland, saved after $ticks ticks; screenshot $screenshot"
