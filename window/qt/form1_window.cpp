@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -22,15 +21,11 @@
 
 namespace {
 
-// 15 twips make one device-independent pixel; Qt's high-DPI scaling does the rest.
-int pixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
+// Qt's high-DPI scaling turns device-independent pixels into the screen's.
 QRect pixels(Twips place)
 {
-    return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
+    const PixelRect box = pixelRect(place, standardDpi);
+    return {box.left, box.top, box.width, box.height};
 }
 
 QColor colour(Rgb rgb)
@@ -117,7 +112,7 @@ Form1Window::~Form1Window() = default;
 void Form1Window::buildControls()
 {
     auto* client = new QWidget;
-    client->setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
+    client->setFixedSize(pixels({0, 0, clientWidthTwips, clientHeightTwips}).size());
     fill(*client, formBackground);
     setCentralWidget(client);
 
