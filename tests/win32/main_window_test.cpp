@@ -1,9 +1,11 @@
 #include "fakes/temp_folder.h"
 #include "window/win32/main_window.h"
+#include "window/win32/wide_text.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <wincodec.h>
 
 #include <algorithm>
@@ -146,6 +148,26 @@ struct Canvas {
         DeleteDC(dc);
     }
 };
+
+// What a screen reader reads of a control through MSAA.
+std::wstring accessibleName(HWND control)
+{
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&object))))
+        return L"(no accessible object)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring text;
+    if (SUCCEEDED(object->get_accName(self, &name)) && name)
+        text.assign(name, SysStringLen(name));
+    SysFreeString(name);
+    object->Release();
+    return text;
+}
 
 int systemDpi()
 {
@@ -407,6 +429,24 @@ TEST_F(MainWindowTest, PastedLineBreaksDoNotEnterTheTextBox)
     CloseClipboard();
     SendMessageW(control("Text1"), WM_PASTE, 0, 0);
     EXPECT_EQ(form.text1(), "ぽち");
+}
+
+// Owner-drawn buttons draw their text themselves and still keep it as their window text, which
+// screen readers read; the picture box says what its picture shows.
+TEST_F(MainWindowTest, ScreenReadersReadEveryButtonAndWhatThePictureShows)
+{
+    // HungerTicks 299 with Hunger 9: the first tick starves the pet.
+    writeSave("pochi\r\n 3 \r\n 0 \r\n 1 \r\n 9 \r\n 299 \r\n 7 \r\n 0 \r\n 4 \r\n 0 \r\n 2 \r\n 0 \r\n");
+    open();
+    for (const ControlSpec& entry : form1Controls()) {
+        if (entry.kind == Kind::Button) {
+            EXPECT_EQ(accessibleName(control(entry.name)), wideText(entry.text)) << entry.name;
+        }
+    }
+    EXPECT_EQ(accessibleName(control("Image1")), L"ペットの絵");
+    SendMessageW(window->handle(), WM_TIMER, 1, 0); // Timer1
+    EXPECT_EQ(accessibleName(control("Image1")), L"pochiは死んでしまいました");
+    EXPECT_EQ(accessibleName(control("Label9")), L"おなかがすいているようです");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "wide_text.h"
+#include "window/picture_description.h"
 
 #include <algorithm>
 #include <cmath>
@@ -387,7 +388,9 @@ void MainWindow::createControls()
             extended = WS_EX_CLIENTEDGE;
             break;
         }
-        CreateWindowExW(extended, windowClass, wideText(entry.text).c_str(), style, 0, 0, 0, 0,
+        // The picture box draws no text: its text is what screen readers say of the picture.
+        const char* text = entry.kind == Kind::Image ? noPictureDescription : entry.text;
+        CreateWindowExW(extended, windowClass, wideText(text).c_str(), style, 0, 0, 0, 0,
                         panels_[frameIndex(entry.panel)],
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(entry))), instance_, nullptr);
     }
@@ -569,7 +572,9 @@ void MainWindow::showPicture(const std::filesystem::path& file)
         if (failedPictures_.insert(file).second)
             OutputDebugStringW((L"ponipuramu: cannot show the picture " + file.wstring() + L"\n").c_str());
     }
-    InvalidateRect(control(controlId("Image1")), nullptr, FALSE);
+    HWND image = control(controlId("Image1"));
+    SetWindowTextW(image, wideText(pictureDescription(file, form_.pet())).c_str());
+    InvalidateRect(image, nullptr, FALSE);
 }
 
 void MainWindow::setLabel(Label label, const std::string& text)
