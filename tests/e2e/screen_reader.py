@@ -1,6 +1,8 @@
-"""Reads the running game's window through AT-SPI as a screen reader does, and checks that every
+"""Starts the game and reads its window through AT-SPI as a screen reader does, and checks that every
 control of the main panel is there with its Japanese name, that the picture says what it shows and
-that the message line's change reaches the bus."""
+that a change of the message line reaches the bus as an event."""
+import signal
+import subprocess
 import sys
 import time
 
@@ -30,7 +32,8 @@ def wait_for(find, what):
         while context.pending():
             context.iteration(False)
         time.sleep(0.1)
-    print("FAIL: timed out waiting for", what, file=sys.stderr)
+    print("FAIL: timed out waiting for", what, "; names changed:", name_changes, file=sys.stderr)
+    game.kill()
     sys.exit(1)
 
 
@@ -74,6 +77,8 @@ def on_name_change(event):
 
 listener = Atspi.EventListener.new(on_name_change)
 listener.register("object:property-change:accessible-name")
+# Started once the listener is known, so the game sends its events from the start.
+game = subprocess.Popen([sys.argv[1]])
 
 app = wait_for(application, "the game on the accessibility bus")
 # Before its first tick the box shows nothing yet and says so.
@@ -90,7 +95,16 @@ for name in ["Ｏ　Ｋ", "命名", "名前を入力してください", "空腹
 
 # The first tick starves the pet: the picture says so, the message line says why.
 wait_for(lambda: named(app, "pochiは死んでしまいました"), "the picture's words for the dead pet")
-wait_for(lambda: "おなかがすいているようです" in name_changes, "the message line's change on the bus")
+wait_for(lambda: named(app, "おなかがすいているようです"), "the message line's words")
 check(named(app, "ペットの絵") is None, "the picture still says it shows nothing")
 
+# A meal pressed as a screen reader presses it: the message line's new text reaches the bus as
+# an event, which a screen reader announces.
+meal = named(app, "ごはん")
+check(meal.do_action(0), "the meal button took the press")
+wait_for(lambda: "ご飯を食べました" in name_changes, "the message line's change on the bus")
+
+# Closed as a logout closes it: it saves and ends well.
+game.send_signal(signal.SIGTERM)
+check(game.wait(timeout=TIMEOUT) == 0, "the game ended well")
 sys.exit(1 if failures else 0)

@@ -18,9 +18,7 @@ fail() {
 }
 
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-a11y.XXXXXX")
-game=
 cleanup() {
-    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
     rm -rf "$folder"
 }
 trap cleanup EXIT
@@ -39,16 +37,8 @@ if [ -d "$pictures" ]; then cp -r "$pictures" "$folder/kelo"; else mkdir "$folde
 printf 'pochi\r\n 4 \r\n 100 \r\n 1 \r\n 9 \r\n 299 \r\n 7 \r\n 10 \r\n 3 \r\n 10 \r\n 2 \r\n 0 \r\n' \
     >"$folder/data.brizel"
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$folder/ponipuramu" &
-game=$!
-# Debian's own Python, which has the GObject bindings of AT-SPI.
-/usr/bin/python3 "$here/screen_reader.py" || fail "the screen reader's view, above"
-
-kill -TERM "$game"
-for ((i = 0; i < 300; i++)); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-wait "$game" || fail "the game ended with code $?"
-game=
+# Debian's own Python, which has the GObject bindings of AT-SPI; it starts the game itself once it
+# listens, and closes it at the end.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb /usr/bin/python3 "$here/screen_reader.py" \
+    "$folder/ponipuramu" || fail "the screen reader's view, above"
 echo "screen reader: passed"
