@@ -432,7 +432,8 @@ TEST_F(MainWindowTest, PastedLineBreaksDoNotEnterTheTextBox)
 }
 
 // Owner-drawn buttons draw their text themselves and still keep it as their window text, which
-// screen readers read; the picture box says what its picture shows.
+// screen readers read; the picture box says what its picture shows, the text box is named by the
+// label before it.
 TEST_F(MainWindowTest, ScreenReadersReadEveryButtonAndWhatThePictureShows)
 {
     // HungerTicks 299 with Hunger 9: the first tick starves the pet.
@@ -447,6 +448,7 @@ TEST_F(MainWindowTest, ScreenReadersReadEveryButtonAndWhatThePictureShows)
     SendMessageW(window->handle(), WM_TIMER, 1, 0); // Timer1
     EXPECT_EQ(accessibleName(control("Image1")), L"pochiは死んでしまいました");
     EXPECT_EQ(accessibleName(control("Label9")), L"おなかがすいているようです");
+    EXPECT_EQ(accessibleName(control("Text1")), L"名前を入力してください");
 }
 
 } // namespace
