@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
 // The labels whose text the game sets.
 enum class Label { Label1, Label2, Label9, Label11, Label12, Label13, Label14, Label15 };
+constexpr std::size_t labelCount = static_cast<std::size_t>(Label::Label15) + 1;
 
 // The three panels: main, status, naming.
 enum class Frame { Frame1, Frame2, Frame3 };
+constexpr std::size_t frameCount = static_cast<std::size_t>(Frame::Frame3) + 1;
 
 // The named controls through which the game acts on its window. Each backend implements it
 // with its own toolkit; tests implement it with a recording fake.

@@ -1,6 +1,7 @@
 #include "form1_controls.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -89,8 +90,8 @@ const std::array controls{
 };
 
 // The main panel's buttons run from the bottom one upward.
-constexpr std::array<const char*, 9> tabOrder{"Command6", "Command5", "Command4", "Command3", "Command2",
-                                              "Command1", "Command7", "Text1",    "Command8"};
+constexpr std::array tabOrder{"Command6", "Command5", "Command4", "Command3", "Command2",
+                              "Command1", "Command7", "Text1",    "Command8"};
 
 const std::array fileMenu{
     MenuItem{"IDsave", "保存", 'S', &Form1::IDsave_Click},
@@ -101,7 +102,20 @@ const std::array fileMenu{
     MenuItem{"IDend", "終了", 'E', &Form1::IDend_Click},
 };
 
+int pixelEdge(int twips, int dpi)
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / twipsPerInch));
+}
+
 } // namespace
+
+PixelRect pixelRect(Twips place, int dpi)
+{
+    const int left = pixelEdge(place.left, dpi);
+    const int top = pixelEdge(place.top, dpi);
+    return {left, top, pixelEdge(place.left + place.width, dpi) - left,
+            pixelEdge(place.top + place.height, dpi) - top};
+}
 
 std::span<const ControlSpec> form1Controls()
 {

@@ -3,6 +3,7 @@
 #include "pet/window_surface.h"
 #include "form1.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -28,6 +29,12 @@ struct Twips {
     int left, top, width, height;
 };
 
+// A place in device pixels: left, top, width, height.
+struct PixelRect {
+    int left, top, width, height;
+    bool operator==(const PixelRect&) const = default;
+};
+
 struct Rgb {
     std::uint8_t red, green, blue;
 };
@@ -38,6 +45,12 @@ constexpr const char* fileMenuCaption = "ファイル";
 constexpr const char* helpMenuCaption = "バージョン";
 
 constexpr int twipsPerInch = 1440;
+// Qt lays out in device-independent pixels, which are pixels at this DPI.
+constexpr int standardDpi = 96;
+
+// The place in pixels at the DPI. Both edges are rounded from twips, so that controls that meet
+// in twips meet in pixels too, without a gap or an overlap from rounding.
+PixelRect pixelRect(Twips place, int dpi);
 // The client area below the menu bar, and the panels, which fill it.
 constexpr int clientWidthTwips = 2652;
 constexpr int clientHeightTwips = 2412;
@@ -51,6 +64,7 @@ Rgb panelBackground(Frame frame);
 // Every control's font unless its look says otherwise.
 constexpr const char* fontFace = "ＭＳ Ｐゴシック";
 enum class FontKind { Normal, Large, LargeBold };
+constexpr std::size_t fontKindCount = static_cast<std::size_t>(FontKind::LargeBold) + 1;
 constexpr double fontPoints(FontKind kind)
 {
     return kind == FontKind::Normal ? 9.6 : 12;

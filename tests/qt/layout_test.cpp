@@ -2,6 +2,8 @@
 // panel in the build folder.
 #include "game.h"
 
+#include "window/form1_controls.h"
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -62,15 +64,16 @@ const Expected controls[] = {
 };
 
 const QColor magenta(255, 0, 255);
-const QColor white(255, 255, 255);
+const QColor whiteBox(255, 255, 255);
 const QColor pink(255, 192, 255);
 const QColor green(192, 255, 192);
 const QColor orange(255, 192, 128);
 
+// Through the program's one conversion, which PixelRect's own test checks against hand values.
 QRect pixels(int left, int top, int width, int height)
 {
-    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
-    return {px(left), px(top), px(width), px(height)};
+    const PixelRect box = pixelRect({left, top, width, height}, standardDpi);
+    return {box.left, box.top, box.width, box.height};
 }
 
 QString textOf(QWidget* control)
@@ -142,7 +145,7 @@ class LayoutTest : public QObject {
             break;
         case Fill::White:
             QVERIFY(control->autoFillBackground());
-            QCOMPARE(palette.color(QPalette::Window), white);
+            QCOMPARE(palette.color(QPalette::Window), whiteBox);
             break;
         case Fill::Pink:
             QCOMPARE(palette.color(QPalette::Button), pink);
@@ -162,6 +165,21 @@ class LayoutTest : public QObject {
                 QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
                          want.align == Align::Left ? Qt::AlignLeft : Qt::AlignRight);
         }
+    }
+
+    // Worked out by hand: 15 twips make a device-independent pixel.
+    void controlsSitAtTheirPixelsWorkedOutByHand()
+    {
+        const std::pair<const char*, QRect> places[] = {
+            {"Label6", {0, 8, 33, 17}},       {"Image1", {8, 32, 100, 100}}, {"Command1", {112, 32, 57, 17}},
+            {"Command6", {112, 112, 57, 17}}, {"Label9", {8, 136, 161, 17}}, {"Label10(4)", {8, 80, 57, 17}},
+            {"Command7", {64, 128, 65, 17}},  {"Text1", {16, 56, 145, 25}},  {"Command8", {48, 112, 81, 25}},
+        };
+        Game game;
+        for (const auto& [name, box] : places)
+            QCOMPARE(game.control(name)->geometry(), box);
+        QCOMPARE(game.window().centralWidget()->size(), QSize(177, 161));
+        QCOMPARE(game.control("Frame1")->geometry(), QRect(0, 0, 177, 161));
     }
 
     void theStatusValuesAreBlackAsTheirOwnSetting()
@@ -306,7 +324,7 @@ class LayoutTest : public QObject {
         saveScreenshot(window, "widget-main.png");
         const QImage main = window.grab().toImage();
         QVERIFY(near(main.pixelColor(game.control("Frame1")->mapTo(&window, QPoint(2, 60))), magenta));
-        QVERIFY(near(main.pixelColor(game.control("Label1")->mapTo(&window, QPoint(3, 8))), white));
+        QVERIFY(near(main.pixelColor(game.control("Label1")->mapTo(&window, QPoint(3, 8))), whiteBox));
         QVERIFY(near(main.pixelColor(centreOf(game.control("Image1"), &window)), QColor(40, 160, 40)));
         // Fusion draws the face as a gradient of its colour.
         QVERIFY(near(main.pixelColor(game.control("Command1")->mapTo(&window, QPoint(4, 12))), pink));
@@ -316,7 +334,7 @@ class LayoutTest : public QObject {
         saveScreenshot(window, "widget-status.png");
         const QImage status = window.grab().toImage();
         QVERIFY(near(status.pixelColor(game.control("Frame2")->mapTo(&window, QPoint(2, 60))), green));
-        QVERIFY(near(status.pixelColor(game.control("Label11")->mapTo(&window, QPoint(3, 8))), white));
+        QVERIFY(near(status.pixelColor(game.control("Label11")->mapTo(&window, QPoint(3, 8))), whiteBox));
 
         Game naming;
         saveScreenshot(naming.window(), "widget-naming.png");

@@ -1,9 +1,11 @@
 #include "fakes/temp_folder.h"
 #include "window/win32/main_window.h"
+#include "window/win32/wide_text.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <wincodec.h>
 
 #include <algorithm>
@@ -56,6 +58,72 @@ class MainWindowTest : public testing::Test {
     }
     bool saveExists() const { return std::filesystem::exists(folder / "data.brizel"); }
 
+    // Places worked out by hand: 15 twips make a pixel at 96 dpi, 10 at 144 dpi, halves rounded up.
+    void expectPlacesAt(int dpi) const
+    {
+        struct Place {
+            const char* name;
+            Frame frame;
+            RECT at96, at144; // left, top, right, bottom within the panel
+        };
+        const Place places[] = {
+            {"Label6", Frame::Frame1, {0, 8, 33, 25}, {0, 12, 50, 38}},
+            {"Label2", Frame::Frame1, {32, 8, 105, 25}, {48, 12, 158, 38}},
+            {"Image1", Frame::Frame1, {8, 32, 108, 132}, {12, 48, 162, 198}},
+            {"Command6", Frame::Frame1, {112, 112, 169, 129}, {168, 168, 254, 194}},
+            {"Label9", Frame::Frame1, {8, 136, 169, 153}, {12, 204, 254, 230}},
+            {"Label10(4)", Frame::Frame2, {8, 80, 65, 97}, {12, 120, 98, 146}},
+            {"Label11", Frame::Frame2, {88, 8, 161, 25}, {132, 12, 242, 38}},
+            {"Command7", Frame::Frame2, {64, 128, 129, 145}, {96, 192, 194, 218}},
+            {"Text1", Frame::Frame3, {16, 56, 161, 81}, {24, 84, 242, 122}},
+            {"Command8", Frame::Frame3, {48, 112, 129, 137}, {72, 168, 194, 206}},
+        };
+        HWND panels[3] = {GetParent(control("Command1")), GetParent(control("Command7")),
+                          GetParent(control("Text1"))};
+        for (const Place& place : places) {
+            HWND item = control(place.name);
+            ASSERT_NE(item, nullptr) << place.name;
+            EXPECT_EQ(GetParent(item), panels[static_cast<int>(place.frame)]) << place.name;
+            RECT box;
+            GetWindowRect(item, &box);
+            MapWindowPoints(nullptr, GetParent(item), reinterpret_cast<POINT*>(&box), 2);
+            const RECT& want = dpi == 144 ? place.at144 : place.at96;
+            EXPECT_EQ(box.left, want.left) << place.name;
+            EXPECT_EQ(box.top, want.top) << place.name;
+            EXPECT_EQ(box.right, want.right) << place.name;
+            EXPECT_EQ(box.bottom, want.bottom) << place.name;
+        }
+        for (HWND panel : panels) {
+            RECT box;
+            GetWindowRect(panel, &box);
+            EXPECT_EQ(box.right - box.left, dpi == 144 ? 266 : 177); // 2655 twips
+            EXPECT_EQ(box.bottom - box.top, dpi == 144 ? 242 : 161); // 2415 twips
+        }
+    }
+
+    void expectFontsAt(int dpi) const
+    {
+        struct Expected {
+            const char* name;
+            LONG points10; // tenths of a point
+            LONG weight;
+        };
+        const Expected fonts[] = {{"Label6", 96, FW_NORMAL},
+                                  {"Command1", 96, FW_NORMAL},
+                                  {"Command7", 96, FW_NORMAL},
+                                  {"Label10(0)", 120, FW_BOLD},
+                                  {"Text1", 120, FW_NORMAL}};
+        for (const Expected& expected : fonts) {
+            LOGFONTW font{};
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control(expected.name), WM_GETFONT, 0, 0)),
+                       sizeof(font), &font);
+            EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック") << expected.name;
+            EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET) << expected.name;
+            EXPECT_EQ(font.lfHeight, -MulDiv(expected.points10, dpi, 720)) << expected.name;
+            EXPECT_EQ(font.lfWeight, expected.weight) << expected.name;
+        }
+    }
+
     TempFolder temp;
     const std::filesystem::path folder = temp.path();
     std::unique_ptr<MainWindow> window;
@@ -81,6 +149,34 @@ struct Canvas {
     }
 };
 
+// What a screen reader reads of a control through MSAA.
+std::wstring accessibleName(HWND control)
+{
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&object))))
+        return L"(no accessible object)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring text;
+    if (SUCCEEDED(object->get_accName(self, &name)) && name)
+        text.assign(name, SysStringLen(name));
+    SysFreeString(name);
+    object->Release();
+    return text;
+}
+
+int systemDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
 int statusMenuId()
 {
     const auto items = fileMenuItems();
@@ -98,9 +194,7 @@ COLORREF brushColour(LRESULT brush)
 TEST_F(MainWindowTest, FixedWindowWhoseClientAreaIsTheFormsTwipsAtTheSystemDpi)
 {
     open();
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
+    const int dpi = systemDpi();
     RECT client;
     GetClientRect(window->handle(), &client);
     EXPECT_EQ(client.right, MulDiv(2652, dpi, 1440));
@@ -121,43 +215,36 @@ TEST_F(MainWindowTest, FixedWindowWhoseClientAreaIsTheFormsTwipsAtTheSystemDpi)
 TEST_F(MainWindowTest, ControlsSitAtTheirTwipsInPixelsOnTheirPanels)
 {
     open();
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    if (dpi != 96)
-        GTEST_SKIP() << "the pixel places below are for 96 dpi";
-    struct Place {
-        const char* name;
-        Frame frame;
-        RECT box; // left, top, right, bottom within the panel
-    };
-    const Place places[] = {
-        {"Label6", Frame::Frame1, {0, 8, 33, 25}},     {"Label2", Frame::Frame1, {32, 8, 105, 25}},
-        {"Image1", Frame::Frame1, {8, 32, 108, 132}},  {"Command6", Frame::Frame1, {112, 112, 169, 129}},
-        {"Label9", Frame::Frame1, {8, 136, 169, 153}}, {"Label10(4)", Frame::Frame2, {8, 80, 65, 97}},
-        {"Label11", Frame::Frame2, {88, 8, 161, 25}},  {"Command7", Frame::Frame2, {64, 128, 129, 145}},
-        {"Text1", Frame::Frame3, {16, 56, 161, 81}},   {"Command8", Frame::Frame3, {48, 112, 129, 137}},
-    };
-    HWND panels[3] = {GetParent(control("Command1")), GetParent(control("Command7")),
-                      GetParent(control("Text1"))};
-    for (const Place& place : places) {
-        HWND item = control(place.name);
-        ASSERT_NE(item, nullptr) << place.name;
-        EXPECT_EQ(GetParent(item), panels[static_cast<int>(place.frame)]) << place.name;
-        RECT box;
-        GetWindowRect(item, &box);
-        MapWindowPoints(nullptr, GetParent(item), reinterpret_cast<POINT*>(&box), 2);
-        EXPECT_EQ(box.left, place.box.left) << place.name;
-        EXPECT_EQ(box.top, place.box.top) << place.name;
-        EXPECT_EQ(box.right, place.box.right) << place.name;
-        EXPECT_EQ(box.bottom, place.box.bottom) << place.name;
-    }
-    RECT panel;
-    GetWindowRect(panels[0], &panel);
-    EXPECT_EQ(panel.right - panel.left, 177); // 2655 twips
-    EXPECT_EQ(panel.bottom - panel.top, 161); // 2415 twips
+    if (systemDpi() != 96)
+        GTEST_SKIP() << "the pixel places are worked out for 96 dpi";
+    expectPlacesAt(96);
 }
 
+// Moved to a monitor of another scale, the window lays out its controls and fonts anew from the
+// table and takes the place that Windows suggests; and back again.
+TEST_F(MainWindowTest, ADpiChangeLaysOutEveryControlFontAndTheWindowAtTheNewDpi)
+{
+    writeSave(livingPet);
+    open();
+    if (systemDpi() != 96)
+        GTEST_SKIP() << "the pixel places are worked out for 96 dpi";
+    for (const int dpi : {144, 96}) {
+        RECT suggested{40, 30, 40 + 300, 30 + 320};
+        SendMessageW(window->handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        SCOPED_TRACE(dpi);
+        expectPlacesAt(dpi);
+        RECT frame;
+        GetWindowRect(window->handle(), &frame);
+        EXPECT_EQ(frame.left, 40);
+        EXPECT_EQ(frame.top, 30);
+        RECT client;
+        GetClientRect(window->handle(), &client);
+        EXPECT_EQ(client.right, dpi == 144 ? 265 : 177);  // 2652 twips
+        EXPECT_EQ(client.bottom, dpi == 144 ? 241 : 161); // 2412 twips
+        expectFontsAt(dpi);
+    }
+}
 TEST_F(MainWindowTest, LabelsHaveTheirBackgroundTextColourBorderAndAlignment)
 {
     open();
@@ -199,28 +286,7 @@ TEST_F(MainWindowTest, LabelsHaveTheirBackgroundTextColourBorderAndAlignment)
 TEST_F(MainWindowTest, FontsAreMsPGothicWithTheShiftJisCharacterSet)
 {
     open();
-    struct Expected {
-        const char* name;
-        LONG points10; // tenths of a point
-        LONG weight;
-    };
-    const Expected fonts[] = {{"Label6", 96, FW_NORMAL},
-                              {"Command1", 96, FW_NORMAL},
-                              {"Command7", 96, FW_NORMAL},
-                              {"Label10(0)", 120, FW_BOLD},
-                              {"Text1", 120, FW_NORMAL}};
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    for (const Expected& expected : fonts) {
-        LOGFONTW font{};
-        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control(expected.name), WM_GETFONT, 0, 0)),
-                   sizeof(font), &font);
-        EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック") << expected.name;
-        EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET) << expected.name;
-        EXPECT_EQ(font.lfHeight, -MulDiv(expected.points10, dpi, 720)) << expected.name;
-        EXPECT_EQ(font.lfWeight, expected.weight) << expected.name;
-    }
+    expectFontsAt(systemDpi());
 }
 
 TEST_F(MainWindowTest, CareButtonsHavePinkFacesAndTheOthersAreSystemButtons)
@@ -363,6 +429,26 @@ TEST_F(MainWindowTest, PastedLineBreaksDoNotEnterTheTextBox)
     CloseClipboard();
     SendMessageW(control("Text1"), WM_PASTE, 0, 0);
     EXPECT_EQ(form.text1(), "ぽち");
+}
+
+// Owner-drawn buttons draw their text themselves and still keep it as their window text, which
+// screen readers read; the picture box says what its picture shows, the text box is named by the
+// label before it.
+TEST_F(MainWindowTest, ScreenReadersReadEveryButtonAndWhatThePictureShows)
+{
+    // HungerTicks 299 with Hunger 9: the first tick starves the pet.
+    writeSave("pochi\r\n 3 \r\n 0 \r\n 1 \r\n 9 \r\n 299 \r\n 7 \r\n 0 \r\n 4 \r\n 0 \r\n 2 \r\n 0 \r\n");
+    open();
+    for (const ControlSpec& entry : form1Controls()) {
+        if (entry.kind == Kind::Button) {
+            EXPECT_EQ(accessibleName(control(entry.name)), wideText(entry.text)) << entry.name;
+        }
+    }
+    EXPECT_EQ(accessibleName(control("Image1")), L"ペットの絵");
+    SendMessageW(window->handle(), WM_TIMER, 1, 0); // Timer1
+    EXPECT_EQ(accessibleName(control("Image1")), L"pochiは死んでしまいました");
+    EXPECT_EQ(accessibleName(control("Label9")), L"おなかがすいているようです");
+    EXPECT_EQ(accessibleName(control("Text1")), L"名前を入力してください");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "form1_window.h"
 
 #include "window/form1_controls.h"
+#include "window/picture_description.h"
 #include "single_line_validator.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -24,15 +24,11 @@
 
 namespace {
 
-// 15 twips make one device-independent pixel; Qt's high-DPI scaling does the rest.
-int pixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
+// Qt's high-DPI scaling turns device-independent pixels into the screen's.
 QRect pixels(Twips place)
 {
-    return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
+    const PixelRect box = pixelRect(place, standardDpi);
+    return {box.left, box.top, box.width, box.height};
 }
 
 QColor colour(Rgb rgb)
@@ -119,7 +115,7 @@ Form1Window::~Form1Window() = default;
 void Form1Window::buildControls()
 {
     auto* client = new QWidget;
-    client->setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
+    client->setFixedSize(pixels({0, 0, clientWidthTwips, clientHeightTwips}).size());
     fill(*client, formBackground);
     setCentralWidget(client);
 
@@ -133,13 +129,17 @@ void Form1Window::buildControls()
         frames_[i] = panel;
     }
 
+    QLabel* lastLabel = nullptr;
     for (const ControlSpec& entry : form1Controls()) {
         QWidget* panel = frames_[static_cast<std::size_t>(entry.panel)];
         QWidget* control = nullptr;
         switch (entry.kind) {
         case Kind::Label:
+            control = lastLabel = new QLabel(entry.text, panel);
+            break;
         case Kind::Image:
-            control = new QLabel(entry.text, panel);
+            control = new QLabel(panel);
+            control->setAccessibleName(noPictureDescription);
             break;
         case Kind::Button: {
             auto* button = new QPushButton(entry.text, panel);
@@ -152,6 +152,9 @@ void Form1Window::buildControls()
             text1_ = new QLineEdit(panel);
             text1_->setValidator(new SingleLineValidator(text1_));
             text1_->installEventFilter(this);
+            // A screen reader names the text box by the label before it, as Windows does.
+            if (lastLabel)
+                text1_->setAccessibleName(lastLabel->text());
             control = text1_;
             break;
         }
@@ -217,10 +220,12 @@ void Form1Window::showPicture(const std::filesystem::path& file)
         image1_->clear();
     else
         image1_->setPixmap(QPixmap::fromImage(picture));
+    image1_->setAccessibleName(QString::fromStdString(pictureDescription(file, form_->pet())));
 }
 
 void Form1Window::setLabel(Label label, const std::string& text)
 {
+    // A label's new text reaches a screen reader as a change of its accessible name.
     labels_[static_cast<std::size_t>(label)]->setText(QString::fromStdString(text));
 }
 

@@ -53,8 +53,8 @@ class Form1Window : public QMainWindow, public FormSurface {
 
     std::filesystem::path folder_;
     std::unique_ptr<Form1> form_;
-    std::array<QWidget*, 3> frames_{};
-    std::array<QLabel*, 8> labels_{};
+    std::array<QWidget*, frameCount> frames_{};
+    std::array<QLabel*, labelCount> labels_{};
     QLabel* image1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QTimer* timer1_ = nullptr;

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "wide_text.h"
+#include "window/picture_description.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,25 @@ int menuId(const MenuItem& item)
 std::size_t frameIndex(Frame frame)
 {
     return static_cast<std::size_t>(frame);
+}
+
+int systemDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// The DPI of the monitor that shows the window. Windows before 10 (1607) know only the system's,
+// so the function is looked up rather than imported, and the program still starts there.
+int windowDpi(HWND window)
+{
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const UINT dpi = dpiForWindow ? dpiForWindow(window) : 0;
+    return dpi ? static_cast<int>(dpi) : systemDpi();
 }
 
 std::wstring windowText(HWND window)
@@ -99,10 +119,8 @@ MainWindow::~MainWindow()
 
 bool MainWindow::open(int show)
 {
-    HDC screen = GetDC(nullptr);
-    dpi_ = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-
+    // The window's own DPI is known once it exists; fitClientArea mends the size then.
+    dpi_ = systemDpi();
     formBrush_ = CreateSolidBrush(colour(formBackground));
     white_ = CreateSolidBrush(colour(white));
     pink_ = CreateSolidBrush(colour(pinkFace));
@@ -110,7 +128,8 @@ bool MainWindow::open(int show)
         panelBrushes_[frameIndex(frame)] = CreateSolidBrush(colour(panelBackground(frame)));
     registerClasses(instance_, windowProc, panelProc);
 
-    RECT frame{0, 0, pixels(clientWidthTwips), pixels(clientHeightTwips)};
+    const SIZE client = clientSize();
+    RECT frame{0, 0, client.cx, client.cy};
     AdjustWindowRectEx(&frame, formStyle, TRUE, 0);
     if (!CreateWindowExW(0, formClass, L"", formStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                          frame.bottom - frame.top, nullptr, createMenu(), instance_, this))
@@ -214,23 +233,20 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORBTN:
         // The corners around a themed button show the panel behind it.
         return GetWindowLongPtrW(GetParent(reinterpret_cast<HWND>(lParam)), GWLP_USERDATA);
+    case WM_DPICHANGED:
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 bool MainWindow::onCreate()
 {
-    const std::wstring face = wideText(fontFace);
-    for (const FontKind kind : {FontKind::Normal, FontKind::Large, FontKind::LargeBold}) {
-        const int height = -static_cast<int>(std::lround(fontPoints(kind) * dpi_ / 72));
-        const int weight = kind == FontKind::LargeBold ? FW_BOLD : FW_NORMAL;
-        fonts_[static_cast<std::size_t>(kind)] =
-            CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
-    }
-
+    dpi_ = windowDpi(window_);
+    createFonts();
     createPanels();
     createControls();
+    layOut();
     std::vector<ACCEL> keys;
     for (const MenuItem& item : fileMenuItems())
         if (item.ctrlKey)
@@ -323,6 +339,23 @@ HBRUSH MainWindow::onCtlColorStatic(HDC dc, HWND control)
     return panelBrushes_[frameIndex(entry->panel)];
 }
 
+// Moved to a monitor of another scale, or the scale changed: everything is laid out anew from the
+// table at the new DPI, and the window takes the place Windows suggests.
+void MainWindow::onDpiChanged(int dpi, const RECT& suggested)
+{
+    dpi_ = dpi;
+    const std::array<HFONT, fontKindCount> oldFonts = fonts_;
+    createFonts();
+    layOut();
+    for (HFONT old : oldFonts)
+        if (old)
+            DeleteObject(old);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    fitClientArea();
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void MainWindow::onEraseBackground(HDC dc) const
 {
     RECT box;
@@ -334,10 +367,9 @@ void MainWindow::createPanels()
 {
     for (Frame frame : {Frame::Frame1, Frame::Frame2, Frame::Frame3}) {
         const std::size_t index = frameIndex(frame);
-        HWND panel =
-            CreateWindowExW(WS_EX_CONTROLPARENT, panelClass, nullptr,
-                            WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, pixels(panelPlace.width),
-                            pixels(panelPlace.height), window_, nullptr, instance_, panelBrushes_[index]);
+        HWND panel = CreateWindowExW(WS_EX_CONTROLPARENT, panelClass, nullptr,
+                                     WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
+                                     nullptr, instance_, panelBrushes_[index]);
         // Each later panel lies above the earlier ones: Frame3 above Frame2 above Frame1.
         SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         panels_[index] = panel;
@@ -368,17 +400,39 @@ void MainWindow::createControls()
             extended = WS_EX_CLIENTEDGE;
             break;
         }
-        const Twips& place = entry.place;
-        const int left = pixels(place.left);
-        const int top = pixels(place.top);
-        // Both edges from twips, so that neighbours meet without a gap from rounding.
-        const int width = pixels(place.left + place.width) - left;
-        const int height = pixels(place.top + place.height) - top;
-        HWND created = CreateWindowExW(extended, windowClass, wideText(entry.text).c_str(), style, left, top,
-                                       width, height, panels_[frameIndex(entry.panel)],
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(entry))),
-                                       instance_, nullptr);
-        SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(font(look.font)), FALSE);
+        // The picture box draws no text: its text is what screen readers say of the picture.
+        const char* text = entry.kind == Kind::Image ? noPictureDescription : entry.text;
+        CreateWindowExW(extended, windowClass, wideText(text).c_str(), style, 0, 0, 0, 0,
+                        panels_[frameIndex(entry.panel)],
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(entry))), instance_, nullptr);
+    }
+}
+
+void MainWindow::createFonts()
+{
+    const std::wstring face = wideText(fontFace);
+    for (const FontKind kind : {FontKind::Normal, FontKind::Large, FontKind::LargeBold}) {
+        const int height = -static_cast<int>(std::lround(fontPoints(kind) * dpi_ / 72));
+        const int weight = kind == FontKind::LargeBold ? FW_BOLD : FW_NORMAL;
+        fonts_[static_cast<std::size_t>(kind)] =
+            CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    }
+}
+
+// The panels and every control at their places and in their fonts at the window's DPI.
+void MainWindow::layOut()
+{
+    const auto place = [](HWND window, const PixelRect& box) {
+        SetWindowPos(window, nullptr, box.left, box.top, box.width, box.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    for (HWND panel : panels_)
+        place(panel, pixelRect(panelPlace, dpi_));
+    for (const ControlSpec& entry : form1Controls()) {
+        HWND item = control(controlId(entry));
+        place(item, pixelRect(entry.place, dpi_));
+        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font(lookStyle(entry.look).font)), TRUE);
     }
 }
 
@@ -410,8 +464,9 @@ void MainWindow::fitClientArea()
     RECT frame;
     GetClientRect(window_, &client);
     GetWindowRect(window_, &frame);
-    const int extraWidth = pixels(clientWidthTwips) - client.right;
-    const int extraHeight = pixels(clientHeightTwips) - client.bottom;
+    const SIZE wanted = clientSize();
+    const int extraWidth = wanted.cx - client.right;
+    const int extraHeight = wanted.cy - client.bottom;
     if (extraWidth != 0 || extraHeight != 0)
         SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left + extraWidth,
                      frame.bottom - frame.top + extraHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -510,9 +565,10 @@ HWND MainWindow::control(int id) const
     return entry ? GetDlgItem(panels_[frameIndex(entry->panel)], id) : nullptr;
 }
 
-int MainWindow::pixels(int twips) const
+SIZE MainWindow::clientSize() const
 {
-    return MulDiv(twips, dpi_, twipsPerInch);
+    const PixelRect box = pixelRect({0, 0, clientWidthTwips, clientHeightTwips}, dpi_);
+    return {box.width, box.height};
 }
 
 HFONT MainWindow::font(FontKind kind) const
@@ -528,7 +584,9 @@ void MainWindow::showPicture(const std::filesystem::path& file)
         if (failedPictures_.insert(file).second)
             OutputDebugStringW((L"ponipuramu: cannot show the picture " + file.wstring() + L"\n").c_str());
     }
-    InvalidateRect(control(controlId("Image1")), nullptr, FALSE);
+    HWND image = control(controlId("Image1"));
+    SetWindowTextW(image, wideText(pictureDescription(file, form_.pet())).c_str());
+    InvalidateRect(image, nullptr, FALSE);
 }
 
 void MainWindow::setLabel(Label label, const std::string& text)

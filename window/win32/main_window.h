@@ -60,10 +60,13 @@ class MainWindow final : public FormSurface {
     void onActivate(bool active);
     void onDrawItem(const DRAWITEMSTRUCT& item);
     HBRUSH onCtlColorStatic(HDC dc, HWND control);
+    void onDpiChanged(int dpi, const RECT& suggested);
     void onEraseBackground(HDC dc) const;
 
     void createPanels();
     void createControls();
+    void createFonts();
+    void layOut();
     HMENU createMenu() const;
     void fitClientArea();
     void drawPinkButton(const DRAWITEMSTRUCT& item) const;
@@ -74,7 +77,7 @@ class MainWindow final : public FormSurface {
     void keepFocusVisible();
     void focusFirst();
     HWND control(int id) const;
-    int pixels(int twips) const;
+    SIZE clientSize() const;
     HFONT font(FontKind kind) const;
 
     HINSTANCE instance_;
@@ -83,12 +86,12 @@ class MainWindow final : public FormSurface {
     HWND window_ = nullptr;
     HACCEL shortcuts_ = nullptr;
     int dpi_ = 96;
-    std::array<HWND, 3> panels_{};
-    std::array<HBRUSH, 3> panelBrushes_{};
+    std::array<HWND, frameCount> panels_{};
+    std::array<HBRUSH, frameCount> panelBrushes_{};
     HBRUSH formBrush_ = nullptr;
     HBRUSH white_ = nullptr;
     HBRUSH pink_ = nullptr;
-    std::array<HFONT, 3> fonts_{};
+    std::array<HFONT, fontKindCount> fonts_{};
     Picture picture_;
     std::set<std::filesystem::path> failedPictures_;
     HWND lastFocus_ = nullptr;

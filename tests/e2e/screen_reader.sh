@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The built program as a screen reader meets it: on a virtual X display, with a private session
+# bus and accessibility bus of its own, a script reads the window's tree through AT-SPI. The pet
+# of the save file starves on the first tick, so the picture's words must change to its death.
+# Usage: screen_reader.sh PROGRAM PICTURES_FOLDER
+set -euo pipefail
+export LC_ALL=C.UTF-8
+program=$1 pictures=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 dbus-run-session -- bash "$0" "$@"
+fi
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-a11y.XXXXXX")
+cleanup() {
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+
+# The first call starts the accessibility bus's launcher, which the session bus knows to start.
+for ((i = 0; ; i++)); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    [ $i -lt 300 ] || fail "the accessibility bus did not start"
+    sleep 0.1
+done
+
+cp "$program" "$folder/ponipuramu"
+if [ -d "$pictures" ]; then cp -r "$pictures" "$folder/kelo"; else mkdir "$folder/kelo"; fi
+# Age 4, Hunger 9 and HungerTicks 299: the first tick starves the pet.
+printf 'pochi\r\n 4 \r\n 100 \r\n 1 \r\n 9 \r\n 299 \r\n 7 \r\n 10 \r\n 3 \r\n 10 \r\n 2 \r\n 0 \r\n' \
+    >"$folder/data.brizel"
+
+# Debian's own Python, which has the GObject bindings of AT-SPI; it starts the game itself once it
+# listens, and closes it at the end.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb /usr/bin/python3 "$here/screen_reader.py" \
+    "$folder/ponipuramu" || fail "the screen reader's view, above"
+echo "screen reader: passed"
