@@ -1,6 +1,11 @@
 #include "whole_file.h"
 
+#include "temporary_file.h"
+
 #include <windows.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -41,27 +46,44 @@ bool writeAll(HANDLE file, std::string_view bytes)
     return true;
 }
 
+// Writes a new file of its own, flushed to disk; removes it again if that fails.
 std::optional<std::string> writeDurably(const std::filesystem::path& file, std::string_view bytes)
 {
-    // A stale temporary file from an interrupted save may be read-only; start afresh.
-    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileW(file.c_str());
     Handle out{
         CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)};
     if (out.h == INVALID_HANDLE_VALUE)
         return systemReason(GetLastError());
-    if (!writeAll(out.h, bytes) || !FlushFileBuffers(out.h))
-        return systemReason(GetLastError());
-    HANDLE h = out.h;
-    out.h = INVALID_HANDLE_VALUE;
-    if (!CloseHandle(h))
-        return systemReason(GetLastError());
-    return std::nullopt;
+    bool written = writeAll(out.h, bytes) && FlushFileBuffers(out.h);
+    DWORD error = GetLastError();
+    if (!CloseHandle(std::exchange(out.h, INVALID_HANDLE_VALUE)) && written) {
+        written = false;
+        error = GetLastError();
+    }
+    if (written)
+        return std::nullopt;
+    DeleteFileW(file.c_str());
+    return systemReason(error);
 }
 
 } // namespace
 
-WholeFile readWholeFile(const std::filesystem::path& file)
+unsigned long currentProcessId()
+{
+    return GetCurrentProcessId();
+}
+
+bool processRunning(unsigned long process)
+{
+    Handle running{OpenProcess(SYNCHRONIZE, FALSE, process)};
+    if (!running.h) {
+        running.h = INVALID_HANDLE_VALUE;
+        // Denied: it runs, as another user.
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    }
+    return WaitForSingleObject(running.h, 0) == WAIT_TIMEOUT;
+}
+
+WholeFile readWholeFile(const std::filesystem::path& file, std::size_t limit)
 {
     Handle in{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr)};
@@ -70,30 +92,35 @@ WholeFile readWholeFile(const std::filesystem::path& file)
         bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
         return {missing ? WholeFile::Status::Missing : WholeFile::Status::Failed, {}, systemReason(error)};
     }
+    // A pipe or a device (a console, a serial port) could block or never end.
+    if (GetFileType(in.h) != FILE_TYPE_DISK)
+        return {WholeFile::Status::NotAFile, {}, {}};
     WholeFile result;
     char buffer[4096];
-    for (;;) {
+    while (result.bytes.size() <= limit) {
+        const DWORD wanted = static_cast<DWORD>(std::min(sizeof buffer, limit + 1 - result.bytes.size()));
         DWORD got = 0;
-        if (!ReadFile(in.h, buffer, sizeof buffer, &got, nullptr))
+        if (!ReadFile(in.h, buffer, wanted, &got, nullptr))
             return {WholeFile::Status::Failed, {}, systemReason(GetLastError())};
         if (got == 0)
             return result;
         result.bytes.append(buffer, got);
     }
+    return {WholeFile::Status::TooLarge, {}, {}};
 }
 
-std::optional<std::string> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
+std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
 {
     // ReplaceFileW is the atomic swap on one volume, but it needs a file to replace; and a
     // folder in the file's place must stay, which ReplaceFileW does not promise everywhere.
+    // It keeps the replaced file's attributes and security.
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return systemReason(ERROR_ACCESS_DENIED);
-    const std::filesystem::path temporary = temporaryFilePath(target);
-    if (auto failure = writeDurably(temporary, bytes)) {
-        DeleteFileW(temporary.c_str());
-        return failure;
-    }
+        return ReplaceFailure{target, systemReason(ERROR_ACCESS_DENIED)};
+    removeStaleTemporaryFiles(target);
+    const std::filesystem::path temporary = newTemporaryFilePath(target);
+    if (auto failure = writeDurably(temporary, bytes))
+        return ReplaceFailure{temporary, *failure};
     const bool replaced = attributes != INVALID_FILE_ATTRIBUTES
                               ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
                                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
@@ -102,7 +129,7 @@ std::optional<std::string> replaceWholeFile(const std::filesystem::path& target,
     if (!replaced) {
         std::string failure = systemReason(GetLastError());
         DeleteFileW(temporary.c_str());
-        return failure;
+        return ReplaceFailure{target, failure};
     }
     return std::nullopt;
 }
