@@ -22,7 +22,8 @@ std::filesystem::path brokenSavePath(const std::filesystem::path& programFolder,
 FileOutcome moveBrokenSaveAside(const std::filesystem::path& programFolder)
 {
     const std::filesystem::path file = saveFilePath(programFolder);
-    std::string reason = "「" + pathText(brokenSavePath(programFolder, rescueNames)) + "」までの名前がすべて使われています";
+    std::string reason =
+        "「" + pathText(brokenSavePath(programFolder, rescueNames)) + "」までの名前がすべて使われています";
     for (int number = 1; number <= rescueNames; ++number) {
         const std::filesystem::path rescue = brokenSavePath(programFolder, number);
         std::error_code error;
@@ -31,11 +32,13 @@ FileOutcome moveBrokenSaveAside(const std::filesystem::path& programFolder)
             continue;
         std::filesystem::rename(file, rescue, error);
         if (!error)
-            return {FileOutcome::Status::Done, "読めなかったファイルは「" + pathText(rescue) + "」に移しました。"};
+            return {FileOutcome::Status::Done,
+                    "読めなかったファイルは「" + pathText(rescue) + "」に移しました。"};
         reason = error.message();
         break;
     }
     return {FileOutcome::Status::Failed,
-            "「" + pathText(file) + "」を「" + pathText(brokenSavePath(programFolder)) + "」などの名前に移せませんでした（" +
-                reason + "）。このファイルをほかの場所に移すまで、ペットは保存されません。"};
+            "「" + pathText(file) + "」を「" + pathText(brokenSavePath(programFolder)) +
+                "」などの名前に移せませんでした（" + reason +
+                "）。このファイルをほかの場所に移すまで、ペットは保存されません。"};
 }

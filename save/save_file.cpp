@@ -143,7 +143,8 @@ FileOutcome SaveData(const PetRecord& pet, const std::filesystem::path& programF
     if (auto failure = replaceWholeFile(file, bytes)) {
         if (failure->file == file)
             return failed(cannotSave + failure->reason);
-        return failed(cannotSave + "一時ファイル「" + pathText(failure->file) + "」に書けません: " + failure->reason);
+        return failed(cannotSave + "一時ファイル「" + pathText(failure->file) +
+                      "」に書けません: " + failure->reason);
     }
     return {};
 }

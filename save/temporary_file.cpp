@@ -56,7 +56,8 @@ void removeStaleTemporaryFiles(const std::filesystem::path& target)
 {
     std::error_code error;
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
         const std::filesystem::directory_entry& entry = *it;
         std::error_code ignored;
         const auto writer = temporaryFileWriter(target, entry.path());

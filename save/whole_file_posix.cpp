@@ -138,7 +138,7 @@ std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& targ
 {
     const std::filesystem::path file = linkedFile(target);
     std::optional<mode_t> mode;
-    if (struct stat info {}; ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    if (struct stat info{}; ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
         mode = info.st_mode & 07777;
     removeStaleTemporaryFiles(file);
     const std::filesystem::path temporary = newTemporaryFilePath(file);

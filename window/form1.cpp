@@ -149,7 +149,8 @@ void Form1::IDhelp_Click()
 bool Form1::save()
 {
     if (unreadableFileInTheWay()) {
-        surface_.showMessage("ペットを保存できませんでした。\nセーブファイル「" + pathText(saveFilePath(folder_)) +
+        surface_.showMessage("ペットを保存できませんでした。\nセーブファイル「" +
+                             pathText(saveFilePath(folder_)) +
                              "」は読めないファイルのままで、その写しを残せなかったので、上書きしません。"
                              "このファイルをほかの場所に移してください。");
         return false;

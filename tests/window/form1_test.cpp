@@ -79,7 +79,8 @@ TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndSaysWhere)
     EXPECT_EQ(folder.read("data.brizel.broken"), "an older broken file");
     EXPECT_EQ(folder.read("data.brizel.broken.2"), broken);
     ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_NE(window.messages[0].find("data.brizel.broken.2」に移しました"), std::string::npos) << window.messages[0];
+    EXPECT_NE(window.messages[0].find("data.brizel.broken.2」に移しました"), std::string::npos)
+        << window.messages[0];
     EXPECT_FALSE(window.timer);
     // The clock stops before the message box, so that no tick runs on the empty pet behind it.
     const auto stopped = std::find(window.calls.begin(), window.calls.end(), "timer off");
