@@ -141,9 +141,9 @@ FileOutcome SaveData(const PetRecord& pet, const std::filesystem::path& programF
         bytes += lineEnd;
     }
     if (auto failure = replaceWholeFile(file, bytes)) {
-        if (failure->file == file)
+        if (!failure->temporaryFile)
             return failed(cannotSave + failure->reason);
-        return failed(cannotSave + "一時ファイル「" + pathText(failure->file) +
+        return failed(cannotSave + "一時ファイル「" + pathText(*failure->temporaryFile) +
                       "」に書けません: " + failure->reason);
     }
     return {};

@@ -20,10 +20,9 @@ struct WholeFile {
 // refused after limit + 1 bytes.
 WholeFile readWholeFile(const std::filesystem::path& file, std::size_t limit);
 
-// Where a replace failed: the file it was working on (the temporary file or the target) and
-// the system's reason.
+// Why a replace failed, and on which file: the temporary file, or else the target.
 struct ReplaceFailure {
-    std::filesystem::path file;
+    std::optional<std::filesystem::path> temporaryFile;
     std::string reason;
 };
 

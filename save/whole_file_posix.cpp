@@ -147,7 +147,7 @@ std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& targ
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         std::string failure = systemReason(errno);
         ::unlink(temporary.c_str());
-        return ReplaceFailure{file, failure};
+        return ReplaceFailure{{}, failure};
     }
     syncFolder(file.parent_path());
     return std::nullopt;

@@ -46,6 +46,29 @@ bool writeAll(HANDLE file, std::string_view bytes)
     return true;
 }
 
+// The file that a symbolic link at the target points to, so that a save replaces that file and
+// keeps the link. ReplaceFileW itself would replace the link.
+std::filesystem::path linkedFile(const std::filesystem::path& target)
+{
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return target;
+    Handle file{CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr)};
+    if (file.h == INVALID_HANDLE_VALUE)
+        return target;
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(file.h, path.data(), static_cast<DWORD>(path.size()), 0);
+    if (length >= path.size()) {
+        path.resize(length);
+        length = GetFinalPathNameByHandleW(file.h, path.data(), static_cast<DWORD>(path.size()), 0);
+    }
+    if (length == 0 || length >= path.size())
+        return target;
+    path.resize(length);
+    return path;
+}
+
 // Writes a new file of its own, flushed to disk; removes it again if that fails.
 std::optional<std::string> writeDurably(const std::filesystem::path& file, std::string_view bytes)
 {
@@ -114,22 +137,23 @@ std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& targ
     // ReplaceFileW is the atomic swap on one volume, but it needs a file to replace; and a
     // folder in the file's place must stay, which ReplaceFileW does not promise everywhere.
     // It keeps the replaced file's attributes and security.
-    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const std::filesystem::path file = linkedFile(target);
+    const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return ReplaceFailure{target, systemReason(ERROR_ACCESS_DENIED)};
-    removeStaleTemporaryFiles(target);
-    const std::filesystem::path temporary = newTemporaryFilePath(target);
+        return ReplaceFailure{{}, systemReason(ERROR_ACCESS_DENIED)};
+    removeStaleTemporaryFiles(file);
+    const std::filesystem::path temporary = newTemporaryFilePath(file);
     if (auto failure = writeDurably(temporary, bytes))
         return ReplaceFailure{temporary, *failure};
     const bool replaced = attributes != INVALID_FILE_ATTRIBUTES
-                              ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                              ? ReplaceFileW(file.c_str(), temporary.c_str(), nullptr,
                                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                              : MoveFileExW(temporary.c_str(), target.c_str(),
+                              : MoveFileExW(temporary.c_str(), file.c_str(),
                                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!replaced) {
         std::string failure = systemReason(GetLastError());
         DeleteFileW(temporary.c_str());
-        return ReplaceFailure{target, failure};
+        return ReplaceFailure{{}, failure};
     }
     return std::nullopt;
 }

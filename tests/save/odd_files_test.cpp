@@ -2,6 +2,7 @@
 #include "fakes/temp_folder.h"
 #include "save/path_text.h"
 #include "save/save_file.h"
+#include "save/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,18 @@ TEST(LoadData, RefusesAFileLargerThanAnyThisProgramWrites)
             << outcome.message;
         EXPECT_EQ(pet, PetRecord{});
     }
+}
+
+// A device is refused before anything is read: a read of /dev/zero would never end, and one of
+// a console or a serial port could wait for ever.
+TEST(ReadWholeFile, RefusesADevice)
+{
+#ifdef _WIN32
+    const fs::path device = L"\\\\.\\NUL";
+#else
+    const fs::path device = "/dev/zero";
+#endif
+    EXPECT_EQ(readWholeFile(device, largest).status, WholeFile::Status::NotAFile);
 }
 
 #ifndef _WIN32
