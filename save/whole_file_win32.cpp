@@ -69,11 +69,12 @@ std::filesystem::path linkedFile(const std::filesystem::path& target)
     return path;
 }
 
-// Writes a new file of its own, flushed to disk; removes it again if that fails.
-std::optional<std::string> writeDurably(const std::filesystem::path& file, std::string_view bytes)
+// Writes a new file of its own with the given attributes, flushed to disk; removes it again if
+// that fails.
+std::optional<std::string> writeDurably(const std::filesystem::path& file, std::string_view bytes,
+                                        DWORD attributes)
 {
-    Handle out{
-        CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr)};
     if (out.h == INVALID_HANDLE_VALUE)
         return systemReason(GetLastError());
     bool written = writeAll(out.h, bytes) && FlushFileBuffers(out.h);
@@ -108,8 +109,9 @@ bool processRunning(unsigned long process)
 
 WholeFile readWholeFile(const std::filesystem::path& file, std::size_t limit)
 {
-    Handle in{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr)};
+    // Sharing deletion lets a save replace the file meanwhile, as on other systems.
+    Handle in{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
     if (in.h == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
         bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
@@ -134,26 +136,32 @@ WholeFile readWholeFile(const std::filesystem::path& file, std::size_t limit)
 
 std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
 {
-    // ReplaceFileW is the atomic swap on one volume, but it needs a file to replace; and a
-    // folder in the file's place must stay, which ReplaceFileW does not promise everywhere.
-    // It keeps the replaced file's attributes and security.
+    // Renaming over the file is the atomic swap on one volume, as rename() is elsewhere.
+    // ReplaceFileW, which would keep more of the old file, was seen to leave no file at all for
+    // a moment and files of its own behind when two saves met. A folder in the file's place
+    // must stay, which not every system's rename promises.
     const std::filesystem::path file = linkedFile(target);
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return ReplaceFailure{{}, systemReason(ERROR_ACCESS_DENIED)};
+    // The player's marks stay. A read-only file is not replaced: the rename refuses it.
+    constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD marks = attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes & kept;
     removeStaleTemporaryFiles(file);
     const std::filesystem::path temporary = newTemporaryFilePath(file);
-    if (auto failure = writeDurably(temporary, bytes))
+    if (auto failure = writeDurably(temporary, bytes, marks ? marks : FILE_ATTRIBUTE_NORMAL))
         return ReplaceFailure{temporary, *failure};
-    const bool replaced = attributes != INVALID_FILE_ATTRIBUTES
-                              ? ReplaceFileW(file.c_str(), temporary.c_str(), nullptr,
-                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                              : MoveFileExW(temporary.c_str(), file.c_str(),
-                                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!replaced) {
-        std::string failure = systemReason(GetLastError());
-        DeleteFileW(temporary.c_str());
-        return ReplaceFailure{{}, failure};
+    // A virus scanner, an indexer or another save may hold the file for a moment.
+    constexpr int tries = 20;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return std::nullopt;
+        const DWORD error = GetLastError();
+        const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+        if (!held || attempt == tries) {
+            DeleteFileW(temporary.c_str());
+            return ReplaceFailure{{}, systemReason(error)};
+        }
+        Sleep(5);
     }
-    return std::nullopt;
 }

@@ -3,17 +3,89 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
-#include <set>
 #include <spawn.h>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
+
+#include <array>
+#include <set>
+#include <string>
 
 namespace {
 
+#ifdef _WIN32
+// A racer process with a pipe to its input and one from its output.
+struct Racer {
+    HANDLE process = nullptr;
+    HANDLE commands = nullptr;
+    HANDLE results = nullptr;
+};
+
+Racer startRacer(const std::filesystem::path& folder, const std::string& name)
+{
+    // Only the racer's own ends are inherited, so that each racer sees its own end of input.
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE in[2], out[2];
+    if (!CreatePipe(&in[0], &in[1], &inherited, 0) || !CreatePipe(&out[0], &out[1], &inherited, 0))
+        return {};
+    SetHandleInformation(in[1], HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(out[0], HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in[0];
+    startup.hStdOutput = out[1];
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    std::wstring command = L"\"" + std::filesystem::path(PONIPURAMU_SAVE_RACER).wstring() + L"\" \"" +
+                           folder.wstring() + L"\" \"" + std::filesystem::path(name).wstring() + L"\"";
+    PROCESS_INFORMATION started{};
+    Racer racer;
+    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                       &started)) {
+        CloseHandle(started.hThread);
+        racer.process = started.hProcess;
+    }
+    CloseHandle(in[0]);
+    CloseHandle(out[1]);
+    racer.commands = in[1];
+    racer.results = out[0];
+    return racer;
+}
+
+bool started(const Racer& racer)
+{
+    return racer.process != nullptr;
+}
+
+bool sendRound(const Racer& racer)
+{
+    DWORD written = 0;
+    return WriteFile(racer.commands, "s", 1, &written, nullptr) && written == 1;
+}
+
+std::size_t readSome(const Racer& racer, char* bytes, std::size_t size)
+{
+    DWORD got = 0;
+    return ReadFile(racer.results, bytes, static_cast<DWORD>(size), &got, nullptr) ? got : 0;
+}
+
+// Ends its input and returns whether it then ended well.
+bool finish(Racer& racer)
+{
+    CloseHandle(racer.commands);
+    DWORD code = 1;
+    const bool ended = WaitForSingleObject(racer.process, 60000) == WAIT_OBJECT_0 &&
+                       GetExitCodeProcess(racer.process, &code) && code == 0;
+    CloseHandle(racer.process);
+    CloseHandle(racer.results);
+    return ended;
+}
+#else
 // A racer process with a pipe to its input and one from its output.
 struct Racer {
     pid_t pid = -1;
@@ -46,16 +118,43 @@ Racer startRacer(const std::filesystem::path& folder, const std::string& name)
     return started;
 }
 
+bool started(const Racer& racer)
+{
+    return racer.pid > 0;
+}
+
+bool sendRound(const Racer& racer)
+{
+    return ::write(racer.commands, "s", 1) == 1;
+}
+
+std::size_t readSome(const Racer& racer, char* bytes, std::size_t size)
+{
+    const ssize_t got = ::read(racer.results, bytes, size);
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
+}
+
+// Ends its input and returns whether it then ended well.
+bool finish(Racer& racer)
+{
+    ::close(racer.commands);
+    int status = 0;
+    const bool ended =
+        ::waitpid(racer.pid, &status, 0) == racer.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    ::close(racer.results);
+    return ended;
+}
+#endif
+
 // The results of one round's three saves, '1' or '0' each; empty when the racer is gone.
 std::string roundResults(const Racer& racer)
 {
     std::string results(3, '\0');
-    std::size_t got = 0;
-    while (got < results.size()) {
-        const ssize_t n = ::read(racer.results, results.data() + got, results.size() - got);
-        if (n <= 0)
+    for (std::size_t got = 0; got < results.size();) {
+        const std::size_t more = readSome(racer, results.data() + got, results.size() - got);
+        if (more == 0)
             return {};
-        got += static_cast<std::size_t>(n);
+        got += more;
     }
     return results;
 }
@@ -71,12 +170,12 @@ TEST(RacingSaves, SavesAtOnceNeverCross)
     std::array<Racer, 2> racers;
     for (std::size_t i = 0; i < racers.size(); ++i) {
         racers[i] = startRacer(folder.path(), names[i]);
-        ASSERT_GT(racers[i].pid, 0) << "cannot start " << PONIPURAMU_SAVE_RACER;
+        ASSERT_TRUE(started(racers[i])) << "cannot start " << PONIPURAMU_SAVE_RACER;
     }
     int failures = 0;
     for (int round = 1; round <= rounds; ++round) {
         for (const Racer& racer : racers)
-            ASSERT_EQ(::write(racer.commands, "s", 1), 1);
+            ASSERT_TRUE(sendRound(racer));
         std::array<std::string, 2> results;
         for (std::size_t i = 0; i < racers.size(); ++i) {
             results[i] = roundResults(racers[i]);
@@ -101,13 +200,8 @@ TEST(RacingSaves, SavesAtOnceNeverCross)
             for (char saved : result)
                 failures += saved == '0';
     }
-    for (Racer& racer : racers) {
-        ::close(racer.commands);
-        int status = 0;
-        ASSERT_EQ(::waitpid(racer.pid, &status, 0), racer.pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        ::close(racer.results);
-    }
+    for (Racer& racer : racers)
+        EXPECT_TRUE(finish(racer));
     EXPECT_EQ(failures, 0) << "of " << rounds * 6 << " saves";
     std::set<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))

@@ -391,9 +391,7 @@ TEST(SaveData, FailureLeavesTheOldFileAsItWas)
     EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
     EXPECT_TRUE(mentions(outcome, pathText(file))) << outcome.message;
     EXPECT_EQ(readBytes(file), fixtureBytes());
-    // Wine's ReplaceFileW leaves a file of its own behind on failure; the save leaves none.
-    for (const std::string& name : folderListing(folder.path()))
-        EXPECT_FALSE(name.starts_with("data.brizel.tmp")) << name;
+    EXPECT_EQ(folderListing(folder.path()), std::set<std::string>{"data.brizel"});
 }
 
 #ifndef _WIN32
