@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -92,6 +97,41 @@ TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndSaysWhere)
     PetRecord newPet;
     newPet.StressStep = 2;
     EXPECT_EQ(form.pet(), newPet);
+}
+
+// A save file that no save of this program's can be, here a huge one (and elsewhere a FIFO and a
+// link to a device), is told of at once and kept aside like any unreadable file.
+TEST(Form1StartUp, AFileNoSaveCanBeIsToldOfAndKeptAside)
+{
+    std::vector<std::string> kinds = {"huge"};
+#ifndef _WIN32
+    kinds.insert(kinds.end(), {"fifo", "/dev/zero"});
+#endif
+    for (const std::string& kind : kinds) {
+        TempFolder folder;
+        const std::filesystem::path file = folder.path() / "data.brizel";
+        if (kind == "huge") {
+            folder.write("data.brizel", saveFile(4, 0));
+            std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+        }
+#ifndef _WIN32
+        else if (kind == "fifo")
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink(kind, file);
+#endif
+        RecordingSurface window(folder.path());
+        Form1 form(window);
+        form.Form_Load();
+        ASSERT_EQ(window.messages.size(), 1u) << kind;
+        EXPECT_EQ(window.messages[0].rfind("セーブファイルを読み込めませんでした。\n", 0), 0u)
+            << window.messages[0];
+        EXPECT_NE(window.messages[0].find("data.brizel.broken」に移しました"), std::string::npos)
+            << window.messages[0];
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(folder.path() / "data.brizel.broken")));
+        EXPECT_TRUE(window.frames[Frame::Frame3]) << kind;
+    }
 }
 
 TEST_F(Form1Test, TwoBrokenStartsKeepBothFiles)
