@@ -1,8 +1,7 @@
 #include "temporary_file.h"
 
-#include "whole_file.h"
-
 #include <charconv>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -17,18 +16,8 @@ std::string nameText(const std::filesystem::path& file)
     return {name.begin(), name.end()};
 }
 
-} // namespace
-
-std::filesystem::path temporaryFilePath(const std::filesystem::path& target, unsigned long process,
-                                        unsigned random)
-{
-    char suffix[32];
-    const auto end = std::to_chars(suffix, suffix + sizeof suffix, random, 16).ptr;
-    std::filesystem::path file = target;
-    file += ".tmp." + std::to_string(process) + "." + std::string(suffix, end);
-    return file;
-}
-
+// The writer's process id of a temporary file of saves to the target; 0 for the older fixed
+// name, and nothing for a file that is no such temporary file.
 std::optional<unsigned long> temporaryFileWriter(const std::filesystem::path& target,
                                                  const std::filesystem::path& file)
 {
@@ -45,6 +34,18 @@ std::optional<unsigned long> temporaryFileWriter(const std::filesystem::path& ta
     if (error != std::errc() || process == 0 || end == rest.data() + rest.size() || *end != '.')
         return std::nullopt;
     return process;
+}
+
+} // namespace
+
+std::filesystem::path temporaryFilePath(const std::filesystem::path& target, unsigned long process,
+                                        unsigned random)
+{
+    char suffix[32];
+    const auto end = std::to_chars(suffix, suffix + sizeof suffix, random, 16).ptr;
+    std::filesystem::path file = target;
+    file += ".tmp." + std::to_string(process) + "." + std::string(suffix, end);
+    return file;
 }
 
 std::filesystem::path newTemporaryFilePath(const std::filesystem::path& target)

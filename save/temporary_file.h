@@ -6,6 +6,12 @@
 unsigned long currentProcessId();
 bool processRunning(unsigned long process);
 
+// The temporary files of saves to the target carry the writer's process id, so that a later save
+// can tell the leftover of a killed save (removed) from the file of a save running at the same
+// time (kept): "<name>.tmp.<process>.<random>". Older versions used "<name>.tmp" alone.
+std::filesystem::path temporaryFilePath(const std::filesystem::path& target, unsigned long process,
+                                        unsigned random);
+
 // A fresh name for this process's next temporary file beside the target.
 std::filesystem::path newTemporaryFilePath(const std::filesystem::path& target);
 

@@ -30,13 +30,3 @@ struct ReplaceFailure {
 // or links to, flushes them to disk and renames the temporary file over it, keeping its
 // permissions. On failure the file is left as it was.
 std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes);
-
-// The temporary files of saves to the target carry the writer's process id, so that a later save
-// can tell the leftover of a killed save (removed) from the file of a save running at the same
-// time (kept): "<name>.tmp.<process>.<random>". Older versions used "<name>.tmp" alone.
-std::filesystem::path temporaryFilePath(const std::filesystem::path& target, unsigned long process,
-                                        unsigned random);
-// The writer's process id of a temporary file of saves to the target; 0 for the older fixed
-// name, and nothing for a file that is no such temporary file.
-std::optional<unsigned long> temporaryFileWriter(const std::filesystem::path& target,
-                                                 const std::filesystem::path& file);

@@ -1,7 +1,7 @@
 #include "fakes/temp_folder.h"
 #include "save/path_text.h"
 #include "save/save_file.h"
-#include "save/whole_file.h"
+#include "save/temporary_file.h"
 
 #include <gtest/gtest.h>
 
