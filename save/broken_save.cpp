@@ -2,25 +2,43 @@
 
 #include "path_text.h"
 
+#include <string>
 #include <system_error>
 
-std::filesystem::path brokenSavePath(const std::filesystem::path& programFolder)
+namespace {
+// Enough for any player; past that, something keeps breaking the file and the player must look.
+constexpr int rescueNames = 99;
+} // namespace
+
+std::filesystem::path brokenSavePath(const std::filesystem::path& programFolder, int number)
 {
     std::filesystem::path path = saveFilePath(programFolder);
     path += ".broken";
+    if (number > 1)
+        path += "." + std::to_string(number);
     return path;
 }
 
 FileOutcome moveBrokenSaveAside(const std::filesystem::path& programFolder)
 {
-    const std::filesystem::path target = brokenSavePath(programFolder);
-    std::error_code error;
-    // Renaming over an existing file is not portable, so the older copy goes first.
-    std::filesystem::remove(target, error);
-    std::filesystem::rename(saveFilePath(programFolder), target, error);
-    if (error)
-        return {FileOutcome::Status::Failed, "「" + pathText(saveFilePath(programFolder)) + "」を「" +
-                                                 pathText(target) + "」に移せませんでした（" +
-                                                 error.message() + "）。"};
-    return {};
+    const std::filesystem::path file = saveFilePath(programFolder);
+    std::string reason =
+        "「" + pathText(brokenSavePath(programFolder, rescueNames)) + "」までの名前がすべて使われています";
+    for (int number = 1; number <= rescueNames; ++number) {
+        const std::filesystem::path rescue = brokenSavePath(programFolder, number);
+        std::error_code error;
+        // Renaming replaces an existing file on some systems, so a taken name is passed by.
+        if (std::filesystem::exists(std::filesystem::symlink_status(rescue, error)))
+            continue;
+        std::filesystem::rename(file, rescue, error);
+        if (!error)
+            return {FileOutcome::Status::Done,
+                    "読めなかったファイルは「" + pathText(rescue) + "」に移しました。"};
+        reason = error.message();
+        break;
+    }
+    return {FileOutcome::Status::Failed,
+            "「" + pathText(file) + "」を「" + pathText(brokenSavePath(programFolder)) +
+                "」などの名前に移せませんでした（" + reason +
+                "）。このファイルをほかの場所に移すまで、ペットは保存されません。"};
 }

@@ -24,6 +24,9 @@ constexpr std::array<std::int16_t PetRecord::*, 11> numberFields = {
 };
 constexpr std::size_t lineCount = numberFields.size() + 1;
 constexpr std::string_view lineEnd = "\r\n";
+// Well above the longest file this program writes: a name of 32767 characters of two bytes each
+// and eleven number lines.
+constexpr std::size_t largestSaveFile = 256 * 1024;
 
 FileOutcome failed(std::string message)
 {
@@ -137,19 +140,33 @@ FileOutcome SaveData(const PetRecord& pet, const std::filesystem::path& programF
         bytes += numberLine(pet.*field);
         bytes += lineEnd;
     }
-    if (auto reason = replaceWholeFile(file, bytes))
-        return failed(cannotSave + *reason);
+    if (auto failure = replaceWholeFile(file, bytes)) {
+        if (!failure->temporaryFile)
+            return failed(cannotSave + failure->reason);
+        return failed(cannotSave + "一時ファイル「" + pathText(*failure->temporaryFile) +
+                      "」に書けません: " + failure->reason);
+    }
     return {};
 }
 
 FileOutcome LoadData(PetRecord& pet, const std::filesystem::path& programFolder)
 {
     const std::filesystem::path file = saveFilePath(programFolder);
-    const WholeFile content = readWholeFile(file);
-    if (content.status == WholeFile::Status::Missing)
+    const WholeFile content = readWholeFile(file, largestSaveFile);
+    const std::string cannotRead = "セーブファイル「" + pathText(file) + "」が読めません: ";
+    switch (content.status) {
+    case WholeFile::Status::Done:
+        break;
+    case WholeFile::Status::Missing:
         return {FileOutcome::Status::Missing, "セーブファイル「" + pathText(file) + "」がありません"};
-    if (content.status == WholeFile::Status::Failed)
-        return failed("セーブファイル「" + pathText(file) + "」が読めません: " + content.reason);
+    case WholeFile::Status::Failed:
+        return failed(cannotRead + content.reason);
+    case WholeFile::Status::NotAFile:
+        return failed(cannotRead + "普通のファイルではありません（FIFO やデバイスなど）");
+    case WholeFile::Status::TooLarge:
+        return failed(cannotRead + std::to_string(largestSaveFile / 1024) +
+                      " KiB より大きく、このプログラムのセーブファイルではありません");
+    }
 
     const std::vector<std::string_view> lines = fileLines(content.bytes);
     if (lines.size() < lineCount)

@@ -18,12 +18,14 @@ struct FileOutcome {
 
 std::filesystem::path saveFilePath(const std::filesystem::path& programFolder);
 
-// Writes the record to a temporary file beside the save file and renames it over the save
-// file, so a failed or interrupted save leaves the previous one whole.
+// Writes the record to a temporary file of this save's own beside the save file (or the file it
+// links to) and renames it over that file, so a failed or interrupted save leaves the previous
+// one whole and saves at once never cross.
 FileOutcome SaveData(const PetRecord& pet, const std::filesystem::path& programFolder);
 
 // Reads and checks all twelve lines before it changes any field: on failure the record is
-// left exactly as it was. Status Missing means there is no save file at all.
+// left exactly as it was. Status Missing means there is no save file at all. Only a regular
+// file no larger than any this program writes is read.
 FileOutcome LoadData(PetRecord& pet, const std::filesystem::path& programFolder);
 
 // The first character (UTF-8) of a name that the save file cannot hold, if any: a character

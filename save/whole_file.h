@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,24 +9,24 @@
 // A file read or replaced in one piece. A failure comes back with the system's own reason, in
 // UTF-8, so the player's message can say why.
 struct WholeFile {
-    enum class Status { Done, Missing, Failed };
+    enum class Status { Done, Missing, Failed, NotAFile, TooLarge };
     Status status = Status::Done;
     std::string bytes;  // the file's content when Done
     std::string reason; // the system's reason when Failed
 };
 
-WholeFile readWholeFile(const std::filesystem::path& file);
+// Reads a regular file (or one a link points to) of at most limit bytes. A FIFO or a device is
+// refused before anything is read, so neither can block or flood the reader; a longer file is
+// refused after limit + 1 bytes.
+WholeFile readWholeFile(const std::filesystem::path& file, std::size_t limit);
 
-// Writes the bytes to the temporary file beside the target, flushes them to disk and renames
-// the temporary file over the target. Returns the system's reason on failure, when the target
-// is left as it was.
-std::optional<std::string> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes);
+// Why a replace failed, and on which file: the temporary file, or else the target.
+struct ReplaceFailure {
+    std::optional<std::filesystem::path> temporaryFile;
+    std::string reason;
+};
 
-// Fixed rather than unique, so an interrupted save leaves at most one stray file behind, and
-// the next save replaces it.
-inline std::filesystem::path temporaryFilePath(const std::filesystem::path& target)
-{
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    return temporary;
-}
+// Writes the bytes to a temporary file of this save's own beside the file that the target is
+// or links to, flushes them to disk and renames the temporary file over it, keeping its
+// permissions. On failure the file is left as it was.
+std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes);

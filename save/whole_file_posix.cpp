@@ -1,9 +1,16 @@
 #include "whole_file.h"
 
+#include "temporary_file.h"
+
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -44,35 +51,78 @@ void syncFolder(const std::filesystem::path& folder)
         ::fsync(dir.fd);
 }
 
-std::optional<std::string> writeDurably(const std::filesystem::path& file, std::string_view bytes)
+// The file the target names once every link is followed, even a link to a file not yet made.
+std::filesystem::path linkedFile(const std::filesystem::path& target)
 {
-    // A stale temporary file from an interrupted save may be read-only; start afresh.
-    ::unlink(file.c_str());
+    std::filesystem::path file = target;
+    std::error_code error;
+    // As many links as the system itself follows in one path.
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(file, error); ++hop) {
+        const std::filesystem::path link = std::filesystem::read_symlink(file, error);
+        if (error)
+            break;
+        file = link.is_absolute() ? link : file.parent_path() / link;
+    }
+    return file;
+}
+
+// Writes a new file of its own, with the given permissions, flushed to disk; removes it again
+// if that fails.
+std::optional<std::string> writeDurably(const std::filesystem::path& file, std::string_view bytes,
+                                        std::optional<mode_t> mode)
+{
     Descriptor out{::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
     if (out.fd < 0)
         return systemReason(errno);
-    if (!writeAll(out.fd, bytes) || ::fsync(out.fd) != 0)
-        return systemReason(errno);
-    int fd = out.fd;
-    out.fd = -1;
-    if (::close(fd) != 0)
-        return systemReason(errno);
-    return std::nullopt;
+    bool written = (!mode || ::fchmod(out.fd, *mode) == 0) && writeAll(out.fd, bytes) && ::fsync(out.fd) == 0;
+    int error = errno;
+    const int fd = std::exchange(out.fd, -1);
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written)
+        return std::nullopt;
+    ::unlink(file.c_str());
+    return systemReason(error);
 }
 
 } // namespace
 
-WholeFile readWholeFile(const std::filesystem::path& file)
+unsigned long currentProcessId()
 {
-    Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    return static_cast<unsigned long>(::getpid());
+}
+
+bool processRunning(unsigned long process)
+{
+    // A larger number would name a process group to kill(); no process has it.
+    if (process > static_cast<unsigned long>(std::numeric_limits<pid_t>::max()))
+        return false;
+    // EPERM: it runs, as another user.
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+}
+
+WholeFile readWholeFile(const std::filesystem::path& file, std::size_t limit)
+{
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (in.fd < 0)
         return {errno == ENOENT ? WholeFile::Status::Missing : WholeFile::Status::Failed,
                 {},
                 systemReason(errno)};
+    struct stat info {};
+    if (::fstat(in.fd, &info) != 0)
+        return {WholeFile::Status::Failed, {}, systemReason(errno)};
+    if (S_ISDIR(info.st_mode))
+        return {WholeFile::Status::Failed, {}, systemReason(EISDIR)};
+    if (!S_ISREG(info.st_mode))
+        return {WholeFile::Status::NotAFile, {}, {}};
     WholeFile result;
     char buffer[4096];
-    for (;;) {
-        ssize_t got = ::read(in.fd, buffer, sizeof buffer);
+    while (result.bytes.size() <= limit) {
+        const std::size_t wanted = std::min(sizeof buffer, limit + 1 - result.bytes.size());
+        ssize_t got = ::read(in.fd, buffer, wanted);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -81,20 +131,24 @@ WholeFile readWholeFile(const std::filesystem::path& file)
             return result;
         result.bytes.append(buffer, static_cast<std::size_t>(got));
     }
+    return {WholeFile::Status::TooLarge, {}, {}};
 }
 
-std::optional<std::string> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
+std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
 {
-    const std::filesystem::path temporary = temporaryFilePath(target);
-    if (auto failure = writeDurably(temporary, bytes)) {
-        ::unlink(temporary.c_str());
-        return failure;
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    const std::filesystem::path file = linkedFile(target);
+    std::optional<mode_t> mode;
+    if (struct stat info{}; ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        mode = info.st_mode & 07777;
+    removeStaleTemporaryFiles(file);
+    const std::filesystem::path temporary = newTemporaryFilePath(file);
+    if (auto failure = writeDurably(temporary, bytes, mode))
+        return ReplaceFailure{temporary, *failure};
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
         std::string failure = systemReason(errno);
         ::unlink(temporary.c_str());
-        return failure;
+        return ReplaceFailure{{}, failure};
     }
-    syncFolder(target.parent_path());
+    syncFolder(file.parent_path());
     return std::nullopt;
 }

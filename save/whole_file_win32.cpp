@@ -1,6 +1,11 @@
 #include "whole_file.h"
 
+#include "temporary_file.h"
+
 #include <windows.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -41,68 +46,122 @@ bool writeAll(HANDLE file, std::string_view bytes)
     return true;
 }
 
-std::optional<std::string> writeDurably(const std::filesystem::path& file, std::string_view bytes)
+// The file that a symbolic link at the target points to, so that a save replaces that file and
+// keeps the link. ReplaceFileW itself would replace the link.
+std::filesystem::path linkedFile(const std::filesystem::path& target)
 {
-    // A stale temporary file from an interrupted save may be read-only; start afresh.
-    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileW(file.c_str());
-    Handle out{
-        CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return target;
+    Handle file{CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr)};
+    if (file.h == INVALID_HANDLE_VALUE)
+        return target;
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(file.h, path.data(), static_cast<DWORD>(path.size()), 0);
+    if (length >= path.size()) {
+        path.resize(length);
+        length = GetFinalPathNameByHandleW(file.h, path.data(), static_cast<DWORD>(path.size()), 0);
+    }
+    if (length == 0 || length >= path.size())
+        return target;
+    path.resize(length);
+    return path;
+}
+
+// Writes a new file of its own with the given attributes, flushed to disk; removes it again if
+// that fails.
+std::optional<std::string> writeDurably(const std::filesystem::path& file, std::string_view bytes,
+                                        DWORD attributes)
+{
+    Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr)};
     if (out.h == INVALID_HANDLE_VALUE)
         return systemReason(GetLastError());
-    if (!writeAll(out.h, bytes) || !FlushFileBuffers(out.h))
-        return systemReason(GetLastError());
-    HANDLE h = out.h;
-    out.h = INVALID_HANDLE_VALUE;
-    if (!CloseHandle(h))
-        return systemReason(GetLastError());
-    return std::nullopt;
+    bool written = writeAll(out.h, bytes) && FlushFileBuffers(out.h);
+    DWORD error = GetLastError();
+    if (!CloseHandle(std::exchange(out.h, INVALID_HANDLE_VALUE)) && written) {
+        written = false;
+        error = GetLastError();
+    }
+    if (written)
+        return std::nullopt;
+    DeleteFileW(file.c_str());
+    return systemReason(error);
 }
 
 } // namespace
 
-WholeFile readWholeFile(const std::filesystem::path& file)
+unsigned long currentProcessId()
 {
-    Handle in{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr)};
+    return GetCurrentProcessId();
+}
+
+bool processRunning(unsigned long process)
+{
+    Handle running{OpenProcess(SYNCHRONIZE, FALSE, process)};
+    if (!running.h) {
+        running.h = INVALID_HANDLE_VALUE;
+        // Denied: it runs, as another user.
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    }
+    return WaitForSingleObject(running.h, 0) == WAIT_TIMEOUT;
+}
+
+WholeFile readWholeFile(const std::filesystem::path& file, std::size_t limit)
+{
+    // Sharing deletion lets a save replace the file meanwhile, as on other systems.
+    Handle in{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
     if (in.h == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
         bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
         return {missing ? WholeFile::Status::Missing : WholeFile::Status::Failed, {}, systemReason(error)};
     }
+    // A pipe or a device (a console, a serial port) could block or never end.
+    if (GetFileType(in.h) != FILE_TYPE_DISK)
+        return {WholeFile::Status::NotAFile, {}, {}};
     WholeFile result;
     char buffer[4096];
-    for (;;) {
+    while (result.bytes.size() <= limit) {
+        const DWORD wanted = static_cast<DWORD>(std::min(sizeof buffer, limit + 1 - result.bytes.size()));
         DWORD got = 0;
-        if (!ReadFile(in.h, buffer, sizeof buffer, &got, nullptr))
+        if (!ReadFile(in.h, buffer, wanted, &got, nullptr))
             return {WholeFile::Status::Failed, {}, systemReason(GetLastError())};
         if (got == 0)
             return result;
         result.bytes.append(buffer, got);
     }
+    return {WholeFile::Status::TooLarge, {}, {}};
 }
 
-std::optional<std::string> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
+std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
 {
-    // ReplaceFileW is the atomic swap on one volume, but it needs a file to replace; and a
-    // folder in the file's place must stay, which ReplaceFileW does not promise everywhere.
-    const DWORD attributes = GetFileAttributesW(target.c_str());
+    // Renaming over the file is the atomic swap on one volume, as rename() is elsewhere.
+    // ReplaceFileW, which would keep more of the old file, was seen to leave no file at all for
+    // a moment and files of its own behind when two saves met. A folder in the file's place
+    // must stay, which not every system's rename promises.
+    const std::filesystem::path file = linkedFile(target);
+    const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return systemReason(ERROR_ACCESS_DENIED);
-    const std::filesystem::path temporary = temporaryFilePath(target);
-    if (auto failure = writeDurably(temporary, bytes)) {
-        DeleteFileW(temporary.c_str());
-        return failure;
+        return ReplaceFailure{{}, systemReason(ERROR_ACCESS_DENIED)};
+    // The player's marks stay. A read-only file is not replaced: the rename refuses it.
+    constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD marks = attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes & kept;
+    removeStaleTemporaryFiles(file);
+    const std::filesystem::path temporary = newTemporaryFilePath(file);
+    if (auto failure = writeDurably(temporary, bytes, marks ? marks : FILE_ATTRIBUTE_NORMAL))
+        return ReplaceFailure{temporary, *failure};
+    // A virus scanner, an indexer or another save may hold the file for a moment.
+    constexpr int tries = 20;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return std::nullopt;
+        const DWORD error = GetLastError();
+        const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+        if (!held || attempt == tries) {
+            DeleteFileW(temporary.c_str());
+            return ReplaceFailure{{}, systemReason(error)};
+        }
+        Sleep(5);
     }
-    const bool replaced = attributes != INVALID_FILE_ATTRIBUTES
-                              ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                              : MoveFileExW(temporary.c_str(), target.c_str(),
-                                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!replaced) {
-        std::string failure = systemReason(GetLastError());
-        DeleteFileW(temporary.c_str());
-        return failure;
-    }
-    return std::nullopt;
 }

@@ -27,12 +27,9 @@ void Form1::Form_Load()
     if (loaded.status == FileOutcome::Status::Failed) {
         // Keep the unreadable file where no save can overwrite it, and start a new pet. The
         // clock stops before the message so that no tick runs on the empty pet meanwhile.
-        const FileOutcome moved = moveBrokenSaveAside(folder_);
+        const std::string kept = keepUnreadableFile();
         NewPet(pet_, surface_);
-        surface_.showMessage(
-            "セーブファイルを読み込めませんでした。\n" + loaded.message + "\n" +
-            (moved.ok() ? "読めなかったファイルは「" + pathText(brokenSavePath(folder_)) + "」に移しました。"
-                        : moved.message));
+        surface_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.message + "\n" + kept);
     } else if (loaded.status == FileOutcome::Status::Missing || pet_.GameOver == 1) {
         NewPet(pet_, surface_);
     }
@@ -43,7 +40,7 @@ void Form1::Form_Load()
 
 void Form1::Form_Unload()
 {
-    save();
+    finalSaveFailed_ = !save();
     if (const auto place = surface_.windowPlace())
         saveWindowPlace(folder_, *place);
 }
@@ -93,7 +90,9 @@ void Form1::Command6_Click()
     surface_.setTimerEnabled(false);
     if (surface_.askYesNo("ロードしますか？")) {
         const FileOutcome loaded = LoadData(pet_, folder_);
-        if (!loaded.ok())
+        if (loaded.status == FileOutcome::Status::Failed)
+            surface_.showMessage("ロードできませんでした。\n" + loaded.message + "\n" + keepUnreadableFile());
+        else if (!loaded.ok())
             surface_.showMessage("ロードできませんでした。\n" + loaded.message);
     }
     surface_.setTimerEnabled(true);
@@ -161,9 +160,35 @@ void Form1::IDhelp_Click()
     surface_.showMessage(std::string(productName) + "\nバージョン " + PONIPURAMU_VERSION);
 }
 
-void Form1::save()
+bool Form1::save()
 {
+    if (unreadableFileInTheWay()) {
+        surface_.showMessage("ペットを保存できませんでした。\nセーブファイル「" +
+                             pathText(saveFilePath(folder_)) +
+                             "」は読めないファイルのままで、その写しを残せなかったので、上書きしません。"
+                             "このファイルをほかの場所に移してください。");
+        return false;
+    }
     const FileOutcome saved = SaveData(pet_, folder_);
     if (!saved.ok())
         surface_.showMessage("ペットを保存できませんでした。\n" + saved.message);
+    return saved.ok();
+}
+
+std::string Form1::keepUnreadableFile()
+{
+    const FileOutcome moved = moveBrokenSaveAside(folder_);
+    unreadableInPlace_ = !moved.ok();
+    return moved.message;
+}
+
+bool Form1::unreadableFileInTheWay()
+{
+    if (!unreadableInPlace_)
+        return false;
+    // The player may have moved the file, or made room for its rescue, meanwhile.
+    PetRecord probe;
+    if (LoadData(probe, folder_).status != FileOutcome::Status::Failed || moveBrokenSaveAside(folder_).ok())
+        unreadableInPlace_ = false;
+    return unreadableInPlace_;
 }

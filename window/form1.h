@@ -4,6 +4,7 @@
 #include "pet/pet_record.h"
 
 #include <filesystem>
+#include <string>
 
 // The handlers of the window's events. It owns the one pet and acts on the window only
 // through its surface, so every backend routes its toolkit's events here unchanged.
@@ -32,12 +33,21 @@ class Form1 {
     void IDhelp_Click();
 
     PetRecord& pet() { return pet_; }
+    // True when the save at closing failed, so that the program can end with a failure status.
+    bool finalSaveFailed() const { return finalSaveFailed_; }
 
   private:
-    void save();
+    // False when the pet could not be saved; the player has been told why.
+    bool save();
+    // Moves an unreadable save file aside, and otherwise keeps every save off it; the line
+    // that tells the player which.
+    std::string keepUnreadableFile();
+    bool unreadableFileInTheWay();
 
     FormSurface& surface_;
     std::filesystem::path folder_;
     PetRecord pet_;
     bool neededCare_ = false; // the message line of the last tick asked for care
+    bool unreadableInPlace_ = false;
+    bool finalSaveFailed_ = false;
 };

@@ -1,20 +1,25 @@
 #include "fakes/temp_folder.h"
 #include "save/path_text.h"
 #include "save/save_file.h"
-#include "save/whole_file.h"
+#include "save/temporary_file.h"
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
 #include <cerrno>
+#include <csignal>
 #include <clocale>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <locale>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +108,54 @@ std::string fixtureBytes()
 {
     return readBytes(SAVE_FIXTURE);
 }
+
+std::set<std::string> folderListing(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Makes the next save to the file fail, even for root: on Windows another program holds the
+// file open, elsewhere no file may grow past a few bytes (as on a full disk).
+class SaveBlocked {
+  public:
+#ifdef _WIN32
+    explicit SaveBlocked(const fs::path& file)
+        : held_(CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    ~SaveBlocked()
+    {
+        CloseHandle(held_);
+    }
+
+  private:
+    HANDLE held_;
+#else
+    explicit SaveBlocked(const fs::path&)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SaveBlocked()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+#endif
+  public:
+    SaveBlocked(const SaveBlocked&) = delete;
+    SaveBlocked& operator=(const SaveBlocked&) = delete;
+};
 
 } // namespace
 
@@ -323,18 +376,39 @@ TEST(LoadData, FileWithoutReadPermissionFails)
 }
 #endif
 
+// A save that fails part way, here on writing its temporary file or on replacing a file that
+// another program holds open, leaves the old file as it was and no temporary file behind.
 TEST(SaveData, FailureLeavesTheOldFileAsItWas)
 {
     TempFolder folder;
     const fs::path file = saveFilePath(folder.path());
     writeBytes(file, fixtureBytes());
-    // A folder where the temporary file must go cannot be replaced by a file.
-    fs::create_directories(temporaryFilePath(file) / "keep");
-    const FileOutcome outcome = SaveData(untouched(), folder.path());
+    FileOutcome outcome;
+    {
+        const SaveBlocked blocked(file);
+        outcome = SaveData(untouched(), folder.path());
+    }
     EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
     EXPECT_TRUE(mentions(outcome, pathText(file))) << outcome.message;
     EXPECT_EQ(readBytes(file), fixtureBytes());
+    EXPECT_EQ(folderListing(folder.path()), std::set<std::string>{"data.brizel"});
 }
+
+#ifndef _WIN32
+// The error names the file it is about: here the temporary file, which the player may look for.
+TEST(SaveData, FailureOnTheTemporaryFileNamesIt)
+{
+    TempFolder folder;
+    const fs::path file = saveFilePath(folder.path());
+    FileOutcome outcome;
+    {
+        const SaveBlocked blocked(file);
+        outcome = SaveData(untouched(), folder.path());
+    }
+    EXPECT_TRUE(mentions(outcome, "一時ファイル「" + pathText(file) + ".tmp.")) << outcome.message;
+    EXPECT_TRUE(mentions(outcome, posixReason(EFBIG))) << outcome.message;
+}
+#endif
 
 TEST(SaveData, FailsWhereNoFileCanBe)
 {
@@ -343,7 +417,7 @@ TEST(SaveData, FailsWhereNoFileCanBe)
     const FileOutcome onFolder = SaveData(ponipura(), folder.path());
     EXPECT_EQ(onFolder.status, FileOutcome::Status::Failed);
     EXPECT_TRUE(fs::is_directory(saveFilePath(folder.path()) / "keep"));
-    EXPECT_FALSE(fs::exists(temporaryFilePath(saveFilePath(folder.path()))));
+    EXPECT_EQ(folderListing(folder.path()), std::set<std::string>{"data.brizel"});
 
     const FileOutcome noFolder = SaveData(ponipura(), folder.path() / "gone");
     EXPECT_EQ(noFolder.status, FileOutcome::Status::Failed);
@@ -351,16 +425,28 @@ TEST(SaveData, FailsWhereNoFileCanBe)
     EXPECT_TRUE(mentions(noFolder, pathText(folder.path() / "gone")));
 }
 
+// What killed saves left is removed by the next save: the older versions' fixed name, even
+// read-only, and the file of a writer that no longer runs. A running writer's file stays.
 TEST(SaveData, StaleTemporaryFileDoesNotStopTheNextSave)
 {
     TempFolder folder;
-    const fs::path temporary = temporaryFilePath(saveFilePath(folder.path()));
-    writeBytes(temporary, "half a save from a crash, and longer than a whole one would be.......");
-    fs::permissions(temporary, fs::perms::owner_read);
+    const fs::path file = saveFilePath(folder.path());
+    const fs::path fixedName = folder.path() / "data.brizel.tmp";
+    writeBytes(fixedName, "half a save from a crash, and longer than a whole one would be.......");
+    fs::permissions(fixedName, fs::perms::owner_read);
+    // Larger than any process id either system gives.
+    writeBytes(temporaryFilePath(file, 99999999, 0xabc), "half a save");
+    fs::create_directory(temporaryFilePath(file, 99999999, 0xdef)); // not a file: not ours
+    std::set<std::string> kept = {"data.brizel",
+                                  temporaryFilePath(file, 99999999, 0xdef).filename().string()};
+#ifndef _WIN32
+    writeBytes(temporaryFilePath(file, static_cast<unsigned long>(::getppid()), 1), "a save under way");
+    kept.insert(temporaryFilePath(file, static_cast<unsigned long>(::getppid()), 1).filename().string());
+#endif
     const FileOutcome outcome = SaveData(ponipura(), folder.path());
     ASSERT_TRUE(outcome.ok()) << outcome.message;
-    EXPECT_EQ(readBytes(saveFilePath(folder.path())), fixtureBytes());
-    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(readBytes(file), fixtureBytes());
+    EXPECT_EQ(folderListing(folder.path()), kept);
 }
 
 TEST(SaveData, UnsavableNameWritesNothing)

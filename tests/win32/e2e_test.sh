@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the Windows program under Wine on a virtual display as a user would: shortcuts, a care
 # button, the load question answered No and Yes, the status panel, closing the window, the
-# version message, naming a new pet, the exit item and an unreadable save file.
+# version message, naming a new pet, the exit item, an unreadable save file and a failed save at
+# closing.
 # After each step it checks the save file's bytes. Screenshots stay in the work folder.
 # Usage: e2e_test.sh PROGRAM DRIVER KELO WORK VERSION
 set -euo pipefail
@@ -208,4 +209,18 @@ cmp "$work/broken.brizel" "$save.broken" || fail "the unreadable file was not ke
 drive close
 await_exit
 check_save "" 0 0 0 0 0 2 0
+
+# A save at closing that fails (a folder has taken the save file's place) is told in a box, and
+# the program then ends with a failure status.
+start_game
+rm "$save"
+mkdir -p "$save/keep"
+drive close &
+closing=$!
+drive message-start "ペットを保存できませんでした。"
+wait "$closing" || fail "the window did not close after the failed save"
+code=0
+wait "$game_pid" || code=$?
+[ $code -ne 0 ] || fail "the game ended with code 0 although the save at closing failed"
+[ -d "$save/keep" ] || fail "the folder in the save file's place is gone"
 echo "e2e.win32: passed"

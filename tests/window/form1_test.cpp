@@ -1,12 +1,19 @@
 #include "fakes/recording_surface.h"
 #include "fakes/save_text.h"
 #include "fakes/temp_folder.h"
+#include "save/broken_save.h"
+#include "save/path_text.h"
 #include "window/form1.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 #include <functional>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -66,6 +73,7 @@ TEST_F(Form1Test, FirstStartWithoutASaveFileAsksForAName)
     EXPECT_FALSE(folder.exists("data.brizel"));
 }
 
+// An earlier rescue is kept as well: each broken file gets a name of its own.
 TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndSaysWhere)
 {
     const std::string broken = "momo\r\n 4 \r\n not a number \r\n";
@@ -74,9 +82,11 @@ TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndSaysWhere)
     form.Form_Load();
 
     EXPECT_FALSE(folder.exists("data.brizel"));
-    EXPECT_EQ(folder.read("data.brizel.broken"), broken);
+    EXPECT_EQ(folder.read("data.brizel.broken"), "an older broken file");
+    EXPECT_EQ(folder.read("data.brizel.broken.2"), broken);
     ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_NE(window.messages[0].find("data.brizel.broken"), std::string::npos) << window.messages[0];
+    EXPECT_NE(window.messages[0].find("data.brizel.broken.2」に移しました"), std::string::npos)
+        << window.messages[0];
     EXPECT_FALSE(window.timer);
     // The clock stops before the message box, so that no tick runs on the empty pet behind it.
     const auto stopped = std::find(window.calls.begin(), window.calls.end(), "timer off");
@@ -88,6 +98,92 @@ TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndSaysWhere)
     PetRecord newPet;
     newPet.StressStep = 2;
     EXPECT_EQ(form.pet(), newPet);
+}
+
+// A save file that no save of this program's can be, here a huge one (and elsewhere a FIFO and a
+// link to a device), is told of at once and kept aside like any unreadable file.
+TEST(Form1StartUp, AFileNoSaveCanBeIsToldOfAndKeptAside)
+{
+    std::vector<std::string> kinds = {"huge"};
+#ifndef _WIN32
+    kinds.insert(kinds.end(), {"fifo", "/dev/zero"});
+#endif
+    for (const std::string& kind : kinds) {
+        TempFolder folder;
+        const std::filesystem::path file = folder.path() / "data.brizel";
+        if (kind == "huge") {
+            folder.write("data.brizel", saveFile(4, 0));
+            std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+        }
+#ifndef _WIN32
+        else if (kind == "fifo")
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink(kind, file);
+#endif
+        RecordingSurface window(folder.path());
+        Form1 form(window);
+        form.Form_Load();
+        ASSERT_EQ(window.messages.size(), 1u) << kind;
+        EXPECT_EQ(window.messages[0].rfind("セーブファイルを読み込めませんでした。\n", 0), 0u)
+            << window.messages[0];
+        EXPECT_NE(window.messages[0].find("data.brizel.broken」に移しました"), std::string::npos)
+            << window.messages[0];
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(folder.path() / "data.brizel.broken")));
+        EXPECT_TRUE(window.frames[Frame::Frame3]) << kind;
+    }
+}
+
+TEST_F(Form1Test, TwoBrokenStartsKeepBothFiles)
+{
+    folder.write("data.brizel", "first broken\r\n");
+    form.Form_Load();
+    form.Form_Unload();
+    folder.write("data.brizel", "second broken\r\n");
+    RecordingSurface secondWindow(folder.path());
+    Form1 second(secondWindow);
+    second.Form_Load();
+
+    EXPECT_EQ(folder.read("data.brizel.broken"), "first broken\r\n");
+    EXPECT_EQ(folder.read("data.brizel.broken.2"), "second broken\r\n");
+    EXPECT_FALSE(folder.exists("data.brizel"));
+}
+
+// Where no rescue copy can be made (here every rescue name is taken by a folder), the unreadable
+// file stays as it is through naming, saving and closing, each of which says so; once the
+// player has moved it, saving works again.
+TEST_F(Form1Test, ABlockedRescueKeepsEverySaveOffTheUnreadableFile)
+{
+    for (int number = 1; number <= 99; ++number)
+        std::filesystem::create_directory(brokenSavePath(folder.path(), number));
+    const std::string broken = "momo\r\n 4 \r\n not a number \r\n";
+    folder.write("data.brizel", broken);
+    form.Form_Load();
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_NE(window.messages[0].find("移せませんでした"), std::string::npos) << window.messages[0];
+    EXPECT_NE(window.messages[0].find("保存されません"), std::string::npos) << window.messages[0];
+
+    window.messages.clear();
+    window.text = "ぽち";
+    form.Command8_Click();
+    form.IDsave_Click();
+    form.Form_Unload();
+    EXPECT_EQ(folder.read("data.brizel"), broken);
+    ASSERT_EQ(window.messages.size(), 3u);
+    for (const std::string& message : window.messages) {
+        EXPECT_EQ(message.rfind("ペットを保存できませんでした。\n", 0), 0u) << message;
+        EXPECT_NE(message.find(pathText(folder.path() / "data.brizel")), std::string::npos) << message;
+        EXPECT_NE(message.find("移してください"), std::string::npos) << message;
+    }
+    EXPECT_TRUE(form.finalSaveFailed());
+
+    std::filesystem::rename(folder.path() / "data.brizel", folder.path() / "moved by the player");
+    window.messages.clear();
+    form.Command5_Click();
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(form.pet().PetName, "ぽち");
+    EXPECT_EQ(folder.read("data.brizel").substr(0, 4), "\x82\xdb\x82\xbf");
 }
 
 struct NamingCase {
@@ -165,6 +261,10 @@ TEST_F(Form1Test, LoadOfABrokenFileSaysWhyAndLeavesThePet)
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0].rfind("ロードできませんでした。\n", 0), 0u) << window.messages[0];
     EXPECT_EQ(window.calls.back(), "timer on");
+    // The next save must not overwrite the unreadable file: it is kept aside first.
+    EXPECT_NE(window.messages[0].find("data.brizel.broken"), std::string::npos) << window.messages[0];
+    form.Form_Unload();
+    EXPECT_EQ(folder.read("data.brizel.broken"), "momo\r\n 5 \r\n");
 }
 
 TEST_F(Form1Test, ResetAnsweredYesStartsANewPetWithTheClockRunning)
@@ -196,6 +296,7 @@ TEST_F(Form1Test, SaveAndCloseWriteTheFile)
     form.Command3_Click();
     form.Form_Unload();
     EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 10, 1, 0, 0, 9, 0, 7, 40, 2, 0}));
+    EXPECT_FALSE(form.finalSaveFailed());
 }
 
 TEST_F(Form1Test, AFailedSaveSaysSo)
@@ -206,6 +307,9 @@ TEST_F(Form1Test, AFailedSaveSaysSo)
     form.IDsave_Click();
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0].rfind("ペットを保存できませんでした。\n", 0), 0u) << window.messages[0];
+    EXPECT_FALSE(form.finalSaveFailed());
+    form.Form_Unload();
+    EXPECT_TRUE(form.finalSaveFailed());
 }
 
 TEST_F(Form1Test, ExitEndsAtOnceWithoutSaving)

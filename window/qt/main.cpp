@@ -13,5 +13,7 @@ int main(int argc, char* argv[])
     window.start();
     // Only now: before start-up has read the save file there is nothing to save.
     closeOnSignals(window);
-    return app.exec();
+    const int status = app.exec();
+    // A pet lost at closing must not look like a clean end to whoever started the program.
+    return window.form().finalSaveFailed() ? 1 : status;
 }

@@ -298,7 +298,8 @@ void MainWindow::onEndSession(bool ending)
 void MainWindow::onDestroy()
 {
     setTimerEnabled(false);
-    PostQuitMessage(0);
+    // A pet lost at closing must not look like a clean end to whoever started the program.
+    PostQuitMessage(form_.finalSaveFailed() ? 1 : 0);
 }
 
 // The form keeps the focus on its control while another window is active, as a dialog does.

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The built program whose save at closing fails (a folder has taken the save file's place while
+# it ran): it says so in a box and, once that is answered, ends with a failure status, so that
+# whatever started it knows the pet was not saved.
+# Usage: failed_close.sh PROGRAM CLOSE_WINDOW
+set -euo pipefail
+export LC_ALL=C.UTF-8
+program=$1 closer=$2
+
+if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 bash "$0" "$@"
+fi
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-failed-close.XXXXXX")
+game=
+cleanup() {
+    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+
+cp "$program" "$folder/ponipuramu"
+mkdir "$folder/kelo"
+printf 'e2e\r\n4\r\n100\r\n1\r\n2\r\n10\r\n7\r\n10\r\n3\r\n10\r\n2\r\n0\r\n' >"$folder/data.brizel"
+
+"$folder/ponipuramu" 2>"$folder/stderr" &
+game=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name ' - ぽにぷらむ$' | head -n 1) ||
+    fail "no window within 20 seconds"
+rm "$folder/data.brizel"
+mkdir -p "$folder/data.brizel/keep"
+
+"$closer" "$window" || fail "could not ask the window to close"
+# The box is the program's other window, titled with the product name alone.
+message_box() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$game" --name 'ぽにぷらむ'); do
+        [ "$(xdotool getwindowname "$id")" = "ぽにぷらむ" ] && echo "$id" && return 0
+    done
+    return 1
+}
+box=
+for ((try = 0; try < 200; try++)); do
+    box=$(message_box) && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "no message box within 20 seconds"
+# Its one button, OK, sits in the box's lower right corner.
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove --sync $((X + WIDTH - 50)) $((Y + HEIGHT - 24)) click 1
+status=0
+timeout 20 tail --pid="$game" -f /dev/null || fail "the program did not end after its box"
+wait "$game" || status=$?
+game=
+[ "$status" -ne 0 ] || fail "the program ended with status 0 although its pet was not saved"
+[ -d "$folder/data.brizel/keep" ] || fail "the folder in the save file's place is gone"
+echo "the failed save at closing ended the program with status $status"

@@ -1,0 +1,153 @@
+// Save files that are no plain file of this program's: a FIFO, a device, a huge file, a link.
+#include "fakes/temp_folder.h"
+#include "save/path_text.h"
+#include "save/save_file.h"
+#include "save/whole_file.h"
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t largest = 256 * 1024;
+
+PetRecord somePet()
+{
+    PetRecord pet;
+    pet.PetName = "momo";
+    pet.Age = 4;
+    return pet;
+}
+
+} // namespace
+
+// A valid pet padded to the bound still loads; one byte more, and the file is refused unread,
+// however much more there is.
+TEST(LoadData, RefusesAFileLargerThanAnyThisProgramWrites)
+{
+    TempFolder folder;
+    ASSERT_TRUE(SaveData(somePet(), folder.path()).ok());
+    const fs::path file = saveFilePath(folder.path());
+    for (std::uintmax_t size :
+         {std::uintmax_t{largest}, std::uintmax_t{largest + 1}, std::uintmax_t{1} << 30}) {
+        fs::resize_file(file, size); // NUL bytes after the twelfth line, which no rule reads
+        PetRecord pet;
+        const FileOutcome outcome = LoadData(pet, folder.path());
+        if (size == largest) {
+            ASSERT_TRUE(outcome.ok()) << outcome.message;
+            EXPECT_EQ(pet, somePet());
+            continue;
+        }
+        EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << size;
+        EXPECT_NE(outcome.message.find(pathText(file) + "」が読めません: 256 KiB より大きく"),
+                  std::string::npos)
+            << outcome.message;
+        EXPECT_EQ(pet, PetRecord{});
+    }
+}
+
+// A device is refused before anything is read: a read of /dev/zero would never end, and one of
+// a console or a serial port could wait for ever.
+TEST(ReadWholeFile, RefusesADevice)
+{
+#ifdef _WIN32
+    const fs::path device = L"\\\\.\\NUL";
+#else
+    const fs::path device = "/dev/zero";
+#endif
+    EXPECT_EQ(readWholeFile(device, largest).status, WholeFile::Status::NotAFile);
+}
+
+#ifndef _WIN32
+namespace {
+
+std::string readBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::set<std::string> folderListing(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+} // namespace
+
+// A FIFO would block the start until something writes to it; a link to /dev/zero would read
+// without end. Both are refused at once, as unreadable files with that reason.
+TEST(LoadData, RefusesWhatIsNoRegularFileWithoutWaiting)
+{
+    for (const std::string kind : {"fifo", "/dev/zero"}) {
+        TempFolder folder;
+        const fs::path file = saveFilePath(folder.path());
+        if (kind == "fifo")
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            fs::create_symlink(kind, file);
+        PetRecord pet;
+        const FileOutcome outcome = LoadData(pet, folder.path());
+        EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << kind;
+        EXPECT_NE(outcome.message.find(pathText(file) + "」が読めません: 普通のファイルではありません"),
+                  std::string::npos)
+            << outcome.message;
+        EXPECT_EQ(pet, PetRecord{});
+    }
+}
+
+// A link to a regular file is read through, and saving replaces the file it points to, beside
+// which the temporary file goes, and keeps the link; also a link to a file not yet there.
+TEST(SaveData, ReplacesTheFileALinkPointsToAndKeepsTheLink)
+{
+    for (const bool targetExists : {true, false}) {
+        TempFolder folder;
+        const fs::path synced = folder.path() / "synced";
+        fs::create_directory(synced);
+        if (targetExists)
+            std::ofstream(synced / "pet.brizel", std::ios::binary) << "old";
+        fs::create_symlink("synced/pet.brizel", saveFilePath(folder.path()));
+
+        ASSERT_TRUE(SaveData(somePet(), folder.path()).ok());
+        EXPECT_TRUE(fs::is_symlink(saveFilePath(folder.path())));
+        EXPECT_EQ(fs::read_symlink(saveFilePath(folder.path())), "synced/pet.brizel");
+        PetRecord pet;
+        ASSERT_TRUE(LoadData(pet, folder.path()).ok());
+        EXPECT_EQ(pet, somePet());
+        EXPECT_EQ(readBytes(synced / "pet.brizel").substr(0, 6), "momo\r\n");
+        EXPECT_EQ(folderListing(synced), std::set<std::string>{"pet.brizel"});
+        EXPECT_EQ(folderListing(folder.path()), (std::set<std::string>{"data.brizel", "synced"}));
+    }
+}
+
+// The player's choice of who may read the file outlives every save, through a link as well.
+TEST(SaveData, KeepsThePermissionsOfTheFileItReplaces)
+{
+    for (const bool linked : {false, true}) {
+        TempFolder folder;
+        const fs::path file = linked ? folder.path() / "real.brizel" : saveFilePath(folder.path());
+        std::ofstream(file, std::ios::binary) << "old";
+        if (linked)
+            fs::create_symlink(file, saveFilePath(folder.path()));
+        for (const fs::perms perms :
+             {fs::perms::owner_read | fs::perms::owner_write,
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+            fs::permissions(file, perms);
+            ASSERT_TRUE(SaveData(somePet(), folder.path()).ok());
+            EXPECT_EQ(fs::status(file).permissions(), perms) << (linked ? "linked" : "plain");
+        }
+    }
+}
+#endif
