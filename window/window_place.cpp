@@ -56,7 +56,9 @@ std::filesystem::path windowPlacePath(const std::filesystem::path& saveFolder)
 
 std::optional<WindowPlace> loadWindowPlace(const std::filesystem::path& saveFolder)
 {
-    const WholeFile file = readWholeFile(windowPlacePath(saveFolder));
+    // Two numbers on a line; anything longer is not a place this program wrote.
+    constexpr std::size_t longestPlace = 64;
+    const WholeFile file = readWholeFile(windowPlacePath(saveFolder), longestPlace);
     if (file.status != WholeFile::Status::Done)
         return std::nullopt;
     return placeFromText(file.bytes);
