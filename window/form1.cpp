@@ -13,23 +13,23 @@ namespace {
 constexpr const char* defaultName = "ぽにぷら";
 } // namespace
 
-Form1::Form1(FormSurface& surface) : surface_(surface), folder_(surface.programFolder()) {}
+Form1::Form1(FormSurface& surface) : surface_(surface), folders_(surface.folders()) {}
 
 void Form1::Form_Load()
 {
     surface_.setFrameVisible(Frame::Frame3, false);
     surface_.setFrameVisible(Frame::Frame2, false);
     surface_.setFrameVisible(Frame::Frame1, true);
-    const FileOutcome loaded = LoadData(pet_, folder_);
+    const FileOutcome loaded = LoadData(pet_, folders_.save);
     if (loaded.status == FileOutcome::Status::Failed) {
         // Keep the unreadable file where no save can overwrite it, and start a new pet. The
         // clock stops before the message so that no tick runs on the empty pet meanwhile.
-        const FileOutcome moved = moveBrokenSaveAside(folder_);
+        const FileOutcome moved = moveBrokenSaveAside(folders_.save);
         NewPet(pet_, surface_);
-        surface_.showMessage(
-            "セーブファイルを読み込めませんでした。\n" + loaded.message + "\n" +
-            (moved.ok() ? "読めなかったファイルは「" + pathText(brokenSavePath(folder_)) + "」に移しました。"
-                        : moved.message));
+        surface_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.message + "\n" +
+                             (moved.ok() ? "読めなかったファイルは「" +
+                                               pathText(brokenSavePath(folders_.save)) + "」に移しました。"
+                                         : moved.message));
     } else if (loaded.status == FileOutcome::Status::Missing || pet_.GameOver == 1) {
         NewPet(pet_, surface_);
     }
@@ -43,7 +43,7 @@ void Form1::Form_Unload()
 
 void Form1::Timer1_Timer()
 {
-    ::Timer1_Timer(pet_, surface_, folder_);
+    ::Timer1_Timer(pet_, surface_, folders_.pictures);
 }
 
 void Form1::Command1_Click()
@@ -58,7 +58,7 @@ void Form1::Command2_Click()
 
 void Form1::Command3_Click()
 {
-    ::Command3_Click(pet_, surface_, folder_);
+    ::Command3_Click(pet_, surface_, folders_.pictures);
 }
 
 void Form1::Command4_Click()
@@ -78,7 +78,7 @@ void Form1::Command6_Click()
 {
     surface_.setTimerEnabled(false);
     if (surface_.askYesNo("ロードしますか？")) {
-        const FileOutcome loaded = LoadData(pet_, folder_);
+        const FileOutcome loaded = LoadData(pet_, folders_.save);
         if (!loaded.ok())
             surface_.showMessage("ロードできませんでした。\n" + loaded.message);
     }
@@ -149,7 +149,12 @@ void Form1::IDhelp_Click()
 
 void Form1::save()
 {
-    const FileOutcome saved = SaveData(pet_, folder_);
+    // An installed game's data folder is made on its first save.
+    if (const std::string unmade = makeSaveFolder(folders_.save); !unmade.empty()) {
+        surface_.showMessage("ペットを保存できませんでした。\n" + unmade);
+        return;
+    }
+    const FileOutcome saved = SaveData(pet_, folders_.save);
     if (!saved.ok())
         surface_.showMessage("ペットを保存できませんでした。\n" + saved.message);
 }

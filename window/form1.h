@@ -37,6 +37,6 @@ class Form1 {
     void save();
 
     FormSurface& surface_;
-    std::filesystem::path folder_;
+    GameFolders folders_;
     PetRecord pet_;
 };
