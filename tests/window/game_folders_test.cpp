@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,6 +19,11 @@ struct LayoutCase {
     bool portable;
     bool picturesBeside;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class LayoutTest : public testing::TestWithParam<LayoutCase> {};
 
