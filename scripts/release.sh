@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes every release file from the committed tree, in build folders of their own, into dist/:
-# the Debian package, the Linux tarball, the Windows zip and installer, and SHA256SUMS.
+# the Debian package, the Linux tarball, the Windows zip and installer, the screenshot that the
+# AppStream metainfo names, and SHA256SUMS.
 # Usage: release.sh   (uncommitted changes are left out; the script says so)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,6 +35,19 @@ rm -rf "$dist"
 mkdir -p "$dist"
 cp "$linux"/ponipuramu_*_amd64.deb "$linux"/ponipuramu-*-linux-x86_64.tar.gz \
     "$win32"/ponipuramu-*-win32.zip "$win32"/ponipuramu-*-win32-setup.exe "$dist/"
+# The AppStream metainfo's screenshot, to publish beside the files: the tarball's program with a
+# grown pet, on a virtual display.
+shot=$work/screenshot
+mkdir -p "$shot/data/ponipuramu" "$shot/tarball"
+tar -xzf "$dist"/ponipuramu-*-linux-x86_64.tar.gz -C "$shot/tarball"
+printf 'ぽにぷら\r\n 5 \r\n 0 \r\n 1 \r\n 3 \r\n 0 \r\n 6 \r\n 0 \r\n 2 \r\n 0 \r\n 2 \r\n 0 \r\n' |
+    iconv -f UTF-8 -t CP932 >"$shot/tarball/$(ls "$shot/tarball")/data.brizel"
+xvfb-run -a -s "-screen 0 640x480x24" bash -c '
+    "$1"/*/ponipuramu 2>/dev/null &
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid $! --class ponipuramu | head -n 1)
+    sleep 1.5 # a tick draws the pet
+    import -window "$window" "$2"
+    kill $!' screenshot "$shot/tarball" "$dist/screenshot.png"
 (cd "$dist" && sha256sum -- * >SHA256SUMS)
 echo "release.sh: in $dist:"
 (cd "$dist" && ls -l)
