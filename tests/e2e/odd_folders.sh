@@ -2,7 +2,7 @@
 # The program finds its own folder by the bytes of its name, however odd: folders named in
 # Shift-JIS (as a zip unpacked on Linux gives) and with a byte that is no UTF-8 at all, the
 # program started from another folder that holds a decoy save file. A new pet is named and
-# saved beside the program; the decoy is never read, moved or written.
+# saved beside the program, its pictures show, and the decoy is never read, moved or written.
 # Usage: odd_folders.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER
 set -euo pipefail
 program=$1 CLOSER=$2 pictures=$3
@@ -25,10 +25,14 @@ for name in $'\x82\xdb\x82\xc9\x82\xd5\x82\xe7\x82\xde' $'caf\xe9'; do
     mkdir "$folder"
     cp "$program" "$folder/ponipuramu"
     if [ -d "$pictures" ]; then cp -r "$pictures" "$folder/kelo"; else mkdir "$folder/kelo"; fi
+    game_stderr=$work/stderr
+    : >"$game_stderr"
     start_game "$folder/ponipuramu"
     name_pet odd
     wait_for 100 test -f "$folder/data.brizel" || fail "no save file in $(printf %q "$folder") after naming"
+    sleep 1.5 # not a check: lets a tick show a picture
     close_game
+    ! grep -F 'cannot show the picture' "$game_stderr" || fail "the pictures in $(printf %q "$folder/kelo") were not shown"
     check_new_pet "$folder/data.brizel" odd
     cmp -s "$work/decoy" "$work/elsewhere/data.brizel" || fail "the decoy in the current folder changed"
     [ "$(ls "$work/elsewhere")" = data.brizel ] || fail "the program wrote into the current folder: $(ls "$work/elsewhere")"
