@@ -35,6 +35,21 @@ kill_game() {
 
 caption() { xprop -id "$window" _NET_WM_NAME; }
 
+# Waits until the program shows more than the given number of windows, the newest a message
+# box, and answers it with Return (its default button).
+answer_box() {
+    local before=$1
+    wait_for 100 eval '[ "$(xdotool search --onlyvisible --pid "$game" --class ponipuramu | wc -l)" -gt '"$before"' ]' ||
+        fail "no message box came up"
+    xdotool key --clearmodifiers Return
+}
+# After a message box at start-up: the main window, whose caption ends in the product's name.
+await_main_window() {
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name 'ぽにぷらむ$' | head -n 1) ||
+        fail "no main window within 20 seconds"
+    timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+}
+
 # Types the name into the naming panel's text box, which has the focus, and gives it.
 name_pet() {
     xdotool type --delay 20 "$1"

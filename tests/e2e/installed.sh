@@ -78,15 +78,8 @@ printf 'not a folder\n' >"$XDG_DATA_HOME/ponipuramu"
 cp "$XDG_DATA_HOME/ponipuramu" "$work/blocker"
 "$program" 2>>"$game_stderr" &
 game=$!
-answer_box() {
-    local before=$1
-    wait_for 100 eval '[ "$(xdotool search --onlyvisible --pid "$game" --class ponipuramu | wc -l)" -gt '"$before"' ]' ||
-        fail "no message box came up"
-    xdotool key --clearmodifiers Return
-}
 answer_box 0 # the unreadable save file at start-up
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name 'ぽにぷらむ$' | head -n 1)
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+await_main_window
 name_pet e2e
 answer_box 1 # the failed save at naming
 "$CLOSER" "$window" || fail "could not ask the window to close"

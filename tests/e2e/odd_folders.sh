@@ -2,7 +2,8 @@
 # The program finds its own folder by the bytes of its name, however odd: folders named in
 # Shift-JIS (as a zip unpacked on Linux gives) and with a byte that is no UTF-8 at all, the
 # program started from another folder that holds a decoy save file. A new pet is named and
-# saved beside the program, its pictures show, and the decoy is never read, moved or written.
+# saved beside the program, its pictures show, and the decoy is never read, moved or written;
+# a message naming a file there shows too.
 # Usage: odd_folders.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER
 set -euo pipefail
 program=$1 CLOSER=$2 pictures=$3
@@ -36,5 +37,16 @@ for name in $'\x82\xdb\x82\xc9\x82\xd5\x82\xe7\x82\xde' $'caf\xe9'; do
     check_new_pet "$folder/data.brizel" odd
     cmp -s "$work/decoy" "$work/elsewhere/data.brizel" || fail "the decoy in the current folder changed"
     [ "$(ls "$work/elsewhere")" = data.brizel ] || fail "the program wrote into the current folder: $(ls "$work/elsewhere")"
+
+    # A message that names a file in this folder: an unreadable save file at start-up is told of
+    # and kept aside, and the program goes on to the next pet.
+    printf 'broken\r\n' >"$folder/data.brizel"
+    "$folder/ponipuramu" 2>>"$game_stderr" &
+    game=$!
+    answer_box 0
+    await_main_window
+    close_game
+    [ "$(cat "$folder/data.brizel.broken")" = $'broken\r' ] || fail "the unreadable file was not kept aside"
+    cmp -s "$work/decoy" "$work/elsewhere/data.brizel" || fail "the decoy in the current folder changed"
     echo "saved in $(printf %q "$folder")"
 done
