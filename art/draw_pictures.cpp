@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -77,6 +78,8 @@ int main(int argc, char** argv)
 
     const QImage icon = drawIcon();
     ok = save(icon, artFolder / "icon.png") && ok;
+    for (int size : {48, 64, 128, 256})
+        ok = save(drawLargeIcon(size), artFolder / ("icon-" + std::to_string(size) + ".png")) && ok;
     if (!writeIconFile(icon, text(artFolder / "icon.ico"))) {
         std::cerr << "draw_pictures: cannot write " << artFolder / "icon.ico" << '\n';
         ok = false;

@@ -40,12 +40,15 @@ const std::array<QRgb, paletteSize> palette{qRgba(0, 0, 0, 0),
                                             leaf.rgb(),
                                             leafLine.rgb()};
 
-QImage drawFace()
+// The face is drawn on a 32 by 32 grid and scaled as a drawing, so that every size is drawn
+// afresh rather than enlarged from pixels.
+QImage drawFace(int size)
 {
-    QImage face(iconSize, iconSize, QImage::Format_ARGB32);
+    QImage face(size, size, QImage::Format_ARGB32);
     face.fill(Qt::transparent);
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / double(iconSize), size / double(iconSize));
 
     painter.setPen(outlinePen(leafLine, 1.8));
     painter.drawLine(QPointF(16, 7.5), QPointF(16.5, 2.5));
@@ -125,7 +128,7 @@ void putLong(QByteArray& out, std::uint32_t value)
 
 QImage drawIcon()
 {
-    const QImage face = drawFace();
+    const QImage face = drawFace(iconSize);
     QImage icon(iconSize, iconSize, QImage::Format_Indexed8);
     icon.setColorTable(QList<QRgb>(palette.begin(), palette.end()));
     for (int y = 0; y < iconSize; ++y) {
@@ -135,6 +138,11 @@ QImage drawIcon()
         }
     }
     return icon;
+}
+
+QImage drawLargeIcon(int size)
+{
+    return drawFace(size);
 }
 
 bool writeIconFile(const QImage& icon, const QString& path)

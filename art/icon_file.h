@@ -7,6 +7,9 @@
 // first colour is the transparent one.
 QImage drawIcon();
 
+// The same face at a launcher's size, drawn at that size in full colour.
+QImage drawLargeIcon(int size);
+
 // Writes the icon as a Windows icon file: one image of 4 bits per pixel with a 16-colour
 // palette and an AND mask for the transparent pixels. False when the file cannot be written.
 bool writeIconFile(const QImage& icon, const QString& path);

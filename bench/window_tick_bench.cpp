@@ -47,7 +47,7 @@ QSize imageBox; // Image1's size in the window
 
 void windowTick(benchmark::State& state)
 {
-    Form1Window window(folder->path());
+    Form1Window window(portableFolders(folder->path()));
     window.start();
     QApplication::processEvents();
     for (auto _ : state) {
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     const ProgramFolder programFolder;
     folder = &programFolder;
-    imageBox = Form1Window(programFolder.path()).findChild<QLabel*>("Image1")->size();
+    imageBox = Form1Window(portableFolders(programFolder.path())).findChild<QLabel*>("Image1")->size();
     RatioReporter reporter({std::pair<std::string, std::string>{"windowTick", "pictureAlone"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();

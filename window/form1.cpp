@@ -16,14 +16,14 @@ namespace {
 constexpr const char* defaultName = "ぽにぷら";
 } // namespace
 
-Form1::Form1(FormSurface& surface) : surface_(surface), folder_(surface.programFolder()) {}
+Form1::Form1(FormSurface& surface) : surface_(surface), folders_(surface.folders()) {}
 
 void Form1::Form_Load()
 {
     surface_.setFrameVisible(Frame::Frame3, false);
     surface_.setFrameVisible(Frame::Frame2, false);
     surface_.setFrameVisible(Frame::Frame1, true);
-    const FileOutcome loaded = LoadData(pet_, folder_);
+    const FileOutcome loaded = LoadData(pet_, folders_.save);
     if (loaded.status == FileOutcome::Status::Failed) {
         // Keep the unreadable file where no save can overwrite it, and start a new pet. The
         // clock stops before the message so that no tick runs on the empty pet meanwhile.
@@ -34,7 +34,7 @@ void Form1::Form_Load()
         NewPet(pet_, surface_);
     }
     surface_.setCaption(pet_.PetName + " - " + productName);
-    if (const auto place = loadWindowPlace(folder_))
+    if (const auto place = loadWindowPlace(folders_.save))
         surface_.moveWindow(*place);
 }
 
@@ -42,13 +42,13 @@ void Form1::Form_Unload()
 {
     finalSaveFailed_ = !save();
     if (const auto place = surface_.windowPlace())
-        saveWindowPlace(folder_, *place);
+        saveWindowPlace(folders_.save, *place);
 }
 
 void Form1::Timer1_Timer()
 {
     const bool wasOver = pet_.GameOver == 1;
-    ::Timer1_Timer(pet_, surface_, folder_);
+    ::Timer1_Timer(pet_, surface_, folders_.pictures);
     // The tick writes the message line every second: the player is called once when it turns to
     // a need of care, and once when the pet's life ends.
     const bool needsCare = !std::string_view(messageLine(pet_)).empty();
@@ -69,7 +69,7 @@ void Form1::Command2_Click()
 
 void Form1::Command3_Click()
 {
-    ::Command3_Click(pet_, surface_, folder_);
+    ::Command3_Click(pet_, surface_, folders_.pictures);
 }
 
 void Form1::Command4_Click()
@@ -89,7 +89,7 @@ void Form1::Command6_Click()
 {
     surface_.setTimerEnabled(false);
     if (surface_.askYesNo("ロードしますか？")) {
-        const FileOutcome loaded = LoadData(pet_, folder_);
+        const FileOutcome loaded = LoadData(pet_, folders_.save);
         if (loaded.status == FileOutcome::Status::Failed)
             surface_.showMessage("ロードできませんでした。\n" + loaded.message + "\n" + keepUnreadableFile());
         else if (!loaded.ok())
@@ -162,14 +162,19 @@ void Form1::IDhelp_Click()
 
 bool Form1::save()
 {
+    // An installed game's data folder is made on its first save.
+    if (const std::string unmade = makeSaveFolder(folders_.save); !unmade.empty()) {
+        surface_.showMessage("ペットを保存できませんでした。\n" + unmade);
+        return false;
+    }
     if (unreadableFileInTheWay()) {
         surface_.showMessage("ペットを保存できませんでした。\nセーブファイル「" +
-                             pathText(saveFilePath(folder_)) +
+                             pathText(saveFilePath(folders_.save)) +
                              "」は読めないファイルのままで、その写しを残せなかったので、上書きしません。"
                              "このファイルをほかの場所に移してください。");
         return false;
     }
-    const FileOutcome saved = SaveData(pet_, folder_);
+    const FileOutcome saved = SaveData(pet_, folders_.save);
     if (!saved.ok())
         surface_.showMessage("ペットを保存できませんでした。\n" + saved.message);
     return saved.ok();
@@ -177,7 +182,7 @@ bool Form1::save()
 
 std::string Form1::keepUnreadableFile()
 {
-    const FileOutcome moved = moveBrokenSaveAside(folder_);
+    const FileOutcome moved = moveBrokenSaveAside(folders_.save);
     unreadableInPlace_ = !moved.ok();
     return moved.message;
 }
@@ -188,7 +193,8 @@ bool Form1::unreadableFileInTheWay()
         return false;
     // The player may have moved the file, or made room for its rescue, meanwhile.
     PetRecord probe;
-    if (LoadData(probe, folder_).status != FileOutcome::Status::Failed || moveBrokenSaveAside(folder_).ok())
+    if (LoadData(probe, folders_.save).status != FileOutcome::Status::Failed ||
+        moveBrokenSaveAside(folders_.save).ok())
         unreadableInPlace_ = false;
     return unreadableInPlace_;
 }

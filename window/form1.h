@@ -45,7 +45,7 @@ class Form1 {
     bool unreadableFileInTheWay();
 
     FormSurface& surface_;
-    std::filesystem::path folder_;
+    GameFolders folders_;
     PetRecord pet_;
     bool neededCare_ = false; // the message line of the last tick asked for care
     bool unreadableInPlace_ = false;

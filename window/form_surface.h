@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_folders.h"
 #include "pet/window_surface.h"
 #include "window_place.h"
 
@@ -8,8 +9,8 @@
 #include <string>
 
 // The window surface plus what the commands need of the platform: message boxes (modal, no
-// icon, titled "ぽにぷらむ"), ending the program at once, the program folder, the window's place
-// and the call for the player's attention.
+// icon, titled "ぽにぷらむ"), ending the program at once, the folders it works in, the window's
+// place and the call for the player's attention.
 class FormSurface : public WindowSurface {
   public:
     // A Yes/No question with Yes the default button; true when the user answered Yes.
@@ -18,8 +19,8 @@ class FormSurface : public WindowSurface {
     virtual void showMessage(const std::string& message) = 0;
     // Ends the program at once: no unload handler runs and nothing is saved.
     virtual void endNow() = 0;
-    // The folder that holds the program file.
-    virtual std::filesystem::path programFolder() const = 0;
+    // The folder that holds kelo/ and the one that holds the save file.
+    virtual GameFolders folders() const = 0;
     // Asks for the player's attention the platform's way (the task-bar entry blinks), unless a
     // window of the game is the active one.
     virtual void callForAttention() = 0;

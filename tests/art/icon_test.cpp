@@ -93,4 +93,23 @@ TEST(Icon, IcoFileShowsTheSamePictureAsThePng)
         }
     }
 }
+// The launchers' icons are the same face drawn at their size: smooth edges of many tones, not
+// the 32 by 32 pixels enlarged; round as the small one is.
+TEST(Icon, LaunchersIconsAreTheFaceDrawnAtTheirSize)
+{
+    const QImage small = readByContent(PONIPURAMU_ICON_PNG);
+    for (int size : {48, 64, 128, 256}) {
+        const QImage icon = readByContent(QString(PONIPURAMU_ART_DIR "/icon-%1.png").arg(size));
+        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(size - 1, size - 1)), 0) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size * 18 / 32)), 255) << size;
+        std::set<QRgb> colours;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                colours.insert(icon.pixel(x, y));
+        EXPECT_GT(colours.size(), 64u) << size;
+        EXPECT_NE(icon, small.scaled(size, size)) << size;
+    }
+}
 } // namespace

@@ -4,35 +4,18 @@
 # the save file must hold the pet exactly, its four tick counters on by the ticks that ran.
 # Usage: save_and_close.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER SCREENSHOT
 set -euo pipefail
-# xprop writes the Japanese caption as octal escapes unless the locale is UTF-8.
-export LC_ALL=C.UTF-8
-program=$1 closer=$2 pictures=$3 screenshot=$4
+program=$1 CLOSER=$2 pictures=$3 screenshot=$4
 
 if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 bash "$0" "$@"
 fi
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Polls until the command succeeds, for at most the given number of tenths of a second.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/drive.sh"
 
 # A Japanese folder name: the program must find its folder and save file by their UTF-8 path.
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ぽにぷらむ-e2e.XXXXXX")
-game=
 cleanup() {
-    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
+    kill_game
     rm -rf "$folder"
 }
 trap cleanup EXIT
@@ -66,15 +49,11 @@ check_save() {
 }
 
 mkdir -p "$(dirname "$screenshot")"
-"$folder/ponipuramu" 2>"$folder/stderr" &
-game=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --class ponipuramu | head -n 1) ||
-    fail "no window within 20 seconds"
-xprop -id "$window" _NET_WM_NAME | grep -qF '"e2e - ぽにぷらむ"' || fail "caption: $(xprop -id "$window" _NET_WM_NAME)"
+game_stderr=$folder/stderr
+start_game "$folder/ponipuramu"
+caption | grep -qF '"e2e - ぽにぷらむ"' || fail "caption: $(caption)"
 xprop -id "$window" _NET_WM_ICON | grep -qF 'Icon (32 x 32)' || fail "the window shows no 32 by 32 icon"
 
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 xdotool key --clearmodifiers ctrl+s
 wait_for 100 eval '! cmp -s "$folder/prepared" "$folder/data.brizel"' || fail "Ctrl+S wrote nothing"
 saved=$(check_save)
@@ -82,10 +61,7 @@ saved=$(check_save)
 sleep 1.5 # not a check: lets a tick draw the pet for the screenshot
 import -window "$window" "$screenshot" || fail "no screenshot"
 
-"$closer" "$window" || fail "could not ask the window to close"
-wait_for 100 eval '! kill -0 "$game" 2>/dev/null' || fail "the program did not end after its window closed"
-wait "$game" || fail "the program ended with status $?"
-game=
+close_game
 closed=$(check_save)
 ((closed >= saved)) || fail "the close saved $closed ticks after Ctrl+S had saved $saved"
 cat "$folder/stderr" >&2

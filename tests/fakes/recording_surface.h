@@ -13,7 +13,7 @@
 // A window that remembers every call in order and the state the calls left behind.
 class RecordingSurface : public FormSurface {
   public:
-    explicit RecordingSurface(std::filesystem::path folder = "/game") : folder(std::move(folder)) {}
+    explicit RecordingSurface(std::filesystem::path folder = "/game") : folder(folder), saveFolder(folder) {}
 
     void showPicture(const std::filesystem::path& file) override
     {
@@ -59,7 +59,7 @@ class RecordingSurface : public FormSurface {
         ended = true;
         calls.push_back("end");
     }
-    std::filesystem::path programFolder() const override { return folder; }
+    GameFolders folders() const override { return {folder, saveFolder, {}}; }
     void callForAttention() override
     {
         ++attentionCalls;
@@ -77,7 +77,8 @@ class RecordingSurface : public FormSurface {
         return frame == Frame::Frame1 ? "Frame1" : frame == Frame::Frame2 ? "Frame2" : "Frame3";
     }
 
-    std::filesystem::path folder;
+    std::filesystem::path folder;     // holds kelo/
+    std::filesystem::path saveFolder; // holds the save file
     std::vector<std::string> calls;
     std::filesystem::path picture;
     std::map<Label, std::string> labels;

@@ -68,7 +68,7 @@ Game::Game(const std::string& saveFile)
     if (!saveFile.empty())
         folder_.write("data.brizel", saveFile);
     std::filesystem::create_directory(folder_.path() / "kelo");
-    window_ = std::make_unique<Form1Window>(folder_.path());
+    window_ = std::make_unique<Form1Window>(portableFolders(folder_.path()));
     window_->start();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get()))

@@ -16,23 +16,8 @@ work=$4
 version=$5
 here=$(cd "$(dirname "$0")" && pwd)
 
-# Wine turns the command line to UTF-16 by the locale's character set.
-export LC_ALL=C.UTF-8
-export WINEPREFIX=$work/wine-prefix
-bash "$here/../../scripts/wine-run.sh" "$WINEPREFIX"
-# Nothing of this prefix's Wine may outlive the display it was started on.
-trap 'wineserver -k 2>/dev/null || true' EXIT
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# The game asks for "ＭＳ Ｐゴシック"; menus and message boxes fall back to "MS UI Gothic". With no
-# window manager on the display, Wine draws the window's caption and border itself. The screen
-# has 144 dpi, so the window must grow by half, being DPI-aware.
-reg=$work/wine-settings.reg
-{
-    printf '\xff\xfe'
-    printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"ＭＳ Ｐゴシック"="IPAPGothic"\r\n"MS UI Gothic"="IPAPGothic"\r\n"ＭＳ ゴシック"="IPAGothic"\r\n"MS Gothic"="IPAGothic"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Decorated"="N"\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"LogPixels"=dword:00000090\r\n' |
-        iconv -f UTF-8 -t UTF-16LE
-} >"$reg"
-timeout 60 wine regedit /S "$(winepath -w "$reg")"
+test_name=e2e.win32
+source "$here/wine_session.sh"
 
 # A program folder of its own, with a name that only Unicode paths can hold.
 game="$work/ぽにぷらむ フォルダ"
@@ -49,12 +34,6 @@ Label11=117
 Label15=121
 Command7=122
 Command8=125
-
-drive() { timeout 120 wine "$driver" "$@"; }
-fail() {
-    echo "e2e.win32: $*" >&2
-    exit 1
-}
 
 number_line() {
     if [ "$1" -lt 0 ]; then printf -- '-%d \r\n' "${1#-}"; else printf ' %d \r\n' "$1"; fi

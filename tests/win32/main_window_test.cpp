@@ -32,7 +32,7 @@ class MainWindowTest : public testing::Test {
     }
     MainWindow& open()
     {
-        window = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), nullptr, folder);
+        window = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), nullptr, portableFolders(folder));
         EXPECT_TRUE(window->open(SW_SHOWNORMAL));
         return *window;
     }

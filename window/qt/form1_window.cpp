@@ -86,7 +86,7 @@ void applyLook(QWidget& widget, Look look)
 
 } // namespace
 
-Form1Window::Form1Window(std::filesystem::path programFolder) : folder_(std::move(programFolder))
+Form1Window::Form1Window(GameFolders folders) : folders_(std::move(folders))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -276,9 +276,9 @@ void Form1Window::endNow()
     std::_Exit(0);
 }
 
-std::filesystem::path Form1Window::programFolder() const
+GameFolders Form1Window::folders() const
 {
-    return folder_;
+    return folders_;
 }
 
 void Form1Window::callForAttention()

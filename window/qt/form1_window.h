@@ -20,7 +20,7 @@ class Form1Window : public QMainWindow, public FormSurface {
     Q_OBJECT
 
   public:
-    explicit Form1Window(std::filesystem::path programFolder);
+    explicit Form1Window(GameFolders folders);
     ~Form1Window() override;
 
     // Runs the start-up handler, then shows the window with the first focus.
@@ -37,7 +37,7 @@ class Form1Window : public QMainWindow, public FormSurface {
     bool askYesNo(const std::string& question) override;
     void showMessage(const std::string& message) override;
     void endNow() override;
-    std::filesystem::path programFolder() const override;
+    GameFolders folders() const override;
     void callForAttention() override;
     std::optional<WindowPlace> windowPlace() const override;
     void moveWindow(WindowPlace place) override;
@@ -51,7 +51,7 @@ class Form1Window : public QMainWindow, public FormSurface {
     void buildMenu();
     void unload();
 
-    std::filesystem::path folder_;
+    GameFolders folders_;
     std::unique_ptr<Form1> form_;
     std::array<QWidget*, frameCount> frames_{};
     std::array<QLabel*, labelCount> labels_{};

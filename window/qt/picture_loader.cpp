@@ -1,21 +1,26 @@
 #include "picture_loader.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 QImage PictureLoader::load(const std::filesystem::path& file)
 {
-    QFile in(QFileInfo(file).filePath());
+    // Opened by the path's own bytes: Qt takes file names as text, and a folder's name need not
+    // be UTF-8 (Shift-JIS from an unpacked zip).
+    std::ifstream in(file, std::ios::binary);
     QByteArray bytes;
     QString failure;
-    if (in.open(QIODevice::ReadOnly))
-        bytes = in.readAll();
+    if (in)
+        bytes =
+            QByteArray::fromStdString({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     else
-        failure = in.errorString();
+        failure = QString::fromLocal8Bit(std::strerror(errno));
 
     const std::size_t content = qHash(bytes);
     const auto known = failed_.find(file);

@@ -1,4 +1,6 @@
 #include "main_window.h"
+#include "wide_text.h"
+#include "window/form1_controls.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -6,21 +8,44 @@
 #include <commctrl.h>
 #include <filesystem>
 #include <objbase.h>
+#include <shlobj.h>
+#include <string>
 #include <wincodec.h>
 
 namespace {
-// The folder of the program file, which holds the save file and the pictures.
-std::filesystem::path programFileFolder()
+std::string failure(const char* what, const char* call, unsigned long error)
+{
+    return std::string(what) + "が見つかりません（" + call + ": エラー " + std::to_string(error) + "）。";
+}
+
+// The folder of the program file, however it is named: the wide path, never a code page's.
+FoundFolder programFolder()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return {{}, failure("プログラムのフォルダ", "GetModuleFileNameW", GetLastError())};
         if (length < path.size()) {
             path.resize(length);
-            return std::filesystem::path(path).parent_path();
+            return {std::filesystem::path(path).parent_path(), {}};
         }
         path.resize(path.size() * 2);
     }
+}
+
+// The player's roaming application data, %APPDATA%.
+FoundFolder dataHome()
+{
+    wchar_t* path = nullptr;
+    const HRESULT found = SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path);
+    FoundFolder home;
+    if (SUCCEEDED(found))
+        home.path = path;
+    else
+        home.error = failure("データの保存先", "SHGetKnownFolderPath", static_cast<unsigned long>(found));
+    CoTaskMemFree(path);
+    return home;
 }
 } // namespace
 
@@ -36,8 +61,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         pictures = nullptr;
 
     int exitCode = 1;
-    {
-        MainWindow window(instance, pictures, programFileFolder());
+    // The pictures lie beside the program in either layout.
+    const GameFolders folders = findGameFolders(programFolder(), ".", dataHome());
+    if (!folders.error.empty()) {
+        // Never the current folder instead: that would be another program's save file.
+        MessageBoxW(nullptr, wideText(folders.error).c_str(), wideText(productName).c_str(), MB_OK);
+    } else {
+        MainWindow window(instance, pictures, folders);
         if (window.open(show)) {
             MSG message{};
             while (GetMessageW(&message, nullptr, 0, 0) > 0) {

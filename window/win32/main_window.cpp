@@ -95,8 +95,8 @@ BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
 }
 } // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, std::filesystem::path programFolder)
-    : instance_(instance), pictures_(pictures), folder_(std::move(programFolder)), form_(*this)
+MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders)
+    : instance_(instance), pictures_(pictures), folders_(std::move(folders)), form_(*this)
 {
 }
 
@@ -638,9 +638,9 @@ void MainWindow::endNow()
     ExitProcess(0);
 }
 
-std::filesystem::path MainWindow::programFolder() const
+GameFolders MainWindow::folders() const
 {
-    return folder_;
+    return folders_;
 }
 
 void MainWindow::callForAttention()

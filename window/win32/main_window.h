@@ -19,9 +19,8 @@ struct IWICImagingFactory;
 // WM_NCCREATE. Events go to the one Form1, which acts back through the surface.
 class MainWindow final : public FormSurface {
   public:
-    // Without a picture decoder the image box stays empty. The folder holds the save file and the
-    // pictures.
-    MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, std::filesystem::path programFolder);
+    // Without a picture decoder the image box stays empty.
+    MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
     ~MainWindow() override;
@@ -41,7 +40,7 @@ class MainWindow final : public FormSurface {
     bool askYesNo(const std::string& question) override;
     void showMessage(const std::string& message) override;
     void endNow() override;
-    std::filesystem::path programFolder() const override;
+    GameFolders folders() const override;
     void callForAttention() override;
     std::optional<WindowPlace> windowPlace() const override;
     void moveWindow(WindowPlace place) override;
@@ -82,7 +81,7 @@ class MainWindow final : public FormSurface {
 
     HINSTANCE instance_;
     IWICImagingFactory* pictures_;
-    std::filesystem::path folder_;
+    GameFolders folders_;
     HWND window_ = nullptr;
     HACCEL shortcuts_ = nullptr;
     int dpi_ = 96;
@@ -97,5 +96,5 @@ class MainWindow final : public FormSurface {
     HWND lastFocus_ = nullptr;
     bool timerEnabled_ = false;
     bool unloaded_ = false;
-    Form1 form_; // last: it asks for the program folder when it is built
+    Form1 form_; // last: it asks for the folders when it is built
 };

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The installed layout as a player meets it: the program installed under a prefix (with
+# DESTDIR, or the Debian package unpacked with dpkg-deb), started under Xvfb with a home and a
+# data folder of the test's own. A new pet is named and the window closed: the save file's
+# exact bytes lie in $XDG_DATA_HOME/ponipuramu, nothing is written into the installed tree, the
+# pictures come from the prefix's share/ponipuramu/kelo, and the next start brings the pet back.
+# Then the data folder is blocked by a file: nothing is lost and the file is left as it was.
+# Usage: installed.sh CLOSE_WINDOW install BUILD   (cmake --install with DESTDIR, prefix /opt/pp)
+#        installed.sh CLOSE_WINDOW deb BUILD       (cpack's .deb, lintian, dpkg-deb -x)
+set -euo pipefail
+CLOSER=$1 how=$2 build=$3
+
+if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 bash "$0" "$@"
+fi
+source "$(dirname "$0")/drive.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-installed.XXXXXX")
+trap 'kill_game; rm -rf "$work"' EXIT
+tree=$work/root
+case $how in
+install)
+    DESTDIR=$tree cmake --install "$build" --prefix /opt/pp >/dev/null
+    program=$tree/opt/pp/games/ponipuramu
+    ;;
+deb)
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/deb" >/dev/null 2>&1 || fail "cpack could not make the package"
+    deb=$(echo "$work"/deb/ponipuramu_*_amd64.deb)
+    # No error; the warnings and notes are shown.
+    lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
+    lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian found errors in $deb"
+    dpkg-deb -x "$deb" "$tree"
+    program=$tree/usr/games/ponipuramu
+    ;;
+*) fail "unknown layout $how" ;;
+esac
+[ -x "$program" ] || fail "no program at $program"
+share=$(dirname "$program")/../share
+desktop-file-validate "$share/applications/ponipuramu.desktop" || fail "the desktop file is not valid"
+appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >/dev/null ||
+    fail "the metainfo is not valid: $(appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml)"
+
+snapshot() { (cd "$tree" && find . -printf '%p %m %s\n' | sort && find . -type f -exec sha256sum {} + | sort); }
+snapshot >"$work/before"
+export HOME=$work/home XDG_DATA_HOME=$work/data
+mkdir -p "$HOME" "$work/elsewhere"
+cd "$work/elsewhere"
+save=$XDG_DATA_HOME/ponipuramu/data.brizel
+game_stderr=$work/stderr
+
+# No save file yet: the naming panel; naming saves, and so does closing.
+start_game "$program"
+[ ! -e "$XDG_DATA_HOME/ponipuramu" ] || fail "the data folder was made before the first save"
+name_pet e2e
+wait_for 100 test -f "$save" || fail "naming saved nothing in $save"
+check_new_pet "$save" e2e
+sleep 1.5 # not a check: lets a tick show a picture
+close_game
+check_new_pet "$save" e2e
+# The save file and the window's place, nothing else.
+[ "$(ls -A "$XDG_DATA_HOME/ponipuramu" | grep -vx window.place)" = data.brizel ] ||
+    fail "the data folder holds $(ls -A "$XDG_DATA_HOME/ponipuramu")"
+# D-Bus's own session files may appear in the home; nothing of the game's.
+stray=$(find "$HOME" "$work/elsewhere" -mindepth 1 -path "$HOME/.dbus" -prune -o -print)
+[ -z "$stray" ] || fail "files outside the data folder: $stray"
+! grep -F 'cannot show the picture' "$game_stderr" || fail "the installed pictures were not found"
+snapshot | cmp -s - "$work/before" || fail "the installed tree changed: $(snapshot | diff "$work/before" - || true)"
+
+# The next start continues the pet.
+cp "$save" "$work/saved"
+start_game "$program"
+caption | grep -qF '"e2e - ぽにぷらむ"' || fail "the pet did not come back: caption $(caption)"
+close_game
+[ "$(head -n 1 "$save")" = $'e2e\r' ] || fail "the second close saved $(od -c "$save")"
+
+# A file where the data folder belongs: start-up, naming and closing tell so (each box answered
+# with Return), and the file is never touched.
+rm -rf "$XDG_DATA_HOME/ponipuramu"
+printf 'not a folder\n' >"$XDG_DATA_HOME/ponipuramu"
+cp "$XDG_DATA_HOME/ponipuramu" "$work/blocker"
+"$program" 2>>"$game_stderr" &
+game=$!
+answer_box 0 # the unreadable save file at start-up
+await_main_window
+name_pet e2e
+answer_box 1 # the failed save at naming
+"$CLOSER" "$window" || fail "could not ask the window to close"
+answer_box 1 # and at closing
+wait_for 100 eval '! kill -0 "$game" 2>/dev/null' || fail "the program did not end after its window closed"
+wait "$game" || true # the failed final save may tell by the exit status
+game=
+cmp -s "$work/blocker" "$XDG_DATA_HOME/ponipuramu" || fail "the file in the data folder's place changed"
+snapshot | cmp -s - "$work/before" || fail "the installed tree changed"
+echo "installed layout ($how): saved in $save, nothing written elsewhere"

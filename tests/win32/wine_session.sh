@@ -1,0 +1,27 @@
+# Sourced by the tests that play the Windows program under Wine on a virtual display: makes the
+# Wine prefix in $work with the game's fonts, no window manager's frame and 144 dpi, and gives
+# drive (the win32_driver in $driver) and fail (which names $test_name).
+# Wine turns the command line to UTF-16 by the locale's character set.
+export LC_ALL=C.UTF-8
+export WINEPREFIX=$work/wine-prefix
+bash "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-run.sh" "$WINEPREFIX"
+# Nothing of this prefix's Wine may outlive the display it was started on.
+trap 'wineserver -k 2>/dev/null || true' EXIT
+# No menu entries of Wine's own in the home of whoever runs the tests.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# The game asks for "ＭＳ Ｐゴシック"; menus and message boxes fall back to "MS UI Gothic". With no
+# window manager on the display, Wine draws the window's caption and border itself. The screen
+# has 144 dpi, so the window must grow by half, being DPI-aware.
+reg=$work/wine-settings.reg
+{
+    printf '\xff\xfe'
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"ＭＳ Ｐゴシック"="IPAPGothic"\r\n"MS UI Gothic"="IPAPGothic"\r\n"ＭＳ ゴシック"="IPAGothic"\r\n"MS Gothic"="IPAGothic"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Decorated"="N"\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"LogPixels"=dword:00000090\r\n' |
+        iconv -f UTF-8 -t UTF-16LE
+} >"$reg"
+timeout 60 wine regedit /S "$(winepath -w "$reg")"
+
+drive() { timeout 120 wine "$driver" "$@"; }
+fail() {
+    echo "$test_name: $*" >&2
+    exit 1
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "window/game_folders.h"
+
+// Where this program lies and where the player's data home is, on Linux: the program file from
+// /proc/self/exe as bytes, the data home from XDG_DATA_HOME or ~/.local/share.
+GameFolders lookUpGameFolders();
