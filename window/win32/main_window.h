@@ -10,7 +10,6 @@
 
 #include <array>
 #include <filesystem>
-#include <set>
 
 struct IWICImagingFactory;
 
@@ -75,7 +74,6 @@ class MainWindow final : public FormSurface {
     HFONT font(FontKind kind) const;
 
     HINSTANCE instance_;
-    IWICImagingFactory* pictures_;
     std::filesystem::path folder_;
     HWND window_ = nullptr;
     HACCEL shortcuts_ = nullptr;
@@ -86,8 +84,8 @@ class MainWindow final : public FormSurface {
     HBRUSH white_ = nullptr;
     HBRUSH pink_ = nullptr;
     std::array<HFONT, 3> fonts_{};
-    Picture picture_;
-    std::set<std::filesystem::path> failedPictures_;
+    Pictures pictures_;
+    const Picture* shown_ = nullptr; // held by pictures_ until its next load
     HWND lastFocus_ = nullptr;
     bool timerEnabled_ = false;
     bool unloaded_ = false;
