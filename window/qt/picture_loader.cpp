@@ -95,11 +95,8 @@ struct QtPictures {
             reason = in.errorString().toStdString();
             return std::nullopt;
         }
-        QByteArray bytes = in.read(maxPictureBytes + 1);
-        if (bytes.size() > static_cast<qsizetype>(maxPictureBytes)) { // it grew since it was opened
-            reason = "larger than 16 MiB";
-            return std::nullopt;
-        }
+        // No more than it held when it was opened; should it have changed since, so has its stamp.
+        QByteArray bytes = in.read(static_cast<qint64>(file.stamp.bytes));
         QBuffer buffer(&bytes);
         QImageReader reader(&buffer);
         reader.setDecideFormatFromContent(true);
