@@ -1,9 +1,16 @@
 // The floor for a Qt Widgets program: one window that shows one picture, given by its path, and
 // when a text is given too, that text below it (the first text a program shows loads its fonts).
+// With "reread" after the text, a 1 s timer reads the picture from its file again and shows it,
+// as a program must that shows the file of the current name every second without a cache (a
+// QImage, since QPixmap's own loader would find the file in Qt's pixmap cache).
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -11,11 +18,18 @@ int main(int argc, char** argv)
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* picture = new QLabel;
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (argc > 1)
-        picture->setPixmap(QPixmap(QString::fromLocal8Bit(argv[1])));
+        picture->setPixmap(QPixmap(file));
     layout->addWidget(picture);
     if (argc > 2)
         layout->addWidget(new QLabel(QString::fromLocal8Bit(argv[2])));
+    QTimer reread;
+    if (argc > 3 && std::strcmp(argv[3], "reread") == 0) {
+        QObject::connect(&reread, &QTimer::timeout, picture,
+                         [picture, file] { picture->setPixmap(QPixmap::fromImage(QImage(file))); });
+        reread.start(1000);
+    }
     window.show();
     return app.exec();
 }

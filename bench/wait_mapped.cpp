@@ -1,6 +1,7 @@
 // Starts a program on the X display, prints the milliseconds until its first window is mapped
-// and, given --rss-after SECONDS, its resident memory that long after start; then ends it with
-// SIGTERM. Usage: wait_mapped [--rss-after SECONDS] PROGRAM [ARGUMENT...]
+// and, given --rss-after SECONDS, its resident memory that long after start, or given --cpu-over
+// SECONDS, the CPU time all its threads took over that many seconds after its window was mapped;
+// then ends it with SIGTERM. Usage: wait_mapped [--rss-after|--cpu-over SECONDS] PROGRAM [ARGUMENT...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <signal.h>
 #include <string>
@@ -43,18 +45,34 @@ long residentKiB(pid_t pid)
     return -1;
 }
 
+// Nanoseconds on the CPU, summed over the process's threads, as the scheduler counts them.
+long long cpuNanoseconds(pid_t pid)
+{
+    long long total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        long long onCpu = 0;
+        if (std::ifstream(task.path() / "schedstat") >> onCpu)
+            total += onCpu;
+    }
+    return total;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int first = 1;
     double rssAfter = -1;
+    double cpuOver = -1;
     if (argc > 2 && std::strcmp(argv[1], "--rss-after") == 0) {
         rssAfter = std::atof(argv[2]);
         first = 3;
+    } else if (argc > 2 && std::strcmp(argv[1], "--cpu-over") == 0) {
+        cpuOver = std::atof(argv[2]);
+        first = 3;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: wait_mapped [--rss-after SECONDS] PROGRAM [ARGUMENT...]\n");
+        std::fprintf(stderr, "usage: wait_mapped [--rss-after|--cpu-over SECONDS] PROGRAM [ARGUMENT...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -82,6 +100,11 @@ int main(int argc, char** argv)
     if (rssAfter >= 0) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(rssAfter));
         std::printf("rss_kib %ld\n", residentKiB(child));
+    }
+    if (cpuOver >= 0) {
+        const long long before = cpuNanoseconds(child);
+        std::this_thread::sleep_for(std::chrono::duration<double>(cpuOver));
+        std::printf("cpu_ms %.1f\n", (cpuNanoseconds(child) - before) / 1e6);
     }
     kill(child, SIGTERM);
     int status = 0;

@@ -18,7 +18,8 @@ class WindowSurface {
   public:
     virtual ~WindowSurface() = default;
 
-    // Image1 loads the picture from the file anew and shows it stretched to its box.
+    // Image1 shows the picture the file holds now, stretched to its box (a backend may keep it
+    // decoded while the file is unchanged).
     virtual void showPicture(const std::filesystem::path& file) = 0;
     virtual void setLabel(Label label, const std::string& text) = 0;
     virtual void setFrameVisible(Frame frame, bool visible) = 0;

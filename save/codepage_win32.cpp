@@ -1,5 +1,6 @@
 #include "codepage.h"
 #include "shift_jis_encoder.h"
+#include "wide_text.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -8,53 +9,41 @@
 
 namespace {
 constexpr UINT shiftJisCodePage = 932;
-
-// Both directions pass through UTF-16, the system's own text. An empty text converts to an
-// empty text: the API reports a zero length as a failure.
-std::optional<std::wstring> toWide(UINT codePage, std::string_view text)
-{
-    if (text.empty())
-        return std::wstring{};
-    if (text.size() > INT_MAX)
-        return std::nullopt;
-    const int size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
-    if (length == 0)
-        return std::nullopt;
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), length);
-    return wide;
 }
 
-std::optional<std::string> fromWide(UINT codePage, const std::wstring& wide)
+// Both directions pass through UTF-16, the system's own text. An empty text converts to an
+// empty text: the API reports a zero length as a failure. The flag and the default character
+// make an unmappable character fail instead of turning into "?" or a look-alike; so does a
+// byte that is not UTF-8, which the UTF-8 side turns into U+FFFD.
+std::optional<std::string> encodeShiftJis(std::string_view utf8)
 {
+    const std::wstring wide = wideText(utf8);
     if (wide.empty())
-        return std::string{};
+        return utf8.empty() ? std::optional<std::string>(std::string{}) : std::nullopt;
     const int size = static_cast<int>(wide.size());
-    // UTF-8 takes neither the flag nor the default character; for code page 932 they make an
-    // unmappable character fail instead of turning into "?" or a look-alike.
-    const bool utf8 = codePage == CP_UTF8;
-    const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
     BOOL usedDefault = FALSE;
-    BOOL* usedDefaultOut = utf8 ? nullptr : &usedDefault;
-    const int length =
-        WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, nullptr, usedDefaultOut);
+    const int length = WideCharToMultiByte(shiftJisCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr,
+                                           0, nullptr, &usedDefault);
     if (length == 0 || usedDefault)
         return std::nullopt;
     std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(codePage, flags, wide.data(), size, text.data(), length, nullptr, usedDefaultOut);
+    WideCharToMultiByte(shiftJisCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, text.data(), length,
+                        nullptr, &usedDefault);
     return text;
-}
-} // namespace
-
-std::optional<std::string> encodeShiftJis(std::string_view utf8)
-{
-    const auto wide = toWide(CP_UTF8, utf8);
-    return wide ? fromWide(shiftJisCodePage, *wide) : std::nullopt;
 }
 
 std::optional<std::string> shiftJisToUtf8(std::string_view shiftJis)
 {
-    const auto wide = toWide(shiftJisCodePage, shiftJis);
-    return wide ? fromWide(CP_UTF8, *wide) : std::nullopt;
+    if (shiftJis.empty())
+        return std::string{};
+    if (shiftJis.size() > INT_MAX)
+        return std::nullopt;
+    const int size = static_cast<int>(shiftJis.size());
+    const int length =
+        MultiByteToWideChar(shiftJisCodePage, MB_ERR_INVALID_CHARS, shiftJis.data(), size, nullptr, 0);
+    if (length == 0)
+        return std::nullopt;
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(shiftJisCodePage, MB_ERR_INVALID_CHARS, shiftJis.data(), size, wide.data(), length);
+    return utf8Text(wide);
 }

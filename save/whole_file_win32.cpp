@@ -1,4 +1,5 @@
 #include "whole_file.h"
+#include "wide_text.h"
 
 #include "temporary_file.h"
 
@@ -21,9 +22,7 @@ std::string systemReason(DWORD error)
     LocalFree(text);
     while (!reason.empty() && (reason.back() == L'\r' || reason.back() == L'\n' || reason.back() == L' '))
         reason.pop_back();
-    // The path class converts UTF-16 to UTF-8 without a code page of its own.
-    std::u8string utf8 = std::filesystem::path(reason).u8string();
-    return std::string(utf8.begin(), utf8.end());
+    return utf8Text(reason);
 }
 
 struct Handle {

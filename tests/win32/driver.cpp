@@ -17,7 +17,8 @@
 //   client                      prints the size of the window's client area: width height
 //   rect                        prints the window's place on the screen: left top width height
 //   close                       asks the window to close and waits until it is gone
-#include "window/win32/wide_text.h"
+#include "save/wide_text.h"
+#include "window/win32/controls.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -31,7 +32,6 @@
 #include <vector>
 
 namespace {
-constexpr const wchar_t* formClass = L"PonipuramuForm1";
 constexpr const wchar_t* dialogClass = L"#32770";
 constexpr auto timeout = std::chrono::seconds(60);
 constexpr auto pollInterval = std::chrono::milliseconds(50);

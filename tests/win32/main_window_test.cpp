@@ -1,6 +1,6 @@
 #include "fakes/temp_folder.h"
 #include "window/win32/main_window.h"
-#include "window/win32/wide_text.h"
+#include "save/wide_text.h"
 
 #include <gtest/gtest.h>
 

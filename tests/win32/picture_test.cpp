@@ -6,6 +6,7 @@
 #include <objbase.h>
 #include <wincodec.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -101,31 +102,103 @@ class PictureTest : public testing::Test {
     const std::filesystem::path folder = temp.path();
 };
 
+constexpr PixelSize box{20, 20};
+
 TEST_F(PictureTest, PngNamedKeloIsStretchedToTheBoxWithItsTransparencyShowingThePanel)
 {
-    Picture picture;
-    ASSERT_TRUE(picture.load(*factory, writePng()));
-    EXPECT_EQ(drawnCorners(picture),
+    Pictures pictures(factory);
+    const Picture* picture = pictures.load(writePng(), box);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(drawnCorners(*picture),
               (std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), panel}));
 }
 
 TEST_F(PictureTest, BmpIsRecognisedByItsContentToo)
 {
-    Picture picture;
-    ASSERT_TRUE(picture.load(*factory, writeBmp()));
-    EXPECT_EQ(drawnCorners(picture),
+    Pictures pictures(factory);
+    const Picture* picture = pictures.load(writeBmp(), box);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(drawnCorners(*picture),
               (std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 0)}));
 }
 
 TEST_F(PictureTest, MissingOrUnreadableFileLeavesTheBoxEmpty)
 {
-    Picture picture;
-    ASSERT_TRUE(picture.load(*factory, writePng()));
+    Pictures pictures(factory);
+    ASSERT_NE(pictures.load(writePng(), box), nullptr);
     std::ofstream(folder / "end.kelo") << "not a picture";
-    for (const char* name : {"end.kelo", "mf999.kelo"}) {
-        EXPECT_FALSE(picture.load(*factory, folder / name)) << name;
-        EXPECT_EQ(drawnCorners(picture), (std::vector<COLORREF>(4, panel))) << name;
-    }
+    for (const char* name : {"end.kelo", "mf999.kelo"})
+        EXPECT_EQ(pictures.load(folder / name, box), nullptr) << name;
+}
+
+TEST_F(PictureTest, AFileReplacedOnDiskShowsAtTheNextLoad)
+{
+    Pictures pictures(factory);
+    const auto file = writePng();
+    ASSERT_NE(pictures.load(file, box), nullptr);
+    std::filesystem::rename(writeBmp(), file); // another size
+    const Picture* picture = pictures.load(file, box);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(drawnCorners(*picture)[3], RGB(0, 0, 0));
+
+    // The same size with a newer time: the bottom-right pixel turned white.
+    const auto time = std::filesystem::last_write_time(file);
+    std::fstream bmp(file, std::ios::in | std::ios::out | std::ios::binary);
+    bmp.seekp(57);
+    bmp.write("\xff\xff\xff", 3);
+    bmp.close();
+    std::filesystem::last_write_time(file, time + std::chrono::seconds(1));
+    picture = pictures.load(file, box);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(drawnCorners(*picture)[3], RGB(255, 255, 255));
+}
+
+// The file's time of last change, read or set to the system's own precision.
+FILETIME writeTime(const std::filesystem::path& file, const FILETIME* newTime = nullptr)
+{
+    HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FILETIME time{};
+    EXPECT_TRUE(newTime ? SetFileTime(handle, nullptr, nullptr, newTime)
+                        : GetFileTime(handle, nullptr, nullptr, &time));
+    CloseHandle(handle);
+    return time;
+}
+
+// A file whose size and time are unchanged is not decoded again: its picture is the one kept.
+TEST_F(PictureTest, AnUnchangedFileIsNotDecodedAgain)
+{
+    Pictures pictures(factory);
+    const auto file = writeBmp();
+    ASSERT_NE(pictures.load(file, box), nullptr);
+    const FILETIME time = writeTime(file);
+    std::fstream bmp(file, std::ios::in | std::ios::out | std::ios::binary);
+    bmp.seekp(57);
+    bmp.write("\xff\xff\xff", 3);
+    bmp.close();
+    writeTime(file, &time);
+    const Picture* picture = pictures.load(file, box);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(drawnCorners(*picture)[3], RGB(0, 0, 0));
+}
+
+TEST_F(PictureTest, AFileBeyondTheBoundsOrNoFileAtAllIsRefused)
+{
+    Pictures pictures(factory);
+    // A header that declares 5000 pixels across.
+    const auto wide = writeBmp();
+    std::fstream bmp(wide, std::ios::in | std::ios::out | std::ios::binary);
+    bmp.seekp(18);
+    bmp.write("\x88\x13\0\0", 4);
+    bmp.close();
+    EXPECT_EQ(pictures.load(wide, box), nullptr);
+
+    const auto large = writePng();
+    std::filesystem::resize_file(large, 16 * 1024 * 1024 + 1);
+    EXPECT_EQ(pictures.load(large, box), nullptr);
+
+    std::filesystem::create_directory(folder / "end.kelo");
+    EXPECT_EQ(pictures.load(folder / "end.kelo", box), nullptr);
 }
 
 } // namespace

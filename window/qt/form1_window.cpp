@@ -215,11 +215,12 @@ void Form1Window::start()
 
 void Form1Window::showPicture(const std::filesystem::path& file)
 {
-    const QImage picture = pictures_.load(file);
-    if (picture.isNull())
-        image1_->clear();
+    const qreal ratio = image1_->devicePixelRatio();
+    const QSize box = image1_->contentsRect().size() * ratio; // as the label scales its pixmap
+    if (const QPixmap* picture = pictures_.load(file, {box.width(), box.height()}, ratio))
+        image1_->setPixmap(*picture);
     else
-        image1_->setPixmap(QPixmap::fromImage(picture));
+        image1_->clear();
     image1_->setAccessibleName(QString::fromStdString(pictureDescription(file, form_->pet())));
 }
 

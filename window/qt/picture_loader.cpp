@@ -1,43 +1,128 @@
 #include "picture_loader.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
-#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
-QImage PictureLoader::load(const std::filesystem::path& file)
+namespace {
+
+// A picture file opened for reading, closed when it goes out of scope.
+class OpenFile {
+  public:
+    OpenFile() = default;
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    OpenFile(OpenFile&& other) noexcept
+        : stamp(other.stamp), descriptor_(std::exchange(other.descriptor_, -1))
+    {
+    }
+    OpenFile& operator=(OpenFile&&) = delete;
+    ~OpenFile()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    explicit operator bool() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+
+    FileStamp stamp;
+
+  private:
+    int descriptor_ = -1;
+};
+
+// Why a file of this kind and size is no picture; empty for a regular file within the bound.
+std::string refusal(const struct stat& info)
 {
-    // Opened by the path's own bytes: Qt takes file names as text, and a folder's name need not
-    // be UTF-8 (Shift-JIS from an unpacked zip).
-    std::ifstream in(file, std::ios::binary);
-    QByteArray bytes;
-    QString failure;
-    if (in)
-        bytes =
-            QByteArray::fromStdString({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-    else
-        failure = QString::fromLocal8Bit(std::strerror(errno));
+    if (!S_ISREG(info.st_mode))
+        return "not a regular file";
+    if (static_cast<std::uint64_t>(info.st_size) > maxPictureBytes)
+        return "larger than 16 MiB";
+    return {};
+}
 
-    const std::size_t content = qHash(bytes);
-    const auto known = failed_.find(file);
-    if (failure.isEmpty() && known != failed_.end() && known->second == content)
+std::string oversize(QSize size)
+{
+    if (size.width() <= maxPictureSide && size.height() <= maxPictureSide)
         return {};
+    return std::to_string(size.width()) + " by " + std::to_string(size.height()) + " pixels, more than " +
+           std::to_string(maxPictureSide) + " a side";
+}
 
-    QImage image;
-    if (failure.isEmpty()) {
+struct QtPictures {
+    qreal devicePixelRatio;
+
+    OpenFile open(const std::filesystem::path& file, std::string& reason)
+    {
+        // The type is checked before opening, since opening a device may itself act; O_NONBLOCK
+        // keeps a FIFO put in the file's place since then from holding the window.
+        struct stat info {};
+        if (::stat(file.c_str(), &info) != 0) {
+            reason = std::strerror(errno);
+            return {};
+        }
+        if (reason = refusal(info); !reason.empty())
+            return {};
+        OpenFile opened(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!opened) {
+            reason = std::strerror(errno);
+            return {};
+        }
+        if (::fstat(opened.descriptor(), &info) != 0) {
+            reason = std::strerror(errno);
+            return {};
+        }
+        if (reason = refusal(info); !reason.empty())
+            return {};
+        opened.stamp = {static_cast<std::uint64_t>(info.st_size),
+                        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+                            info.st_mtim.tv_nsec};
+        return opened;
+    }
+
+    std::optional<QPixmap> decode(OpenFile& file, PixelSize box, std::string& reason)
+    {
+        QFile in;
+        if (!in.open(file.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+            reason = in.errorString().toStdString();
+            return std::nullopt;
+        }
+        // No more than it held when it was opened; should it have changed since, so has its stamp.
+        QByteArray bytes = in.read(static_cast<qint64>(file.stamp.bytes));
         QBuffer buffer(&bytes);
         QImageReader reader(&buffer);
         reader.setDecideFormatFromContent(true);
-        image = reader.read();
-        if (image.isNull())
-            failure = reader.errorString();
+        // The size its header declares is checked before any pixel is decoded.
+        if (reason = oversize(reader.size()); !reason.empty())
+            return std::nullopt;
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            reason = reader.errorString().toStdString();
+            return std::nullopt;
+        }
+        if (reason = oversize(image.size()); !reason.empty())
+            return std::nullopt;
+        QPixmap picture = QPixmap::fromImage(
+            image.scaled(box.width, box.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        picture.setDevicePixelRatio(devicePixelRatio);
+        return picture;
     }
-    if (image.isNull() && failed_.insert_or_assign(file, content).second)
-        std::cerr << "ponipuramu: cannot show the picture " << file.string() << ": " << failure.toStdString()
-                  << std::endl;
-    return image;
+
+    void warn(const std::string& line) { std::cerr << line << std::endl; }
+};
+
+} // namespace
+
+const QPixmap* PictureLoader::load(const std::filesystem::path& file, PixelSize box, qreal devicePixelRatio)
+{
+    QtPictures pictures{devicePixelRatio};
+    return cache_.picture(pictures, file, box);
 }

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <QImage>
+#include "window/picture_cache.h"
 
-#include <cstddef>
+#include <QPixmap>
+
 #include <filesystem>
-#include <map>
 
-// Reads Image1's pictures. Every call reads the file anew and recognises the format by the
-// file's content, since ".kelo" names none. A picture that cannot be read gives a null image
-// and one warning on standard error the first time its path fails, as the tick asks for it
-// every second.
+// Reads Image1's pictures: a regular file opened without blocking, its format recognised by its
+// content (".kelo" names none), decoded only when the file is new or changed and kept scaled to
+// the box in device pixels, so it stays sharp at any scale and paints without scaling.
 class PictureLoader {
   public:
-    QImage load(const std::filesystem::path& file);
+    // The picture for a box of the given size in device pixels, drawn at the given ratio of
+    // device pixels to the window's; null for an empty box.
+    const QPixmap* load(const std::filesystem::path& file, PixelSize box, qreal devicePixelRatio);
 
   private:
-    // For each path that failed, a hash of the content that failed to decode. The image
-    // libraries write their own complaint on every decode of a bad file, so the same bad
-    // content is not decoded again; changed content is.
-    std::map<std::filesystem::path, std::size_t> failed_;
+    PictureCache<QPixmap> cache_;
 };

@@ -10,6 +10,8 @@
 constexpr int firstControlId = 100;
 constexpr int firstMenuId = 200;
 constexpr int helpMenuId = 299;
+// The main window's class, by which the tests' driver finds the running game.
+constexpr const wchar_t* formClass = L"PonipuramuForm1";
 
 int controlId(const ControlSpec& control);
 const ControlSpec* findControl(int id);

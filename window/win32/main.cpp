@@ -1,5 +1,5 @@
 #include "main_window.h"
-#include "wide_text.h"
+#include "save/wide_text.h"
 #include "window/form1_controls.h"
 
 #define WIN32_LEAN_AND_MEAN

@@ -1,6 +1,6 @@
 #include "main_window.h"
 
-#include "wide_text.h"
+#include "save/wide_text.h"
 #include "window/picture_description.h"
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include <vector>
 
 namespace {
-constexpr const wchar_t* formClass = L"PonipuramuForm1";
 constexpr const wchar_t* panelClass = L"PonipuramuPanel";
 constexpr UINT_PTR timer1 = 1;
 constexpr UINT timer1Interval = 1000;
@@ -96,7 +95,7 @@ BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
 } // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders)
-    : instance_(instance), pictures_(pictures), folders_(std::move(folders)), form_(*this)
+    : instance_(instance), folders_(std::move(folders)), pictures_(pictures), form_(*this)
 {
 }
 
@@ -499,7 +498,8 @@ void MainWindow::drawPinkButton(const DRAWITEMSTRUCT& item) const
 void MainWindow::drawImage(const DRAWITEMSTRUCT& item) const
 {
     FillRect(item.hDC, &item.rcItem, panelBrushes_[frameIndex(Frame::Frame1)]);
-    picture_.draw(item.hDC, item.rcItem);
+    if (shown_)
+        shown_->draw(item.hDC, item.rcItem);
 }
 
 void MainWindow::unloadOnce()
@@ -579,15 +579,12 @@ HFONT MainWindow::font(FontKind kind) const
 
 void MainWindow::showPicture(const std::filesystem::path& file)
 {
-    if (!pictures_ || !picture_.load(*pictures_, file)) {
-        // Once for each picture that fails, for a developer with a debugger; the player sees an
-        // empty box.
-        if (failedPictures_.insert(file).second)
-            OutputDebugStringW((L"ponipuramu: cannot show the picture " + file.wstring() + L"\n").c_str());
-    }
-    HWND image = control(controlId("Image1"));
-    SetWindowTextW(image, wideText(pictureDescription(file, form_.pet())).c_str());
-    InvalidateRect(image, nullptr, FALSE);
+    HWND image1 = control(controlId("Image1"));
+    RECT box;
+    GetClientRect(image1, &box);
+    shown_ = pictures_.load(file, {box.right - box.left, box.bottom - box.top});
+    SetWindowTextW(image1, wideText(pictureDescription(file, form_.pet())).c_str());
+    InvalidateRect(image1, nullptr, FALSE);
 }
 
 void MainWindow::setLabel(Label label, const std::string& text)

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <filesystem>
-#include <set>
 
 struct IWICImagingFactory;
 
@@ -80,7 +79,6 @@ class MainWindow final : public FormSurface {
     HFONT font(FontKind kind) const;
 
     HINSTANCE instance_;
-    IWICImagingFactory* pictures_;
     GameFolders folders_;
     HWND window_ = nullptr;
     HACCEL shortcuts_ = nullptr;
@@ -91,8 +89,8 @@ class MainWindow final : public FormSurface {
     HBRUSH white_ = nullptr;
     HBRUSH pink_ = nullptr;
     std::array<HFONT, fontKindCount> fonts_{};
-    Picture picture_;
-    std::set<std::filesystem::path> failedPictures_;
+    Pictures pictures_;
+    const Picture* shown_ = nullptr; // held by pictures_ until its next load
     HWND lastFocus_ = nullptr;
     bool timerEnabled_ = false;
     bool unloaded_ = false;

@@ -1,6 +1,12 @@
 #include "picture.h"
 
+#include "save/wide_text.h"
+
 #include <wincodec.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
 
 namespace {
 // Releases a COM interface when it goes out of scope.
@@ -17,56 +23,157 @@ template <class T> struct ComRef {
     T** out() { return &p; }
     T* operator->() const { return p; }
 };
+
+// A picture file opened for reading, closed when it goes out of scope.
+class OpenFile {
+  public:
+    OpenFile() = default;
+    explicit OpenFile(HANDLE handle) : handle_(handle) {}
+    OpenFile(OpenFile&& other) noexcept
+        : stamp(other.stamp), handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE))
+    {
+    }
+    OpenFile& operator=(OpenFile&&) = delete;
+    ~OpenFile()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            CloseHandle(handle_);
+    }
+    explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE handle() const { return handle_; }
+
+    FileStamp stamp;
+
+  private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+std::string failure(const char* what, unsigned long code)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%s 0x%08lx", what, code);
+    return text;
+}
+
+struct WicPictures {
+    IWICImagingFactory* factory;
+
+    OpenFile open(const std::filesystem::path& file, std::string& reason)
+    {
+        OpenFile opened(CreateFileW(file.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!opened) {
+            reason = failure("Windows error", GetLastError());
+            return {};
+        }
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (GetFileType(opened.handle()) != FILE_TYPE_DISK ||
+            !GetFileInformationByHandle(opened.handle(), &info) ||
+            (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            reason = "not a regular file";
+            return {};
+        }
+        const std::uint64_t bytes = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+        if (bytes > maxPictureBytes) {
+            reason = "larger than 16 MiB";
+            return {};
+        }
+        const std::uint64_t modified =
+            (std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) | info.ftLastWriteTime.dwLowDateTime;
+        opened.stamp = {bytes, static_cast<std::int64_t>(modified)};
+        return opened;
+    }
+
+    std::optional<Picture> decode(OpenFile& file, PixelSize box, std::string& reason)
+    {
+        if (!factory) {
+            reason = "no picture decoder";
+            return std::nullopt;
+        }
+        ComRef<IWICBitmapDecoder> decoder;
+        ComRef<IWICBitmapFrameDecode> frame;
+        ComRef<IWICBitmapSource> pixels;
+        ComRef<IWICBitmapScaler> scaler;
+        UINT width = 0;
+        UINT height = 0;
+        HRESULT result =
+            factory->CreateDecoderFromFileHandle(reinterpret_cast<ULONG_PTR>(file.handle()), nullptr,
+                                                 WICDecodeMetadataCacheOnDemand, decoder.out());
+        if (SUCCEEDED(result))
+            result = decoder->GetFrame(0, frame.out());
+        // The size its header declares is checked before any pixel is decoded.
+        if (SUCCEEDED(result))
+            result = frame->GetSize(&width, &height);
+        if (FAILED(result)) {
+            reason = failure("Windows Imaging Component error", static_cast<unsigned long>(result));
+            return std::nullopt;
+        }
+        if (width == 0 || height == 0 || width > maxPictureSide || height > maxPictureSide) {
+            reason = std::to_string(width) + " by " + std::to_string(height) + " pixels, not 1 to " +
+                     std::to_string(maxPictureSide) + " a side";
+            return std::nullopt;
+        }
+        // Enlarged, the picture keeps its hard pixels; made smaller, each pixel is an average.
+        const bool smaller = static_cast<UINT>(box.width) < width || static_cast<UINT>(box.height) < height;
+        result = WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.p, pixels.out());
+        if (SUCCEEDED(result))
+            result = factory->CreateBitmapScaler(scaler.out());
+        if (SUCCEEDED(result))
+            result = scaler->Initialize(pixels.p, static_cast<UINT>(box.width), static_cast<UINT>(box.height),
+                                        smaller ? WICBitmapInterpolationModeFant
+                                                : WICBitmapInterpolationModeNearestNeighbor);
+        if (FAILED(result)) {
+            reason = failure("Windows Imaging Component error", static_cast<unsigned long>(result));
+            return std::nullopt;
+        }
+
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = box.width;
+        info.bmiHeader.biHeight = -box.height; // top-down, as WIC hands the rows
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        Picture picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), box.width,
+                        box.height);
+        if (!bits) {
+            reason = failure("Windows error", GetLastError());
+            return std::nullopt;
+        }
+        const UINT stride = static_cast<UINT>(box.width) * 4;
+        result = scaler->CopyPixels(nullptr, stride, stride * static_cast<UINT>(box.height),
+                                    static_cast<BYTE*>(bits));
+        if (FAILED(result)) {
+            reason = failure("Windows Imaging Component error", static_cast<unsigned long>(result));
+            return std::nullopt;
+        }
+        return picture;
+    }
+
+    // For a developer with a debugger; the player sees an empty box.
+    void warn(const std::string& line) { OutputDebugStringW(wideText(line + "\n").c_str()); }
+};
 } // namespace
+
+Picture::Picture(Picture&& other) noexcept
+    : bitmap_(std::exchange(other.bitmap_, nullptr)), width_(other.width_), height_(other.height_)
+{
+}
+
+Picture& Picture::operator=(Picture&& other) noexcept
+{
+    std::swap(bitmap_, other.bitmap_);
+    std::swap(width_, other.width_);
+    std::swap(height_, other.height_);
+    return *this;
+}
 
 Picture::~Picture()
 {
-    clear();
-}
-
-void Picture::clear()
-{
     if (bitmap_)
         DeleteObject(bitmap_);
-    bitmap_ = nullptr;
-    width_ = height_ = 0;
-}
-
-bool Picture::load(IWICImagingFactory& factory, const std::filesystem::path& file)
-{
-    clear();
-    ComRef<IWICBitmapDecoder> decoder;
-    ComRef<IWICBitmapFrameDecode> frame;
-    ComRef<IWICBitmapSource> pixels;
-    UINT width = 0;
-    UINT height = 0;
-    if (FAILED(factory.CreateDecoderFromFilename(file.c_str(), nullptr, GENERIC_READ,
-                                                 WICDecodeMetadataCacheOnDemand, decoder.out())) ||
-        FAILED(decoder->GetFrame(0, frame.out())) ||
-        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.p, pixels.out())) ||
-        FAILED(pixels->GetSize(&width, &height)) || width == 0 || height == 0)
-        return false;
-
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = static_cast<LONG>(width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(height); // top-down, as WIC hands the rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap)
-        return false;
-    const UINT stride = width * 4;
-    if (FAILED(pixels->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)))) {
-        DeleteObject(bitmap);
-        return false;
-    }
-    bitmap_ = bitmap;
-    width_ = static_cast<int>(width);
-    height_ = static_cast<int>(height);
-    return true;
 }
 
 void Picture::draw(HDC dc, const RECT& box) const
@@ -80,4 +187,10 @@ void Picture::draw(HDC dc, const RECT& box) const
                height_, blend);
     SelectObject(source, old);
     DeleteDC(source);
+}
+
+const Picture* Pictures::load(const std::filesystem::path& file, PixelSize box)
+{
+    WicPictures pictures{factory_};
+    return cache_.picture(pictures, file, box);
 }

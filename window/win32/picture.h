@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/picture_cache.h"
+
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -7,24 +9,36 @@
 
 struct IWICImagingFactory;
 
-// A picture decoded by the Windows Imaging Component into a 32-bit premultiplied DIB, so it can
-// be stretched with its transparency over the panel. Whatever the file's name, its content says
-// which format it is.
+// A picture decoded by the Windows Imaging Component and scaled to Image1's box, as a 32-bit
+// premultiplied DIB, so it is drawn with its transparency over the panel.
 class Picture {
   public:
     Picture() = default;
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
+    Picture(HBITMAP bitmap, int width, int height) : bitmap_(bitmap), width_(width), height_(height) {}
+    Picture(Picture&& other) noexcept;
+    Picture& operator=(Picture&& other) noexcept;
     ~Picture();
 
-    // False, leaving the picture empty, when the file is missing or not a picture.
-    bool load(IWICImagingFactory& factory, const std::filesystem::path& file);
-    void clear();
-    // Stretched to fill the rectangle; nothing when empty.
+    // Fills the rectangle: without scaling when it has the size the picture was scaled to.
     void draw(HDC dc, const RECT& box) const;
 
   private:
     HBITMAP bitmap_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+};
+
+// Image1's pictures: a regular file, its format recognised by its content (".kelo" names none),
+// decoded only when it is new or changed and kept scaled to the box.
+class Pictures {
+  public:
+    // Without a decoder every picture is refused.
+    explicit Pictures(IWICImagingFactory* factory) : factory_(factory) {}
+
+    // The picture for a box of the given size in pixels; null for an empty box.
+    const Picture* load(const std::filesystem::path& file, PixelSize box);
+
+  private:
+    IWICImagingFactory* factory_;
+    PictureCache<Picture> cache_;
 };

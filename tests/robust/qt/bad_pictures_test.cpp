@@ -8,8 +8,10 @@
 #include <QTest>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -61,9 +63,52 @@ class BadPicturesTest : public QObject {
     {
         QFETCH(QByteArray, bytes);
         Game game(petFile("momo")); // age 4, shape 1: frames mf410 and mf411
-        const std::filesystem::path kelo = game.folder().path() / "kelo";
-        std::ofstream(kelo / "mf410.kelo", std::ios::binary) << pngOf(Qt::red).toStdString();
-        std::ofstream(kelo / "mf411.kelo", std::ios::binary) << bytes.toStdString();
+        std::ofstream(frame(game, "mf411.kelo"), std::ios::binary) << bytes.toStdString();
+        showsTheBadFrameEmptyWithOneWarning(game);
+    }
+
+    // Files that are no pictures at all must never hold the window: a FIFO would block an
+    // ordinary open for ever, and /dev/zero would be read without end.
+    void aFileThatIsNoPictureIsRefusedWithoutBeingRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to /dev/zero") << "zero";
+        QTest::newRow("more than 16 MiB") << "large";
+        QTest::newRow("more than 4096 pixels a side") << "wide";
+    }
+
+    void aFileThatIsNoPictureIsRefusedWithoutBeingRead()
+    {
+        QFETCH(QString, kind);
+        Game game(petFile("momo"));
+        const std::filesystem::path file = frame(game, "mf411.kelo");
+        if (kind == "fifo") {
+            QCOMPARE(mkfifo(file.c_str(), 0600), 0);
+        } else if (kind == "zero") {
+            std::filesystem::create_symlink("/dev/zero", file);
+        } else if (kind == "large") {
+            // A valid picture at its start, then 16 MiB of nothing (a sparse file).
+            std::ofstream(file, std::ios::binary) << pngOf(Qt::blue).toStdString();
+            std::filesystem::resize_file(file, 16 * 1024 * 1024 + 1);
+        } else {
+            QImage picture(5000, 10, QImage::Format_Mono);
+            picture.fill(0);
+            QVERIFY(picture.save(QString::fromStdString(file.string()), "PNG"));
+        }
+        showsTheBadFrameEmptyWithOneWarning(game);
+    }
+
+  private:
+    static std::filesystem::path frame(const Game& game, const char* name)
+    {
+        return game.folder().path() / "kelo" / name;
+    }
+
+    // mf410 is a good picture and mf411 the bad one; six ticks show both in turn.
+    static void showsTheBadFrameEmptyWithOneWarning(Game& game)
+    {
+        std::ofstream(frame(game, "mf410.kelo"), std::ios::binary) << pngOf(Qt::red).toStdString();
         const int ticksBefore = game.pet().AgeTicks;
         const long peakBefore = peakResidentKiB();
 
@@ -87,7 +132,7 @@ class BadPicturesTest : public QObject {
         const QStringList lines = errors.lines();
         const QStringList ours = lines.filter("ponipuramu: ");
         QCOMPARE(ours.size(), 1);
-        QVERIFY2(ours[0].contains(QString::fromStdString((kelo / "mf411.kelo").string())),
+        QVERIFY2(ours[0].contains(QString::fromStdString(frame(game, "mf411.kelo").string())),
                  qPrintable(ours[0]));
         // The libraries may add a line of their own when the file is first read, but a bad frame
         // met every second must not write to the log every second.
