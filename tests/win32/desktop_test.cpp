@@ -64,7 +64,7 @@ class DesktopTest : public testing::Test {
     void write(const char* name, const std::string& bytes) const { temp.write(name, bytes); }
     HWND open()
     {
-        window = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), nullptr, temp.path());
+        window = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), nullptr, portableFolders(temp.path()));
         EXPECT_TRUE(window->open(SW_SHOWNORMAL));
         return window->handle();
     }
