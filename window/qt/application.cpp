@@ -1,10 +1,20 @@
 #include "application.h"
 
+#include "window/form1_controls.h"
+
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 
 void prepareApplication()
 {
     QApplication::setStyle("Fusion");
     QApplication::setWindowIcon(QIcon(":/ponipuramu/icon.png"));
+}
+
+void showMessageBox(const QString& text, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::NoIcon, productName, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
