@@ -17,6 +17,9 @@
 //   client                      prints the size of the window's client area: width height
 //   rect                        prints the window's place on the screen: left top width height
 //   close                       asks the window to close and waits until it is gone
+//   minimize                    minimises the window and waits until it is
+//   state                       prints "minimized" or "restored", then "foreground" or "background"
+//   windows                     prints how many game windows are shown
 #include "window/win32/wide_text.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -292,6 +295,20 @@ int wmain(int argc, wchar_t** argv)
             GetWindowRect(requireForm(), &box);
             print(std::to_wstring(box.left) + L" " + std::to_wstring(box.top) + L" " +
                   std::to_wstring(box.right - box.left) + L" " + std::to_wstring(box.bottom - box.top));
+        } else if (step == "minimize") {
+            HWND window = requireForm();
+            ShowWindow(window, SW_MINIMIZE);
+            waitFor([&] { return IsIconic(window) != FALSE; }, "the window to be minimised");
+        } else if (step == "state") {
+            HWND window = requireForm();
+            print(std::wstring(IsIconic(window) ? L"minimized" : L"restored") +
+                  (GetForegroundWindow() == window ? L" foreground" : L" background"));
+        } else if (step == "windows") {
+            int count = 0;
+            for (HWND window = FindWindowExW(nullptr, nullptr, formClass, nullptr); window;
+                 window = FindWindowExW(nullptr, window, formClass, nullptr))
+                count += IsWindowVisible(window) ? 1 : 0;
+            print(std::to_wstring(count));
         } else if (step == "close") {
             HWND window = requireForm();
             PostMessageW(window, WM_CLOSE, 0, 0);

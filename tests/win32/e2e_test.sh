@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the Windows program under Wine on a virtual display as a user would: shortcuts, a care
 # button, the load question answered No and Yes, the status panel, closing the window, the
-# version message, naming a new pet, the exit item and an unreadable save file.
+# version message, naming a new pet, the exit item, an unreadable save file, and one running copy
+# for the folder.
 # After each step it checks the save file's bytes. Screenshots stay in the work folder.
 # Usage: e2e_test.sh PROGRAM DRIVER KELO WORK VERSION
 set -euo pipefail
@@ -208,4 +209,25 @@ cmp "$work/broken.brizel" "$save.broken" || fail "the unreadable file was not ke
 drive close
 await_exit
 check_save "" 0 0 0 0 0 2 0
+
+# One running copy for the folder: a second start restores the minimised window of the running
+# copy and brings it to the front, opens no window of its own and leaves the save file alone.
+write_save "$save" "ぽち" 3 0 1 5 0 7 0 4 0 2 0
+cp "$save" "$work/one-copy.brizel"
+start_game
+drive wait-label $Label1 minimize
+[[ "$(drive state | tr -d '\r')" == minimized* ]] || fail "the window did not minimise"
+second=0
+timeout 60 wine "$game/ponipuramu.exe" || second=$?
+[ $second -eq 0 ] || fail "the second start ended with code $second"
+[ "$(drive state | tr -d '\r')" = "restored foreground" ] || fail "after a second start the window is $(drive state)"
+[ "$(drive windows | tr -d '\r')" = 1 ] || fail "$(drive windows) game windows after a second start"
+cmp "$work/one-copy.brizel" "$save" || fail "the second start changed the save file"
+# A copy killed outright holds nothing: the next start opens its window on the saved pet.
+kill -KILL "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+start_game
+[ "$(drive caption | tr -d '\r')" = "ぽち - ぽにぷらむ" ] || fail "caption after a killed copy"
+drive close
+await_exit
 echo "e2e.win32: passed"

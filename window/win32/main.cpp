@@ -1,4 +1,7 @@
 #include "main_window.h"
+#include "single_instance.h"
+#include "wide_text.h"
+#include "window/already_running.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -24,12 +27,22 @@ std::filesystem::path programFileFolder()
 }
 } // namespace
 
-// The program's entry: the window, the picture decoder and the message loop.
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+// The program's entry: one running copy for the save folder, the window, the picture decoder and
+// the message loop.
+int WINAPI wWinMain(HINSTANCE module, HINSTANCE, PWSTR, int show)
 {
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&common);
+    const std::filesystem::path folder = programFileFolder();
+    // Before the window: a second copy must not read the save file, let alone write it.
+    const SingleInstance instance(folder);
+    if (!instance.isFirst()) {
+        if (!instance.raiseRunningCopy())
+            MessageBoxW(nullptr, wideText(alreadyRunningMessage(folder)).c_str(),
+                        wideText(productName).c_str(), MB_OK);
+        return 0;
+    }
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IWICImagingFactory* pictures = nullptr;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IWICImagingFactory, reinterpret_cast<void**>(&pictures))))
@@ -37,8 +50,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 
     int exitCode = 1;
     {
-        MainWindow window(instance, pictures, programFileFolder());
+        MainWindow window(module, pictures, folder);
         if (window.open(show)) {
+            instance.markWindow(window.handle());
             MSG message{};
             while (GetMessageW(&message, nullptr, 0, 0) > 0) {
                 if (window.preTranslate(message))
