@@ -20,6 +20,9 @@
 //   minimize                    minimises the window and waits until it is
 //   state                       prints "minimized" or "restored", then "foreground" or "background"
 //   windows                     prints how many game windows are shown
+//   hold-folder PATH            holds the save folder as a running copy does, but with no window,
+//                               prints "held" and waits to be killed
+#include "window/win32/single_instance.h"
 #include "window/win32/wide_text.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -309,6 +312,12 @@ int wmain(int argc, wchar_t** argv)
                  window = FindWindowExW(nullptr, window, formClass, nullptr))
                 count += IsWindowVisible(window) ? 1 : 0;
             print(std::to_wstring(count));
+        } else if (step == "hold-folder") {
+            const SingleInstance holder(next(index, argc, argv));
+            if (!holder.isFirst())
+                fail("the folder is held already");
+            print(L"held");
+            Sleep(INFINITE);
         } else if (step == "close") {
             HWND window = requireForm();
             PostMessageW(window, WM_CLOSE, 0, 0);

@@ -230,4 +230,24 @@ start_game
 [ "$(drive caption | tr -d '\r')" = "ぽち - ぽにぷらむ" ] || fail "caption after a killed copy"
 drive close
 await_exit
+# When the running copy's window cannot be found, the second start says that the game is running.
+rm -f "$work/held"
+wine "$driver" hold-folder "$(winepath -w "$game")" >"$work/held" &
+holder=$!
+deadline=$((SECONDS + 60))
+until grep -qs held "$work/held"; do
+    [ $SECONDS -lt $deadline ] || fail "the folder was not held"
+    sleep 0.1
+done
+cp "$save" "$work/held.brizel"
+wine "$game/ponipuramu.exe" &
+game_pid=$!
+running=$(printf 'ぽにぷらむはすでに起動しています。\nセーブファイル「%s\\data.brizel」は、起動中のぽにぷらむが使っています。' \
+    "$(winepath -w "$game")")
+drive await "$running"
+screenshot already-running.png screen
+drive message "$running"
+await_exit
+kill "$holder"
+cmp "$work/held.brizel" "$save" || fail "the second start changed the save file"
 echo "e2e.win32: passed"
