@@ -19,6 +19,17 @@ fail() {
     exit 1
 }
 
+# Polls until the command succeeds, for at most the given number of tenths of a second.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 root=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-one-copy.XXXXXX")
 started=()
 cleanup() {
@@ -76,7 +87,7 @@ above "$cover_window" "$first_window" || fail "the later window does not lie abo
 status=0
 timeout 30 "$one/ponipuramu" 2>>"$root/stderr" || status=$?
 [ $status -eq 0 ] || fail "the second start ended with status $status"
-above "$first_window" "$cover_window" || fail "the second start did not raise the first copy's window"
+wait_for 100 above "$first_window" "$cover_window" || fail "the second start did not raise the first copy's window"
 [ "$(game_windows)" -eq 2 ] || fail "$(game_windows) game windows after the second start"
 cmp -s "$one/prepared" "$one/data.brizel" || fail "the save file changed at the second start"
 

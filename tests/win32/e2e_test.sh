@@ -220,7 +220,7 @@ drive wait-label $Label1 minimize
 second=0
 timeout 60 wine "$game/ponipuramu.exe" || second=$?
 [ $second -eq 0 ] || fail "the second start ended with code $second"
-[ "$(drive state | tr -d '\r')" = "restored foreground" ] || fail "after a second start the window is $(drive state)"
+drive wait-front || fail "after a second start the window is $(drive state)"
 [ "$(drive windows | tr -d '\r')" = 1 ] || fail "$(drive windows) game windows after a second start"
 cmp "$work/one-copy.brizel" "$save" || fail "the second start changed the save file"
 # A copy killed outright holds nothing: the next start opens its window on the saved pet.
