@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # One running copy for each save folder, with the built program in real windows on a virtual X
 # display. A second start on the folder raises the running copy's window above another one and
-# ends, with no window of its own and the save file untouched; when the running copy cannot answer
-# (stopped), the second start says so in a box and ends; a copy killed with SIGKILL blocks no
-# later start. Closing the running copy saves its own pet.
+# ends, with no window of its own and the save file neither read nor written; when the running copy
+# cannot answer (stopped), the second start says so in a box and ends; a copy killed with SIGKILL
+# blocks no later start. Closing the running copy saves its own pet.
 # Usage: one_copy.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER SCREENSHOT
 set -euo pipefail
 # xwininfo writes the Japanese captions as octal escapes unless the locale is UTF-8.
@@ -83,9 +83,14 @@ start two
 cover_window=$(window_named "cover - ぽにぷらむ") || fail "no window of the other folder's copy"
 above "$cover_window" "$first_window" || fail "the later window does not lie above the first one"
 
-# The second start on the folder ends at once and puts the first copy's window on top.
+# The second start on the folder ends at once and puts the first copy's window on top. It must not
+# read the save file: for it, the file is a FIFO that no one writes, which a read would wait on.
+mv "$one/data.brizel" "$one/data.brizel.kept"
+mkfifo "$one/data.brizel"
 status=0
 timeout 30 "$one/ponipuramu" 2>>"$root/stderr" || status=$?
+rm "$one/data.brizel"
+mv "$one/data.brizel.kept" "$one/data.brizel"
 [ $status -eq 0 ] || fail "the second start ended with status $status"
 wait_for 100 above "$first_window" "$cover_window" || fail "the second start did not raise the first copy's window"
 [ "$(game_windows)" -eq 2 ] || fail "$(game_windows) game windows after the second start"
