@@ -32,11 +32,13 @@ QString serverName(const std::filesystem::path& saveFolder)
 
 void bringToFront(QWidget& window)
 {
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.show();
-    window.raise();
-    window.activateWindow();
-    // An open question stays in front of its window.
+    // Start-up shows the window only after it has read the save file, whose message may be up.
+    if (window.isVisible()) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.raise();
+        window.activateWindow();
+    }
+    // An open question or message stays in front of its window.
     if (QWidget* box = QApplication::activeModalWidget()) {
         box->raise();
         box->activateWindow();
