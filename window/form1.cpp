@@ -162,7 +162,7 @@ void Form1::IDhelp_Click()
 
 bool Form1::save()
 {
-    // An installed game's data folder is made on its first save.
+    // An installed game's data folder is made when it is missing, as on the first save.
     if (const std::string unmade = makeSaveFolder(folders_.save); !unmade.empty()) {
         surface_.showMessage("ペットを保存できませんでした。\n" + unmade);
         return false;

@@ -12,7 +12,7 @@ struct FoundFolder {
 // The two folders the game works in, or why they cannot be told.
 struct GameFolders {
     std::filesystem::path pictures; // holds kelo/
-    std::filesystem::path save;     // holds data.brizel; made on the first save when missing
+    std::filesystem::path save;     // holds data.brizel; made when missing
     std::string error;              // in Japanese; empty when both are known
 };
 

@@ -50,7 +50,7 @@ game_stderr=$work/stderr
 
 # No save file yet: the naming panel; naming saves, and so does closing.
 start_game "$program"
-[ ! -e "$XDG_DATA_HOME/ponipuramu" ] || fail "the data folder was made before the first save"
+[ ! -e "$save" ] || fail "a save file was written before the pet was named"
 name_pet e2e
 wait_for 100 test -f "$save" || fail "naming saved nothing in $save"
 check_new_pet "$save" e2e

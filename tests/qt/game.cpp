@@ -30,8 +30,8 @@ void BoxAnswers::answerOpenBox()
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* timer = window->findChild<QTimer*>("Timer1"))
             clockRunning = timer->isActive();
-    SeenBox look{box->windowTitle(), box->text(), box->icon(), {}, box->standardButton(box->defaultButton()),
-                 clockRunning};
+    SeenBox look{box->windowTitle(), box->text(), box->textFormat(), box->icon(), {}, {}, clockRunning};
+    look.defaultButton = box->standardButton(box->defaultButton());
     for (QAbstractButton* button : box->buttons())
         look.buttons << box->standardButton(button);
     seen.push_back(look);

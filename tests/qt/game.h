@@ -22,6 +22,7 @@ std::string petFile(const std::string& name, int gameOver = 0);
 struct SeenBox {
     QString title;
     QString text;
+    Qt::TextFormat textFormat;
     QMessageBox::Icon icon;
     QList<QMessageBox::StandardButton> buttons;
     QMessageBox::StandardButton defaultButton;

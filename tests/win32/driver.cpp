@@ -17,8 +17,15 @@
 //   client                      prints the size of the window's client area: width height
 //   rect                        prints the window's place on the screen: left top width height
 //   close                       asks the window to close and waits until it is gone
+//   minimize                    minimises the window and waits until it is, and in the background
+//   state                       prints "minimized" or "restored", then "foreground" or "background"
+//   wait-front                  the window is restored and in the foreground
+//   windows                     prints how many game windows are shown
+//   hold-folder PATH            holds the save folder as a running copy does, but with no window,
+//                               prints "held" and waits to be killed
 #include "save/wide_text.h"
 #include "window/win32/controls.h"
+#include "window/win32/single_instance.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -292,6 +299,33 @@ int wmain(int argc, wchar_t** argv)
             GetWindowRect(requireForm(), &box);
             print(std::to_wstring(box.left) + L" " + std::to_wstring(box.top) + L" " +
                   std::to_wstring(box.right - box.left) + L" " + std::to_wstring(box.bottom - box.top));
+        } else if (step == "minimize") {
+            HWND window = requireForm();
+            ShowWindow(window, SW_MINIMIZE);
+            waitFor([&] { return IsIconic(window) != FALSE; }, "the window to be minimised");
+            // With no other window to take it, the minimised window would stay in the foreground.
+            SetForegroundWindow(GetDesktopWindow());
+            waitFor([&] { return GetForegroundWindow() != window; }, "the window to leave the foreground");
+        } else if (step == "state") {
+            HWND window = requireForm();
+            print(std::wstring(IsIconic(window) ? L"minimized" : L"restored") +
+                  (GetForegroundWindow() == window ? L" foreground" : L" background"));
+        } else if (step == "wait-front") {
+            HWND window = requireForm();
+            waitFor([&] { return !IsIconic(window) && GetForegroundWindow() == window; },
+                    "the window to be restored in the foreground");
+        } else if (step == "windows") {
+            int count = 0;
+            for (HWND window = FindWindowExW(nullptr, nullptr, formClass, nullptr); window;
+                 window = FindWindowExW(nullptr, window, formClass, nullptr))
+                count += IsWindowVisible(window) ? 1 : 0;
+            print(std::to_wstring(count));
+        } else if (step == "hold-folder") {
+            const SingleInstance holder(next(index, argc, argv));
+            if (!holder.isFirst())
+                fail("the folder is held already");
+            print(L"held");
+            Sleep(INFINITE);
         } else if (step == "close") {
             HWND window = requireForm();
             PostMessageW(window, WM_CLOSE, 0, 0);

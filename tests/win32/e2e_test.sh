@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the Windows program under Wine on a virtual display as a user would: shortcuts, a care
 # button, the load question answered No and Yes, the status panel, closing the window, the
-# version message, naming a new pet, the exit item, an unreadable save file and a failed save at
-# closing.
+# version message, naming a new pet, the exit item, an unreadable save file, a failed save at
+# closing, and one running copy for the folder.
 # After each step it checks the save file's bytes. Screenshots stay in the work folder.
 # Usage: e2e_test.sh PROGRAM DRIVER KELO WORK VERSION
 set -euo pipefail
@@ -202,4 +202,46 @@ code=0
 wait "$game_pid" || code=$?
 [ $code -ne 0 ] || fail "the game ended with code 0 although the save at closing failed"
 [ -d "$save/keep" ] || fail "the folder in the save file's place is gone"
+rm -rf "$save"
+
+# One running copy for the folder: a second start restores the minimised window of the running
+# copy and brings it to the front, opens no window of its own and leaves the save file alone.
+write_save "$save" "ぽち" 3 0 1 5 0 7 0 4 0 2 0
+cp "$save" "$work/one-copy.brizel"
+start_game
+drive wait-label $Label1 minimize
+[[ "$(drive state | tr -d '\r')" == minimized* ]] || fail "the window did not minimise"
+second=0
+timeout 60 wine "$game/ponipuramu.exe" || second=$?
+[ $second -eq 0 ] || fail "the second start ended with code $second"
+drive wait-front || fail "after a second start the window is $(drive state)"
+[ "$(drive windows | tr -d '\r')" = 1 ] || fail "$(drive windows) game windows after a second start"
+cmp "$work/one-copy.brizel" "$save" || fail "the second start changed the save file"
+# A copy killed outright holds nothing: the next start opens its window on the saved pet.
+kill -KILL "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+start_game
+[ "$(drive caption | tr -d '\r')" = "ぽち - ぽにぷらむ" ] || fail "caption after a killed copy"
+drive close
+await_exit
+# When the running copy's window cannot be found, the second start says that the game is running.
+rm -f "$work/held"
+wine "$driver" hold-folder "$(winepath -w "$game")" >"$work/held" &
+holder=$!
+deadline=$((SECONDS + 60))
+until grep -qs held "$work/held"; do
+    [ $SECONDS -lt $deadline ] || fail "the folder was not held"
+    sleep 0.1
+done
+cp "$save" "$work/held.brizel"
+wine "$game/ponipuramu.exe" &
+game_pid=$!
+running=$(printf 'ぽにぷらむはすでに起動しています。\nセーブファイル「%s\\data.brizel」は、起動中のぽにぷらむが使っています。' \
+    "$(winepath -w "$game")")
+drive await "$running"
+screenshot already-running.png screen
+drive message "$running"
+await_exit
+kill "$holder"
+cmp "$work/held.brizel" "$save" || fail "the second start changed the save file"
 echo "e2e.win32: passed"

@@ -184,6 +184,13 @@ int statusMenuId()
     return firstMenuId + static_cast<int>(status - items.begin());
 }
 
+std::wstring windowText(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 COLORREF brushColour(LRESULT brush)
 {
     LOGBRUSH info{};
@@ -281,6 +288,23 @@ TEST_F(MainWindowTest, LabelsHaveTheirBackgroundTextColourBorderAndAlignment)
     SendMessageW(GetParent(control("Label13")), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(canvas.dc),
                  reinterpret_cast<LPARAM>(control("Label13")));
     EXPECT_EQ(GetTextColor(canvas.dc), RGB(0, 0, 0));
+}
+
+// A static control reads "&" as a mnemonic prefix unless told not to; markup means nothing to it.
+TEST_F(MainWindowTest, ANameOfMarkupAndAmpersandsShowsAsTypedInTheLabelsAndTheCaption)
+{
+    open(); // the naming panel
+    const std::wstring name = L"<b>x</b> <img src=\"c:\\x.png\" width=400> &amp; &x";
+    SetWindowTextW(control("Text1"), name.c_str());
+    SendMessageW(control("Command8"), BM_CLICK, 0, 0);
+    EXPECT_EQ(windowText(window->handle()), name);
+    SendMessageW(window->handle(), WM_COMMAND, statusMenuId(), 0);
+    EXPECT_EQ(windowText(control("Label11")), name);
+    for (const ControlSpec& entry : form1Controls()) {
+        if (entry.kind != Kind::Label)
+            continue;
+        EXPECT_TRUE(GetWindowLongW(control(entry.name), GWL_STYLE) & SS_NOPREFIX) << entry.name;
+    }
 }
 
 TEST_F(MainWindowTest, FontsAreMsPGothicWithTheShiftJisCharacterSet)

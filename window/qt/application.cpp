@@ -12,9 +12,9 @@ void prepareApplication()
     QApplication::setWindowIcon(QIcon(":/ponipuramu/icon.png"));
 }
 
-void showMessageAlone(const std::string& message)
+void showMessageBox(const QString& text, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::NoIcon, productName, QString::fromStdString(message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, productName, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <string>
+class QString;
+class QWidget;
 
 // What the whole application shares: the Fusion style, so that the pink button faces show on
 // every desktop theme, and the program's icon, which the window shows as well.
 void prepareApplication();
 
-// A message box of the program's own when there is no window yet.
-void showMessageAlone(const std::string& message);
+// A message of the program with an OK button: no icon, the product's name as its title, and its
+// text shown as it is, never read as markup.
+void showMessageBox(const QString& text, QWidget* parent = nullptr);

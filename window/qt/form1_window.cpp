@@ -1,6 +1,7 @@
 #include "form1_window.h"
 
 #include "window/form1_controls.h"
+#include "application.h"
 #include "window/picture_description.h"
 #include "single_line_validator.h"
 
@@ -66,6 +67,8 @@ void applyLook(QWidget& widget, Look look)
     auto* label = qobject_cast<QLabel*>(&widget);
     if (!label)
         return;
+    // A pet's name is shown as typed, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     if (look == Look::Picture) {
         label->setScaledContents(true);
         return;
@@ -265,9 +268,7 @@ bool Form1Window::askYesNo(const std::string& question)
 
 void Form1Window::showMessage(const std::string& message)
 {
-    QMessageBox box(QMessageBox::NoIcon, productName, QString::fromStdString(message), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    showMessageBox(QString::fromStdString(message), this);
 }
 
 void Form1Window::endNow()

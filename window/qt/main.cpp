@@ -2,6 +2,8 @@
 #include "close_on_signals.h"
 #include "form1_window.h"
 #include "game_places.h"
+#include "single_instance.h"
+#include "window/already_running.h"
 
 #include <QApplication>
 
@@ -12,10 +14,21 @@ int main(int argc, char* argv[])
     const GameFolders folders = lookUpGameFolders();
     if (!folders.error.empty()) {
         // Never the current folder instead: that would be another program's save file.
-        showMessageAlone(folders.error);
+        showMessageBox(QString::fromStdString(folders.error));
         return 1;
     }
+    // The lock lies beside the save file, so an installed game's data folder is made now; should
+    // that fail, the first save says so.
+    makeSaveFolder(folders.save);
+    // Before the window: a second copy must not read the save file, let alone write it.
+    SingleInstance instance(folders.save);
+    if (!instance.isFirst()) {
+        if (!instance.raiseRunningCopy())
+            showMessageBox(QString::fromStdString(alreadyRunningMessage(folders.save)));
+        return 0;
+    }
     Form1Window window(folders);
+    instance.raiseOnRequest(window);
     window.start();
     // Only now: before start-up has read the save file there is nothing to save.
     closeOnSignals(window);

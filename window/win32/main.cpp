@@ -1,5 +1,7 @@
 #include "main_window.h"
 #include "save/wide_text.h"
+#include "single_instance.h"
+#include "window/already_running.h"
 #include "window/form1_controls.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -49,26 +51,38 @@ FoundFolder dataHome()
 }
 } // namespace
 
-// The program's entry: the window, the picture decoder and the message loop.
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+// The program's entry: one running copy for the save folder, the window, the picture decoder and
+// the message loop.
+int WINAPI wWinMain(HINSTANCE module, HINSTANCE, PWSTR, int show)
 {
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&common);
+    // The pictures lie beside the program in either layout.
+    const GameFolders folders = findGameFolders(programFolder(), ".", dataHome());
+    if (!folders.error.empty()) {
+        // Never the current folder instead: that would be another program's save file.
+        MessageBoxW(nullptr, wideText(folders.error).c_str(), wideText(productName).c_str(), MB_OK);
+        return 1;
+    }
+    // Before the window: a second copy must not read the save file, let alone write it.
+    const SingleInstance instance(folders.save);
+    if (!instance.isFirst()) {
+        if (!instance.raiseRunningCopy())
+            MessageBoxW(nullptr, wideText(alreadyRunningMessage(folders.save)).c_str(),
+                        wideText(productName).c_str(), MB_OK);
+        return 0;
+    }
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IWICImagingFactory* pictures = nullptr;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IWICImagingFactory, reinterpret_cast<void**>(&pictures))))
         pictures = nullptr;
 
     int exitCode = 1;
-    // The pictures lie beside the program in either layout.
-    const GameFolders folders = findGameFolders(programFolder(), ".", dataHome());
-    if (!folders.error.empty()) {
-        // Never the current folder instead: that would be another program's save file.
-        MessageBoxW(nullptr, wideText(folders.error).c_str(), wideText(productName).c_str(), MB_OK);
-    } else {
-        MainWindow window(instance, pictures, folders);
+    {
+        MainWindow window(module, pictures, folders);
         if (window.open(show)) {
+            instance.markWindow(window.handle());
             MSG message{};
             while (GetMessageW(&message, nullptr, 0, 0) > 0) {
                 if (window.preTranslate(message))

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# One running copy for each save folder, with the built program in real windows on a virtual X
+# display. A second start on the folder raises the running copy's window above another one and
+# ends, with no window of its own and the save file neither read nor written; when the running copy
+# cannot answer (stopped), the second start says so in a box and ends; a copy killed with SIGKILL
+# blocks no later start. Closing the running copy saves its own pet.
+# Usage: one_copy.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER SCREENSHOT
+set -euo pipefail
+# xwininfo writes the Japanese captions as octal escapes unless the locale is UTF-8.
+export LC_ALL=C.UTF-8
+program=$1 closer=$2 pictures=$3 screenshot=$4
+
+if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 bash "$0" "$@"
+fi
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls until the command succeeds, for at most the given number of tenths of a second.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-one-copy.XXXXXX")
+started=()
+cleanup() {
+    for pid in "${started[@]}"; do kill -CONT "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null; done
+    rm -rf "$root"
+}
+trap cleanup EXIT
+
+# A program folder with a living pet of the given name.
+make_folder() {
+    local folder=$root/$1
+    mkdir "$folder"
+    cp "$program" "$folder/ponipuramu"
+    if [ -d "$pictures" ]; then cp -r "$pictures" "$folder/kelo"; else mkdir "$folder/kelo"; fi
+    printf '%s\r\n4\r\n100\r\n1\r\n2\r\n10\r\n7\r\n10\r\n3\r\n10\r\n2\r\n0\r\n' "$2" >"$folder/data.brizel"
+    cp "$folder/data.brizel" "$folder/prepared"
+}
+
+start() {
+    "$root/$1/ponipuramu" 2>>"$root/stderr" &
+    started+=($!)
+}
+
+# The window whose caption is the text, once shown.
+window_named() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# True when the first window lies above the second: xwininfo lists the root's children top first.
+above() {
+    local order
+    order=$(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}')
+    local top bottom
+    top=$(grep -nx "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1)
+    bottom=$(grep -nx "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1)
+    [ -n "$top" ] && [ -n "$bottom" ] && [ "$top" -lt "$bottom" ]
+}
+
+game_windows() {
+    xwininfo -root -children | grep -c ' - ぽにぷらむ"' || true
+}
+
+make_folder one first
+make_folder two cover
+one=$root/one
+
+start one
+first=${started[-1]}
+first_window=$(window_named "first - ぽにぷらむ") || fail "no window of the first copy"
+start two
+cover_window=$(window_named "cover - ぽにぷらむ") || fail "no window of the other folder's copy"
+above "$cover_window" "$first_window" || fail "the later window does not lie above the first one"
+
+# The second start on the folder ends at once and puts the first copy's window on top. It must not
+# read the save file: for it, the file is a FIFO that no one writes, which a read would wait on.
+mv "$one/data.brizel" "$one/data.brizel.kept"
+mkfifo "$one/data.brizel"
+status=0
+timeout 30 "$one/ponipuramu" 2>>"$root/stderr" || status=$?
+rm "$one/data.brizel"
+mv "$one/data.brizel.kept" "$one/data.brizel"
+[ $status -eq 0 ] || fail "the second start ended with status $status"
+wait_for 100 above "$first_window" "$cover_window" || fail "the second start did not raise the first copy's window"
+[ "$(game_windows)" -eq 2 ] || fail "$(game_windows) game windows after the second start"
+cmp -s "$one/prepared" "$one/data.brizel" || fail "the save file changed at the second start"
+
+# A running copy that does not answer: the second start says in a box that the game is running.
+kill -STOP "$first"
+start one
+later=${started[-1]}
+box=$(window_named "ぽにぷらむ") || fail "no box from a second start on a stopped copy"
+mkdir -p "$(dirname "$screenshot")"
+import -window "$box" "$screenshot" || fail "no screenshot"
+"$closer" "$box" || fail "could not close the box"
+status=0
+timeout 20 tail --pid="$later" -f /dev/null || fail "the second start did not end after its box"
+wait "$later" || status=$?
+[ $status -eq 0 ] || fail "the second start ended with status $status after its box"
+kill -CONT "$first"
+[ "$(game_windows)" -eq 2 ] || fail "$(game_windows) game windows after the box"
+
+# Closing the first copy saves its own pet, which none of the later starts read or wrote.
+"$closer" "$first_window" || fail "could not ask the first copy's window to close"
+status=0
+wait "$first" || status=$?
+[ $status -eq 0 ] || fail "the first copy ended with status $status"
+[ "$(head -n 1 "$one/data.brizel" | tr -d '\r')" = first ] || fail "the save file holds $(head -n 1 "$one/data.brizel")"
+[ "$(sed -n 2p "$one/data.brizel" | tr -d '\r ')" = 4 ] || fail "the save file is not the first copy's pet"
+[ ! -e "$one/data.brizel.lock" ] || fail "the lock stays after the copy has ended"
+
+# A copy killed with SIGKILL leaves its lock behind, which blocks no later start.
+start one
+killed=${started[-1]}
+window_named "first - ぽにぷらむ" >/dev/null || fail "no window after a normal close"
+kill -KILL "$killed"
+wait "$killed" 2>/dev/null || true
+[ -e "$one/data.brizel.lock" ] || fail "the killed copy left no lock to test with"
+start one
+next=${started[-1]}
+next_window=$(window_named "first - ぽにぷらむ") || fail "a lock left by a killed copy blocked the next start"
+"$closer" "$next_window" || fail "could not close the window"
+status=0
+wait "$next" || status=$?
+[ $status -eq 0 ] || fail "the copy after the killed one ended with status $status"
+cat "$root/stderr" | grep -v 'cannot show the picture' >&2 || true
+echo "one copy a folder: raised, told, and not blocked by a killed copy; box in $screenshot"

@@ -1,0 +1,12 @@
+#include "already_running.h"
+
+#include "form1_controls.h"
+
+#include "save/path_text.h"
+#include "save/save_file.h"
+
+std::string alreadyRunningMessage(const std::filesystem::path& saveFolder)
+{
+    return std::string(productName) + "はすでに起動しています。\nセーブファイル「" +
+           pathText(saveFilePath(saveFolder)) + "」は、起動中の" + productName + "が使っています。";
+}

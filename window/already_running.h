@@ -1,0 +1,8 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// What a second start on a save folder tells when it cannot bring the running copy's window to
+// the front.
+std::string alreadyRunningMessage(const std::filesystem::path& saveFolder);
