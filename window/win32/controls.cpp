@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+namespace {
+// The row at an index of a table; null past either end.
+template <class Row> const Row* rowAt(std::span<const Row> rows, int index)
+{
+    return index >= 0 && index < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(index)]
+                                                               : nullptr;
+}
+} // namespace
+
 int controlId(const ControlSpec& control)
 {
     return firstControlId + static_cast<int>(&control - form1Controls().data());
@@ -9,11 +18,7 @@ int controlId(const ControlSpec& control)
 
 const ControlSpec* findControl(int id)
 {
-    const auto controls = form1Controls();
-    const int index = id - firstControlId;
-    return index >= 0 && index < static_cast<int>(controls.size())
-               ? &controls[static_cast<std::size_t>(index)]
-               : nullptr;
+    return rowAt(form1Controls(), id - firstControlId);
 }
 
 int controlId(std::string_view name)
@@ -21,4 +26,14 @@ int controlId(std::string_view name)
     const auto controls = form1Controls();
     const auto found = std::ranges::find(controls, name, &ControlSpec::name);
     return found == controls.end() ? 0 : controlId(*found);
+}
+
+int menuId(const MenuItem& item)
+{
+    return firstMenuId + static_cast<int>(&item - fileMenuItems().data());
+}
+
+const MenuItem* findMenuItem(int id)
+{
+    return rowAt(fileMenuItems(), id - firstMenuId);
 }

@@ -16,3 +16,5 @@ constexpr const wchar_t* formClass = L"PonipuramuForm1";
 int controlId(const ControlSpec& control);
 const ControlSpec* findControl(int id);
 int controlId(std::string_view name); // 0 for a name the table lacks
+int menuId(const MenuItem& item);
+const MenuItem* findMenuItem(int id);

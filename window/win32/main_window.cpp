@@ -3,82 +3,19 @@
 #include "save/wide_text.h"
 #include "window/picture_description.h"
 
-#include <algorithm>
-#include <cmath>
-#include <commctrl.h>
 #include <utility>
 #include <vector>
 
 namespace {
-constexpr const wchar_t* panelClass = L"PonipuramuPanel";
 constexpr UINT_PTR timer1 = 1;
 constexpr UINT timer1Interval = 1000;
 constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr int iconResource = 1;
-
-COLORREF colour(Rgb rgb)
-{
-    return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
-int menuId(const MenuItem& item)
-{
-    return firstMenuId + static_cast<int>(&item - fileMenuItems().data());
-}
-
-std::size_t frameIndex(Frame frame)
-{
-    return static_cast<std::size_t>(frame);
-}
-
-int systemDpi()
-{
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
-// The DPI of the monitor that shows the window. Windows before 10 (1607) know only the system's,
-// so the function is looked up rather than imported, and the program still starts there.
-int windowDpi(HWND window)
-{
-    using DpiForWindow = UINT(WINAPI*)(HWND);
-    static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    const UINT dpi = dpiForWindow ? dpiForWindow(window) : 0;
-    return dpi ? static_cast<int>(dpi) : systemDpi();
-}
 
 std::wstring windowText(HWND window)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
-}
-
-// Each window paints its own background, so the classes hold no brush of any one window.
-void registerClasses(HINSTANCE instance, WNDPROC form, WNDPROC panel)
-{
-    WNDCLASSEXW formInfo{};
-    formInfo.cbSize = sizeof(formInfo);
-    formInfo.lpfnWndProc = form;
-    formInfo.hInstance = instance;
-    formInfo.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(iconResource));
-    formInfo.hIconSm =
-        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResource), IMAGE_ICON,
-                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    formInfo.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    formInfo.lpszClassName = formClass;
-    RegisterClassExW(&formInfo);
-
-    WNDCLASSEXW panelInfo{};
-    panelInfo.cbSize = sizeof(panelInfo);
-    panelInfo.lpfnWndProc = panel;
-    panelInfo.hInstance = instance;
-    panelInfo.hCursor = formInfo.hCursor;
-    panelInfo.lpszClassName = panelClass;
-    RegisterClassExW(&panelInfo);
 }
 
 BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
@@ -106,52 +43,29 @@ MainWindow::~MainWindow()
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
-    if (shortcuts_)
-        DestroyAcceleratorTable(shortcuts_);
-    for (HFONT f : fonts_)
-        if (f)
-            DeleteObject(f);
-    for (HBRUSH brush : {formBrush_, white_, pink_, panelBrushes_[0], panelBrushes_[1], panelBrushes_[2]})
-        if (brush)
-            DeleteObject(brush);
 }
 
 bool MainWindow::open(int show)
 {
+    registerWindowClasses(instance_, windowProc);
     // The window's own DPI is known once it exists; fitClientArea mends the size then.
-    dpi_ = systemDpi();
-    formBrush_ = CreateSolidBrush(colour(formBackground));
-    white_ = CreateSolidBrush(colour(white));
-    pink_ = CreateSolidBrush(colour(pinkFace));
-    for (Frame frame : {Frame::Frame1, Frame::Frame2, Frame::Frame3})
-        panelBrushes_[frameIndex(frame)] = CreateSolidBrush(colour(panelBackground(frame)));
-    registerClasses(instance_, windowProc, panelProc);
-
-    const SIZE client = clientSize();
+    const SIZE client = clientSize(systemDpi());
     RECT frame{0, 0, client.cx, client.cy};
     AdjustWindowRectEx(&frame, formStyle, TRUE, 0);
     if (!CreateWindowExW(0, formClass, L"", formStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                          frame.bottom - frame.top, nullptr, createMenu(), instance_, this))
         return false;
-    fitClientArea();
+    layout_.fitClientArea();
     ShowWindow(window_, show);
     UpdateWindow(window_);
     if (!IsChild(window_, GetFocus()))
-        focusFirst();
+        focus_.focusFirst();
     return true;
 }
 
 bool MainWindow::preTranslate(MSG& message)
 {
-    if (TranslateAcceleratorW(window_, shortcuts_, &message))
-        return true;
-    const bool ours = message.hwnd == window_ || IsChild(window_, message.hwnd);
-    if (ours && message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
-        GetKeyState(VK_MENU) >= 0) {
-        moveTab(GetKeyState(VK_SHIFT) < 0);
-        return true;
-    }
-    return false;
+    return TranslateAcceleratorW(window_, shortcuts_.get(), &message) || focus_.takeTab(message);
 }
 
 LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -163,32 +77,6 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
     }
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
-}
-
-// A panel paints its own colour and hands its controls' notifications to the form, so that the
-// form answers for every control whichever panel holds it.
-LRESULT CALLBACK MainWindow::panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtrW(
-            panel, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-        break;
-    case WM_ERASEBKGND: {
-        RECT box;
-        GetClientRect(panel, &box);
-        FillRect(reinterpret_cast<HDC>(wParam), &box,
-                 reinterpret_cast<HBRUSH>(GetWindowLongPtrW(panel, GWLP_USERDATA)));
-        return 1;
-    }
-    case WM_COMMAND:
-    case WM_DRAWITEM:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        return SendMessageW(GetParent(panel), message, wParam, lParam);
-    }
-    return DefWindowProcW(panel, message, wParam, lParam);
 }
 
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -215,10 +103,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         onDestroy();
         return 0;
     case WM_ACTIVATE:
-        onActivate(LOWORD(wParam) != WA_INACTIVE);
+        focus_.onActivate(LOWORD(wParam) != WA_INACTIVE);
         return 0;
     case WM_SETFOCUS:
-        onActivate(true);
+        focus_.onActivate(true);
         return 0;
     case WM_ERASEBKGND:
         onEraseBackground(reinterpret_cast<HDC>(wParam));
@@ -233,7 +121,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         // The corners around a themed button show the panel behind it.
         return GetWindowLongPtrW(GetParent(reinterpret_cast<HWND>(lParam)), GWLP_USERDATA);
     case WM_DPICHANGED:
-        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        layout_.changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -241,17 +129,8 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool MainWindow::onCreate()
 {
-    dpi_ = windowDpi(window_);
-    createFonts();
-    createPanels();
-    createControls();
-    layOut();
-    std::vector<ACCEL> keys;
-    for (const MenuItem& item : fileMenuItems())
-        if (item.ctrlKey)
-            keys.push_back(
-                {FCONTROL | FVIRTKEY, static_cast<WORD>(item.ctrlKey), static_cast<WORD>(menuId(item))});
-    shortcuts_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
+    layout_.build(window_, instance_, brushes_);
+    shortcuts_ = createShortcuts();
 
     setTimerEnabled(true); // Timer1 is enabled when the form is created
     form_.Form_Load();
@@ -271,10 +150,8 @@ void MainWindow::onCommand(int id, int code, HWND control)
         form_.IDhelp_Click();
         return;
     }
-    const auto items = fileMenuItems();
-    const int index = id - firstMenuId;
-    if (index >= 0 && index < static_cast<int>(items.size()) && items[static_cast<std::size_t>(index)].click)
-        (form_.*(items[static_cast<std::size_t>(index)].click))();
+    if (const MenuItem* item = findMenuItem(id); item && item->click)
+        (form_.*(item->click))();
 }
 
 void MainWindow::onTimer()
@@ -301,20 +178,6 @@ void MainWindow::onDestroy()
     PostQuitMessage(form_.finalSaveFailed() ? 1 : 0);
 }
 
-// The form keeps the focus on its control while another window is active, as a dialog does.
-void MainWindow::onActivate(bool active)
-{
-    if (!active) {
-        if (HWND focus = GetFocus(); IsChild(window_, focus))
-            lastFocus_ = focus;
-        return;
-    }
-    if (lastFocus_ && IsWindowVisible(lastFocus_))
-        SetFocus(lastFocus_);
-    else
-        focusFirst();
-}
-
 void MainWindow::onDrawItem(const DRAWITEMSTRUCT& item)
 {
     if (item.CtlType == ODT_BUTTON)
@@ -332,144 +195,18 @@ HBRUSH MainWindow::onCtlColorStatic(HDC dc, HWND control)
     SetTextColor(dc, style.blackText ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
     if (style.white) {
         SetBkColor(dc, colour(white));
-        return white_;
+        return brushes_.whiteBox.get();
     }
     // A transparent label shows its panel's colour around its letters.
     SetBkMode(dc, TRANSPARENT);
-    return panelBrushes_[frameIndex(entry->panel)];
-}
-
-// Moved to a monitor of another scale, or the scale changed: everything is laid out anew from the
-// table at the new DPI, and the window takes the place Windows suggests.
-void MainWindow::onDpiChanged(int dpi, const RECT& suggested)
-{
-    dpi_ = dpi;
-    const std::array<HFONT, fontKindCount> oldFonts = fonts_;
-    createFonts();
-    layOut();
-    for (HFONT old : oldFonts)
-        if (old)
-            DeleteObject(old);
-    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    fitClientArea();
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return brushes_.panel(entry->panel);
 }
 
 void MainWindow::onEraseBackground(HDC dc) const
 {
     RECT box;
     GetClientRect(window_, &box);
-    FillRect(dc, &box, formBrush_);
-}
-
-void MainWindow::createPanels()
-{
-    for (Frame frame : {Frame::Frame1, Frame::Frame2, Frame::Frame3}) {
-        const std::size_t index = frameIndex(frame);
-        HWND panel = CreateWindowExW(WS_EX_CONTROLPARENT, panelClass, nullptr,
-                                     WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
-                                     nullptr, instance_, panelBrushes_[index]);
-        // Each later panel lies above the earlier ones: Frame3 above Frame2 above Frame1.
-        SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        panels_[index] = panel;
-    }
-}
-
-void MainWindow::createControls()
-{
-    for (const ControlSpec& entry : form1Controls()) {
-        const LookStyle look = lookStyle(entry.look);
-        const wchar_t* windowClass = L"STATIC";
-        DWORD style = WS_CHILD | WS_VISIBLE;
-        DWORD extended = 0;
-        switch (entry.kind) {
-        case Kind::Label:
-            style |= SS_NOPREFIX | (look.rightAligned ? SS_RIGHT : SS_LEFT) | (look.border ? WS_BORDER : 0);
-            break;
-        case Kind::Image:
-            style |= SS_OWNERDRAW;
-            break;
-        case Kind::Button:
-            windowClass = L"BUTTON";
-            style |= WS_TABSTOP | (entry.look == Look::PinkButton ? BS_OWNERDRAW : BS_PUSHBUTTON);
-            break;
-        case Kind::TextBox:
-            windowClass = L"EDIT";
-            style |= WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
-            extended = WS_EX_CLIENTEDGE;
-            break;
-        }
-        // The picture box draws no text: its text is what screen readers say of the picture.
-        const char* text = entry.kind == Kind::Image ? noPictureDescription : entry.text;
-        CreateWindowExW(extended, windowClass, wideText(text).c_str(), style, 0, 0, 0, 0,
-                        panels_[frameIndex(entry.panel)],
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(entry))), instance_, nullptr);
-    }
-}
-
-void MainWindow::createFonts()
-{
-    const std::wstring face = wideText(fontFace);
-    for (const FontKind kind : {FontKind::Normal, FontKind::Large, FontKind::LargeBold}) {
-        const int height = -static_cast<int>(std::lround(fontPoints(kind) * dpi_ / 72));
-        const int weight = kind == FontKind::LargeBold ? FW_BOLD : FW_NORMAL;
-        fonts_[static_cast<std::size_t>(kind)] =
-            CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
-    }
-}
-
-// The panels and every control at their places and in their fonts at the window's DPI.
-void MainWindow::layOut()
-{
-    const auto place = [](HWND window, const PixelRect& box) {
-        SetWindowPos(window, nullptr, box.left, box.top, box.width, box.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    };
-    for (HWND panel : panels_)
-        place(panel, pixelRect(panelPlace, dpi_));
-    for (const ControlSpec& entry : form1Controls()) {
-        HWND item = control(controlId(entry));
-        place(item, pixelRect(entry.place, dpi_));
-        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font(lookStyle(entry.look).font)), TRUE);
-    }
-}
-
-HMENU MainWindow::createMenu() const
-{
-    HMENU file = CreatePopupMenu();
-    for (const MenuItem& item : fileMenuItems()) {
-        if (!item.caption) {
-            AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-            continue;
-        }
-        std::string caption = item.caption;
-        if (item.ctrlKey)
-            caption += std::string("\tCtrl+") + item.ctrlKey;
-        AppendMenuW(file, MF_STRING, static_cast<UINT_PTR>(menuId(item)), wideText(caption).c_str());
-    }
-    HMENU bar = CreateMenu();
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), wideText(fileMenuCaption).c_str());
-    // A top-level item without a submenu acts as soon as it is clicked.
-    AppendMenuW(bar, MF_STRING, helpMenuId, wideText(helpMenuCaption).c_str());
-    return bar;
-}
-
-// The frame was sized for a one-line menu bar; should the bar wrap, grow the window so the
-// client area keeps its size.
-void MainWindow::fitClientArea()
-{
-    RECT client;
-    RECT frame;
-    GetClientRect(window_, &client);
-    GetWindowRect(window_, &frame);
-    const SIZE wanted = clientSize();
-    const int extraWidth = wanted.cx - client.right;
-    const int extraHeight = wanted.cy - client.bottom;
-    if (extraWidth != 0 || extraHeight != 0)
-        SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left + extraWidth,
-                     frame.bottom - frame.top + extraHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FillRect(dc, &box, brushes_.form.get());
 }
 
 void MainWindow::drawPinkButton(const DRAWITEMSTRUCT& item) const
@@ -477,12 +214,12 @@ void MainWindow::drawPinkButton(const DRAWITEMSTRUCT& item) const
     HDC dc = item.hDC;
     RECT box = item.rcItem;
     const bool pressed = item.itemState & ODS_SELECTED;
-    FillRect(dc, &box, pink_);
+    FillRect(dc, &box, brushes_.pinkButton.get());
     DrawEdge(dc, &box, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     RECT textBox = box;
     if (pressed)
         OffsetRect(&textBox, 1, 1);
-    HGDIOBJ oldFont = SelectObject(dc, font(FontKind::Normal));
+    HGDIOBJ oldFont = SelectObject(dc, layout_.font(FontKind::Normal));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     const std::wstring text = windowText(item.hwndItem);
@@ -497,7 +234,7 @@ void MainWindow::drawPinkButton(const DRAWITEMSTRUCT& item) const
 
 void MainWindow::drawImage(const DRAWITEMSTRUCT& item) const
 {
-    FillRect(item.hDC, &item.rcItem, panelBrushes_[frameIndex(Frame::Frame1)]);
+    FillRect(item.hDC, &item.rcItem, brushes_.panel(Frame::Frame1));
     if (shown_)
         shown_->draw(item.hDC, item.rcItem);
 }
@@ -510,76 +247,9 @@ void MainWindow::unloadOnce()
     form_.Form_Unload();
 }
 
-void MainWindow::moveTab(bool backward)
-{
-    // Focus moved by the keyboard shows its rectangle, as in a dialog.
-    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    focusNext(backward);
-}
-
-// To the next control in Tab order that one can see, after the focused one; false when there is
-// none.
-bool MainWindow::focusNext(bool backward)
-{
-    const auto order = form1TabOrder();
-    const int count = static_cast<int>(order.size());
-    HWND focus = GetFocus();
-    const int focusId = IsChild(window_, focus) ? GetDlgCtrlID(focus) : 0;
-    const auto current =
-        std::ranges::find_if(order, [&](const char* name) { return controlId(name) == focusId; });
-    int index = current == order.end() ? (backward ? 0 : -1) : static_cast<int>(current - order.begin());
-    for (int step = 0; step < count; ++step) {
-        index = (index + (backward ? count - 1 : 1)) % count;
-        HWND next = control(controlId(order[static_cast<std::size_t>(index)]));
-        if (IsWindowVisible(next) && IsWindowEnabled(next)) {
-            SetFocus(next);
-            return true;
-        }
-    }
-    return false;
-}
-
-// A hidden control would keep the keyboard focus, and Space would press a button no one sees:
-// the focus moves on to the next control in sight, or waits on the form until one is shown.
-void MainWindow::keepFocusVisible()
-{
-    HWND focus = GetFocus();
-    const bool lost = focus == window_ || (IsChild(window_, focus) && !IsWindowVisible(focus));
-    if (lost && !focusNext(false) && focus != window_)
-        SetFocus(window_);
-}
-
-void MainWindow::focusFirst()
-{
-    for (const char* name : form1TabOrder()) {
-        HWND candidate = control(controlId(name));
-        if (IsWindowVisible(candidate) && IsWindowEnabled(candidate)) {
-            SetFocus(candidate);
-            return;
-        }
-    }
-}
-
-HWND MainWindow::control(int id) const
-{
-    const ControlSpec* entry = findControl(id);
-    return entry ? GetDlgItem(panels_[frameIndex(entry->panel)], id) : nullptr;
-}
-
-SIZE MainWindow::clientSize() const
-{
-    const PixelRect box = pixelRect({0, 0, clientWidthTwips, clientHeightTwips}, dpi_);
-    return {box.width, box.height};
-}
-
-HFONT MainWindow::font(FontKind kind) const
-{
-    return fonts_[static_cast<std::size_t>(kind)];
-}
-
 void MainWindow::showPicture(const std::filesystem::path& file)
 {
-    HWND image1 = control(controlId("Image1"));
+    HWND image1 = layout_.control(controlId("Image1"));
     RECT box;
     GetClientRect(image1, &box);
     shown_ = pictures_.load(file, {box.right - box.left, box.bottom - box.top});
@@ -589,13 +259,13 @@ void MainWindow::showPicture(const std::filesystem::path& file)
 
 void MainWindow::setLabel(Label label, const std::string& text)
 {
-    SetWindowTextW(control(controlId(labelName(label))), wideText(text).c_str());
+    SetWindowTextW(layout_.control(controlId(labelName(label))), wideText(text).c_str());
 }
 
 void MainWindow::setFrameVisible(Frame frame, bool visible)
 {
-    ShowWindow(panels_[frameIndex(frame)], visible ? SW_SHOWNA : SW_HIDE);
-    keepFocusVisible();
+    ShowWindow(layout_.panel(frame), visible ? SW_SHOWNA : SW_HIDE);
+    focus_.keepFocusVisible();
 }
 
 void MainWindow::setTimerEnabled(bool enabled)
@@ -611,7 +281,7 @@ void MainWindow::setTimerEnabled(bool enabled)
 
 std::string MainWindow::text1() const
 {
-    return utf8Text(windowText(control(controlId("Text1"))));
+    return utf8Text(windowText(layout_.control(controlId("Text1"))));
 }
 
 void MainWindow::setCaption(const std::string& text)

@@ -1,21 +1,23 @@
 #pragma once
 
 #include "controls.h"
+#include "focus_ring.h"
+#include "owned_handles.h"
 #include "picture.h"
+#include "window_layout.h"
 #include "window/form1.h"
 #include "window/form_surface.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include <array>
 #include <filesystem>
 
 struct IWICImagingFactory;
 
-// Form1 as a Win32 window: the panels and controls of the table, the menu and Timer1. Each
-// message has its own handler; the window procedure finds this object from the pointer kept at
-// WM_NCCREATE. Events go to the one Form1, which acts back through the surface.
+// Form1 as a Win32 window: the form with the controls that WindowLayout builds on it, its focus
+// ring and Timer1. Each message has its own handler; the window procedure finds this object from
+// the pointer kept at WM_NCCREATE. Events go to the one Form1, which acts back through the surface.
 class MainWindow final : public FormSurface {
   public:
     // Without a picture decoder the image box stays empty.
@@ -46,7 +48,6 @@ class MainWindow final : public FormSurface {
 
   private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     bool onCreate();
@@ -55,43 +56,23 @@ class MainWindow final : public FormSurface {
     void onClose();
     void onEndSession(bool ending);
     void onDestroy();
-    void onActivate(bool active);
     void onDrawItem(const DRAWITEMSTRUCT& item);
     HBRUSH onCtlColorStatic(HDC dc, HWND control);
-    void onDpiChanged(int dpi, const RECT& suggested);
     void onEraseBackground(HDC dc) const;
 
-    void createPanels();
-    void createControls();
-    void createFonts();
-    void layOut();
-    HMENU createMenu() const;
-    void fitClientArea();
     void drawPinkButton(const DRAWITEMSTRUCT& item) const;
     void drawImage(const DRAWITEMSTRUCT& item) const;
     void unloadOnce();
-    void moveTab(bool backward);
-    bool focusNext(bool backward);
-    void keepFocusVisible();
-    void focusFirst();
-    HWND control(int id) const;
-    SIZE clientSize() const;
-    HFONT font(FontKind kind) const;
 
     HINSTANCE instance_;
     GameFolders folders_;
     HWND window_ = nullptr;
-    HACCEL shortcuts_ = nullptr;
-    int dpi_ = 96;
-    std::array<HWND, frameCount> panels_{};
-    std::array<HBRUSH, frameCount> panelBrushes_{};
-    HBRUSH formBrush_ = nullptr;
-    HBRUSH white_ = nullptr;
-    HBRUSH pink_ = nullptr;
-    std::array<HFONT, fontKindCount> fonts_{};
+    Brushes brushes_;
+    WindowLayout layout_;
+    FocusRing focus_{layout_};
+    OwnedAccelerators shortcuts_;
     Pictures pictures_;
     const Picture* shown_ = nullptr; // held by pictures_ until its next load
-    HWND lastFocus_ = nullptr;
     bool timerEnabled_ = false;
     bool unloaded_ = false;
     Form1 form_; // last: it asks for the folders when it is built

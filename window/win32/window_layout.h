@@ -1,0 +1,63 @@
+#pragma once
+
+#include "owned_handles.h"
+#include "window/form1_controls.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <array>
+
+inline COLORREF colour(Rgb rgb)
+{
+    return RGB(rgb.red, rgb.green, rgb.blue);
+}
+
+// The brushes of the form's colours, made once for the window's life.
+struct Brushes {
+    Brushes();
+    HBRUSH panel(Frame frame) const { return panels[static_cast<std::size_t>(frame)].get(); }
+
+    GdiObject<HBRUSH> form;
+    GdiObject<HBRUSH> whiteBox;
+    GdiObject<HBRUSH> pinkButton;
+    std::array<GdiObject<HBRUSH>, frameCount> panels;
+};
+
+// The form's class, whose messages go to the given procedure, and the panels' class.
+void registerWindowClasses(HINSTANCE instance, WNDPROC form);
+// The menu bar: the file menu, each item with its shortcut's name, and the help item.
+HMENU createMenu();
+// The file menu's Ctrl shortcuts.
+OwnedAccelerators createShortcuts();
+// The DPI of the main screen, which the form is sized for until it knows its own.
+int systemDpi();
+// The form's client area at a DPI.
+SIZE clientSize(int dpi);
+
+// The panels and controls of the table on the form, each at its place and in its font at the
+// form's DPI.
+class WindowLayout {
+  public:
+    // Builds them on a new form, at the DPI of the monitor that shows it.
+    void build(HWND form, HINSTANCE instance, const Brushes& brushes);
+    // Moved to a monitor of another scale, or the scale changed: everything is laid out anew from
+    // the table at the new DPI, and the form takes the frame Windows suggests.
+    void changeDpi(int dpi, const RECT& suggested);
+    // The frame was sized for a one-line menu bar; should the bar wrap, the frame grows so that
+    // the client area keeps its size.
+    void fitClientArea() const;
+
+    HWND form() const { return form_; }
+    HWND panel(Frame frame) const { return panels_[static_cast<std::size_t>(frame)]; }
+    HWND control(int id) const; // null for an id that is no control's
+    HFONT font(FontKind kind) const { return fonts_[static_cast<std::size_t>(kind)].get(); }
+
+  private:
+    void layOut() const;
+
+    HWND form_ = nullptr;
+    int dpi_ = 96;
+    std::array<HWND, frameCount> panels_{};
+    std::array<OwnedFont, fontKindCount> fonts_;
+};
