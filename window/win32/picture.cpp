@@ -157,31 +157,12 @@ struct WicPictures {
 };
 } // namespace
 
-Picture::Picture(Picture&& other) noexcept
-    : bitmap_(std::exchange(other.bitmap_, nullptr)), width_(other.width_), height_(other.height_)
-{
-}
-
-Picture& Picture::operator=(Picture&& other) noexcept
-{
-    std::swap(bitmap_, other.bitmap_);
-    std::swap(width_, other.width_);
-    std::swap(height_, other.height_);
-    return *this;
-}
-
-Picture::~Picture()
-{
-    if (bitmap_)
-        DeleteObject(bitmap_);
-}
-
 void Picture::draw(HDC dc, const RECT& box) const
 {
     if (!bitmap_)
         return;
     HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, bitmap_);
+    HGDIOBJ old = SelectObject(source, bitmap_.get());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     AlphaBlend(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, source, 0, 0, width_,
                height_, blend);

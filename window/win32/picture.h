@@ -1,5 +1,6 @@
 #pragma once
 
+#include "owned_handles.h"
 #include "window/picture_cache.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -15,15 +16,12 @@ class Picture {
   public:
     Picture() = default;
     Picture(HBITMAP bitmap, int width, int height) : bitmap_(bitmap), width_(width), height_(height) {}
-    Picture(Picture&& other) noexcept;
-    Picture& operator=(Picture&& other) noexcept;
-    ~Picture();
 
     // Fills the rectangle: without scaling when it has the size the picture was scaled to.
     void draw(HDC dc, const RECT& box) const;
 
   private:
-    HBITMAP bitmap_ = nullptr;
+    GdiObject<HBITMAP> bitmap_;
     int width_ = 0;
     int height_ = 0;
 };
