@@ -15,4 +15,4 @@ void PetDies(PetRecord& pet, WindowSurface& window, const std::filesystem::path&
 const char* messageLine(const PetRecord& pet);
 
 // One second of the pet's life.
-void Timer1_Timer(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder);
+void passOneSecond(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder);

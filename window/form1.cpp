@@ -20,9 +20,9 @@ Form1::Form1(FormSurface& surface) : surface_(surface), folders_(surface.folders
 
 void Form1::Form_Load()
 {
-    surface_.setFrameVisible(Frame::Frame3, false);
-    surface_.setFrameVisible(Frame::Frame2, false);
-    surface_.setFrameVisible(Frame::Frame1, true);
+    surface_.setFrameVisible(Frame::Naming, false);
+    surface_.setFrameVisible(Frame::Status, false);
+    surface_.setFrameVisible(Frame::Main, true);
     const FileOutcome loaded = LoadData(pet_, folders_.save);
     if (loaded.status == FileOutcome::Status::Failed) {
         // Keep the unreadable file where no save can overwrite it, and start a new pet. The
@@ -48,7 +48,7 @@ void Form1::Form_Unload()
 void Form1::Timer1_Timer()
 {
     const bool wasOver = pet_.GameOver == 1;
-    ::Timer1_Timer(pet_, surface_, folders_.pictures);
+    passOneSecond(pet_, surface_, folders_.pictures);
     // The tick writes the message line every second: the player is called once when it turns to
     // a need of care, and once when the pet's life ends.
     const bool needsCare = !std::string_view(messageLine(pet_)).empty();
@@ -59,17 +59,17 @@ void Form1::Timer1_Timer()
 
 void Form1::Command1_Click()
 {
-    ::Command1_Click(pet_, surface_);
+    feed(pet_, surface_);
 }
 
 void Form1::Command2_Click()
 {
-    ::Command2_Click(pet_, surface_);
+    play(pet_, surface_);
 }
 
 void Form1::Command3_Click()
 {
-    ::Command3_Click(pet_, surface_, folders_.pictures);
+    study(pet_, surface_, folders_.pictures);
 }
 
 void Form1::Command4_Click()
@@ -100,8 +100,8 @@ void Form1::Command6_Click()
 
 void Form1::Command7_Click()
 {
-    surface_.setFrameVisible(Frame::Frame2, false);
-    surface_.setFrameVisible(Frame::Frame1, true);
+    surface_.setFrameVisible(Frame::Status, false);
+    surface_.setFrameVisible(Frame::Main, true);
     surface_.setTimerEnabled(true);
 }
 
@@ -117,8 +117,8 @@ void Form1::Command8_Click()
     }
     pet_.PetName = name;
     surface_.setCaption(pet_.PetName);
-    surface_.setFrameVisible(Frame::Frame3, false);
-    surface_.setFrameVisible(Frame::Frame1, true);
+    surface_.setFrameVisible(Frame::Naming, false);
+    surface_.setFrameVisible(Frame::Main, true);
     surface_.setTimerEnabled(true);
     save();
 }
@@ -140,13 +140,13 @@ void Form1::IDreset_Click()
 
 void Form1::idsta_Click()
 {
-    surface_.setLabel(Label::Label11, pet_.PetName);
-    surface_.setLabel(Label::Label12, numberText(pet_.Age));
-    surface_.setLabel(Label::Label13, numberText(pet_.Hunger));
-    surface_.setLabel(Label::Label14, numberText(pet_.Stress));
-    surface_.setLabel(Label::Label15, numberText(pet_.Culture));
-    surface_.setFrameVisible(Frame::Frame2, true);
-    surface_.setFrameVisible(Frame::Frame1, false);
+    surface_.setLabel(Label::StatusName, pet_.PetName);
+    surface_.setLabel(Label::StatusAge, numberText(pet_.Age));
+    surface_.setLabel(Label::StatusHunger, numberText(pet_.Hunger));
+    surface_.setLabel(Label::StatusStress, numberText(pet_.Stress));
+    surface_.setLabel(Label::StatusCulture, numberText(pet_.Culture));
+    surface_.setFrameVisible(Frame::Status, true);
+    surface_.setFrameVisible(Frame::Main, false);
     surface_.setTimerEnabled(false);
 }
 

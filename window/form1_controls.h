@@ -90,8 +90,9 @@ struct ControlSpec {
     void (Form1::*click)() = nullptr; // buttons only
 };
 
-// The name of the control that shows a label of the window surface.
+// The names of the controls that show a label and a panel of the window surface.
 const char* labelName(Label label);
+const char* frameName(Frame frame);
 
 // Every control of the three panels, panel by panel.
 std::span<const ControlSpec> form1Controls();

@@ -10,8 +10,6 @@ class QuietSurface : public WindowSurface {
     void setLabel(Label, const std::string&) override {}
     void setFrameVisible(Frame, bool) override {}
     void setTimerEnabled(bool enabled) override { timer = enabled; }
-    std::string text1() const override { return {}; }
-    void setCaption(const std::string&) override {}
 
     bool timer = true;
 };

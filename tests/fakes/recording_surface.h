@@ -28,7 +28,7 @@ class RecordingSurface : public FormSurface {
     void setFrameVisible(Frame frame, bool visible) override
     {
         frames[frame] = visible;
-        calls.push_back(frameName(frame) + (visible ? " shown" : " hidden"));
+        calls.push_back(std::string(frameName(frame)) + (visible ? " shown" : " hidden"));
     }
     void setTimerEnabled(bool enabled) override
     {
@@ -70,11 +70,6 @@ class RecordingSurface : public FormSurface {
     {
         place = to;
         calls.push_back("move " + std::to_string(to.left) + " " + std::to_string(to.top));
-    }
-
-    static std::string frameName(Frame frame)
-    {
-        return frame == Frame::Frame1 ? "Frame1" : frame == Frame::Frame2 ? "Frame2" : "Frame3";
     }
 
     std::filesystem::path folder;     // holds kelo/

@@ -123,7 +123,7 @@ bool MainWindow::open(int show)
     formBrush_ = CreateSolidBrush(colour(formBackground));
     white_ = CreateSolidBrush(colour(white));
     pink_ = CreateSolidBrush(colour(pinkFace));
-    for (Frame frame : {Frame::Frame1, Frame::Frame2, Frame::Frame3})
+    for (Frame frame : {Frame::Main, Frame::Status, Frame::Naming})
         panelBrushes_[frameIndex(frame)] = CreateSolidBrush(colour(panelBackground(frame)));
     registerClasses(instance_, windowProc, panelProc);
 
@@ -365,7 +365,7 @@ void MainWindow::onEraseBackground(HDC dc) const
 
 void MainWindow::createPanels()
 {
-    for (Frame frame : {Frame::Frame1, Frame::Frame2, Frame::Frame3}) {
+    for (Frame frame : {Frame::Main, Frame::Status, Frame::Naming}) {
         const std::size_t index = frameIndex(frame);
         HWND panel = CreateWindowExW(WS_EX_CONTROLPARENT, panelClass, nullptr,
                                      WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
@@ -497,7 +497,7 @@ void MainWindow::drawPinkButton(const DRAWITEMSTRUCT& item) const
 
 void MainWindow::drawImage(const DRAWITEMSTRUCT& item) const
 {
-    FillRect(item.hDC, &item.rcItem, panelBrushes_[frameIndex(Frame::Frame1)]);
+    FillRect(item.hDC, &item.rcItem, panelBrushes_[frameIndex(Frame::Main)]);
     if (shown_)
         shown_->draw(item.hDC, item.rcItem);
 }
