@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace ponipuramu;
+
 namespace {
 
 void oneTick(benchmark::State& state)

@@ -3,6 +3,8 @@
 #include "life.h"
 #include "number.h"
 
+namespace ponipuramu {
+
 void feed(PetRecord& pet, WindowSurface& window)
 {
     pet.Hunger = saturated(pet.Hunger - 3);
@@ -36,3 +38,5 @@ void study(PetRecord& pet, WindowSurface& window, const std::filesystem::path& p
     if (pet.Stress <= 0)
         PetDies(pet, window, programFolder);
 }
+
+} // namespace ponipuramu

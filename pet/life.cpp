@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace ponipuramu {
+
 namespace {
 
 constexpr int ticksPerYear = 3600;
@@ -134,3 +136,5 @@ void passOneSecond(PetRecord& pet, WindowSurface& window, const std::filesystem:
     window.setLabel(Label::Age, numberText(pet.Age) + "才");
     window.setLabel(Label::Name, pet.PetName);
 }
+
+} // namespace ponipuramu

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+namespace ponipuramu {
+
 // Starts a new pet: zeroes its numbers, opens the naming panel and stops the clock.
 void NewPet(PetRecord& pet, WindowSurface& window);
 
@@ -16,3 +18,5 @@ const char* messageLine(const PetRecord& pet);
 
 // One second of the pet's life.
 void passOneSecond(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder);
+
+} // namespace ponipuramu

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+namespace ponipuramu {
+
 // The labels whose text the game sets: the main panel's age, name and message line, and the
 // status panel's values.
 enum class Label { Age, Name, Message, StatusName, StatusAge, StatusHunger, StatusStress, StatusCulture };
@@ -27,3 +29,5 @@ class WindowSurface {
     // Enabling the clock while it is enabled changes nothing.
     virtual void setTimerEnabled(bool enabled) = 0;
 };
+
+} // namespace ponipuramu

@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+namespace ponipuramu {
+
 namespace {
 // Enough for any player; past that, something keeps breaking the file and the player must look.
 constexpr int rescueNames = 99;
@@ -42,3 +44,5 @@ FileOutcome moveBrokenSaveAside(const std::filesystem::path& programFolder)
                 "」などの名前に移せませんでした（" + reason +
                 "）。このファイルをほかの場所に移すまで、ペットは保存されません。"};
 }
+
+} // namespace ponipuramu

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace ponipuramu {
+
 // The names under which save files that could not be read are kept for the player to rescue:
 // number 1 is data.brizel.broken, then data.brizel.broken.2, data.brizel.broken.3, ...
 std::filesystem::path brokenSavePath(const std::filesystem::path& programFolder, int number = 1);
@@ -12,3 +14,5 @@ std::filesystem::path brokenSavePath(const std::filesystem::path& programFolder,
 // overwrites it and no rescue replaces an earlier one. The message says, in Japanese, where the
 // file went, or why it could not go and that it stays where no save may overwrite it.
 FileOutcome moveBrokenSaveAside(const std::filesystem::path& programFolder);
+
+} // namespace ponipuramu

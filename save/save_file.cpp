@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace ponipuramu {
+
 namespace {
 
 // Lines 2 to 12 of the file, in order.
@@ -201,3 +203,5 @@ std::optional<std::string> unsavableCharacter(const std::string& name)
     }
     return std::nullopt;
 }
+
+} // namespace ponipuramu

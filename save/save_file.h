@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace ponipuramu {
+
 // What became of a read or a write of the save file. The message is empty on success and
 // otherwise says, in Japanese, which file, where and why.
 struct FileOutcome {
@@ -31,3 +33,5 @@ FileOutcome LoadData(PetRecord& pet, const std::filesystem::path& programFolder)
 // The first character (UTF-8) of a name that the save file cannot hold, if any: a character
 // outside Shift-JIS, or a line break.
 std::optional<std::string> unsavableCharacter(const std::string& name);
+
+} // namespace ponipuramu

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace ponipuramu {
+
 namespace {
 
 // As UTF-8, which any name converts to, unlike the narrow code page on Windows.
@@ -74,3 +76,5 @@ void removeStaleTemporaryFiles(const std::filesystem::path& target)
         }
     }
 }
+
+} // namespace ponipuramu

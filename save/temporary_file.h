@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+namespace ponipuramu {
+
 // What the temporary files of saves need of the platform.
 unsigned long currentProcessId();
 bool processRunning(unsigned long process);
@@ -19,3 +21,5 @@ std::filesystem::path newTemporaryFilePath(const std::filesystem::path& target);
 // running, or is this very process, which writes one save at a time and has finished the last.
 // Another running save's file stays, so saves at once never undo each other.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
+
+} // namespace ponipuramu

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace ponipuramu {
+
 // A file read or replaced in one piece. A failure comes back with the system's own reason, in
 // UTF-8, so the player's message can say why.
 struct WholeFile {
@@ -30,3 +32,5 @@ struct ReplaceFailure {
 // or links to, flushes them to disk and renames the temporary file over it, keeping its
 // permissions. On failure the file is left as it was.
 std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes);
+
+} // namespace ponipuramu

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace ponipuramu {
+
 namespace {
 
 std::string systemReason(int error)
@@ -152,3 +154,5 @@ std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& targ
     syncFolder(file.parent_path());
     return std::nullopt;
 }
+
+} // namespace ponipuramu

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace ponipuramu {
+
 namespace {
 
 std::string systemReason(DWORD error)
@@ -164,3 +166,5 @@ std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& targ
         Sleep(5);
     }
 }
+
+} // namespace ponipuramu

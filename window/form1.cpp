@@ -12,6 +12,8 @@
 
 #include <string_view>
 
+namespace ponipuramu {
+
 namespace {
 constexpr const char* defaultName = "ぽにぷら";
 } // namespace
@@ -198,3 +200,5 @@ bool Form1::unreadableFileInTheWay()
         unreadableInPlace_ = false;
     return unreadableInPlace_;
 }
+
+} // namespace ponipuramu

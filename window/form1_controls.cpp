@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+namespace ponipuramu {
+
 namespace {
 
 const std::array controls{
@@ -204,3 +206,5 @@ const char* frameName(Frame frame)
     }
     return "";
 }
+
+} // namespace ponipuramu

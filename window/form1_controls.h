@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+namespace ponipuramu {
+
 // How a control looks; each look is one combination of background, border, alignment,
 // text colour and font.
 enum class Look {
@@ -109,3 +111,5 @@ struct MenuItem {
 };
 
 std::span<const MenuItem> fileMenuItems();
+
+} // namespace ponipuramu

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace ponipuramu {
+
 // The window surface plus what the commands need of the platform: message boxes (modal, no
 // icon, titled "ぽにぷらむ"), ending the program at once, the folders it works in, the window's
 // place and the call for the player's attention.
@@ -32,3 +34,5 @@ class FormSurface : public WindowSurface {
     // Moves the window there, or as near as keeps it wholly on a screen that exists now.
     virtual void moveWindow(WindowPlace place) = 0;
 };
+
+} // namespace ponipuramu

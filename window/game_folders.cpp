@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+namespace ponipuramu {
+
 GameFolders findGameFolders(const FoundFolder& program, const std::filesystem::path& installedData,
                             const FoundFolder& dataHome)
 {
@@ -29,3 +31,5 @@ std::string makeSaveFolder(const std::filesystem::path& folder)
         return {};
     return "フォルダ「" + pathText(folder) + "」を作れませんでした（" + error.message() + "）。";
 }
+
+} // namespace ponipuramu

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+namespace ponipuramu {
+
 // A folder as a backend found it, or why it could not (in Japanese, naming what it asked).
 struct FoundFolder {
     std::filesystem::path path;
@@ -34,3 +36,5 @@ GameFolders findGameFolders(const FoundFolder& program, const std::filesystem::p
 
 // Makes the save folder when it is missing; a message naming it when that cannot be done.
 std::string makeSaveFolder(const std::filesystem::path& folder);
+
+} // namespace ponipuramu

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace ponipuramu {
+
 namespace {
 
 // One line: the left and the top edge, as "120 80".
@@ -83,3 +85,5 @@ WindowPlace placeOnScreens(DesktopRect frame, std::span<const DesktopRect> scree
     return {within(frame.left, frame.width, screen.left, screen.width),
             within(frame.top, frame.height, screen.top, screen.height)};
 }
+
+} // namespace ponipuramu

@@ -2,6 +2,8 @@
 
 #include "pet/window_surface.h"
 
+namespace ponipuramu {
+
 // A window that keeps only the clock's state, for runs of many ticks: the recording fake would
 // hold millions of strings.
 class QuietSurface : public WindowSurface {
@@ -13,3 +15,5 @@ class QuietSurface : public WindowSurface {
 
     bool timer = true;
 };
+
+} // namespace ponipuramu

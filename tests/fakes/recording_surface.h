@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace ponipuramu {
+
 // A window that remembers every call in order and the state the calls left behind.
 class RecordingSurface : public FormSurface {
   public:
@@ -87,3 +89,5 @@ class RecordingSurface : public FormSurface {
     int attentionCalls = 0;
     std::optional<WindowPlace> place; // none: a platform that places the window itself
 };
+
+} // namespace ponipuramu

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+namespace ponipuramu {
+
 // Puts the bytes in the folder as data.brizel and loads them. Whatever the bytes, the reader must
 // either load a whole record that saves and loads again unchanged, or fail with a message and
 // leave the record as it was. Returns what went wrong, or the empty text.
@@ -36,3 +38,5 @@ inline std::string checkLoad(const std::string& bytes, const std::filesystem::pa
         return "a loaded record did not come back the same after a save";
     return "";
 }
+
+} // namespace ponipuramu

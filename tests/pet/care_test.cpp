@@ -5,6 +5,8 @@
 
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace {
 
 using Calls = std::vector<std::string>;

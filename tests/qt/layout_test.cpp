@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+using namespace ponipuramu;
+
 namespace {
 
 enum class Fill { None, White, Pink, Face };

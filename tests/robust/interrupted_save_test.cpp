@@ -14,6 +14,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace ponipuramu;
+
 namespace {
 
 std::set<std::string> listing(const std::filesystem::path& folder)

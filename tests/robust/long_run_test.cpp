@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+using namespace ponipuramu;
+
 namespace {
 
 constexpr std::int16_t top = 32767;

@@ -16,6 +16,8 @@
 #include <set>
 #include <string>
 
+using namespace ponipuramu;
+
 namespace {
 
 #ifdef _WIN32

@@ -15,6 +15,8 @@
 #include <set>
 #include <string>
 
+using namespace ponipuramu;
+
 namespace fs = std::filesystem;
 
 namespace {

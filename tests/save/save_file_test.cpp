@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace {
 
 // A pet with a stored name and the clock running: the window opens on the main panel.

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace {
 
 using Calls = std::vector<std::string>;

@@ -8,6 +8,8 @@
 
 #include <ostream>
 
+using namespace ponipuramu;
+
 namespace {
 
 namespace fs = std::filesystem;

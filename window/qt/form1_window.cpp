@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+namespace ponipuramu {
+
 namespace {
 
 // Qt's high-DPI scaling turns device-independent pixels into the screen's.
@@ -340,3 +342,5 @@ void Form1Window::unload()
     timer1_->stop();
     form_->Form_Unload();
 }
+
+} // namespace ponipuramu

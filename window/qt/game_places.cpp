@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace ponipuramu {
+
 namespace {
 
 // The folder of the program file, byte for byte: a folder name need not be valid UTF-8 (a zip
@@ -46,3 +48,5 @@ GameFolders lookUpGameFolders()
 {
     return findGameFolders(programFolder(), PONIPURAMU_INSTALLED_DATA, dataHome());
 }
+
+} // namespace ponipuramu

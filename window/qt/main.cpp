@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+using namespace ponipuramu;
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ponipuramu {
+
 int controlId(const ControlSpec& control)
 {
     return firstControlId + static_cast<int>(&control - form1Controls().data());
@@ -22,3 +24,5 @@ int controlId(std::string_view name)
     const auto found = std::ranges::find(controls, name, &ControlSpec::name);
     return found == controls.end() ? 0 : controlId(*found);
 }
+
+} // namespace ponipuramu

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+namespace ponipuramu {
+
 // Win32 identifiers: a control's is its place in the table of controls, a file menu item's its
 // place in the menu; the numbers only need to be distinct and non-zero.
 constexpr int firstControlId = 100;
@@ -16,3 +18,5 @@ constexpr const wchar_t* formClass = L"PonipuramuForm1";
 int controlId(const ControlSpec& control);
 const ControlSpec* findControl(int id);
 int controlId(std::string_view name); // 0 for a name the table lacks
+
+} // namespace ponipuramu

@@ -14,6 +14,8 @@
 #include <string>
 #include <wincodec.h>
 
+using namespace ponipuramu;
+
 namespace {
 std::string failure(const char* what, const char* call, unsigned long error)
 {

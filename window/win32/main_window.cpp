@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace ponipuramu {
+
 namespace {
 constexpr const wchar_t* panelClass = L"PonipuramuPanel";
 constexpr UINT_PTR timer1 = 1;
@@ -679,3 +681,5 @@ void MainWindow::moveWindow(WindowPlace place)
     SetWindowPos(window_, nullptr, onScreen.left, onScreen.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+} // namespace ponipuramu
