@@ -1,5 +1,7 @@
 #include "temporary_file.h"
 
+#include "path_text.h"
+
 #include <charconv>
 #include <optional>
 #include <random>
@@ -75,6 +77,11 @@ void removeStaleTemporaryFiles(const std::filesystem::path& target)
             std::filesystem::remove(entry.path(), ignored);
         }
     }
+}
+
+Error temporaryFileFailed(const std::filesystem::path& temporary, const std::string& reason)
+{
+    return {"一時ファイル「" + pathText(temporary) + "」に書けません: " + reason};
 }
 
 } // namespace ponipuramu

@@ -25,14 +25,15 @@ void Form1::Form_Load()
     surface_.setFrameVisible(Frame::Naming, false);
     surface_.setFrameVisible(Frame::Status, false);
     surface_.setFrameVisible(Frame::Main, true);
-    const FileOutcome loaded = LoadData(pet_, folders_.save);
-    if (loaded.status == FileOutcome::Status::Failed) {
+    const Expected<> loaded = LoadData(pet_, folders_.save);
+    if (loaded.failedAs(Error::Kind::Failed)) {
         // Keep the unreadable file where no save can overwrite it, and start a new pet. The
         // clock stops before the message so that no tick runs on the empty pet meanwhile.
         const std::string kept = keepUnreadableFile();
         NewPet(pet_, surface_);
-        surface_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.message + "\n" + kept);
-    } else if (loaded.status == FileOutcome::Status::Missing || pet_.GameOver == 1) {
+        surface_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.error().message + "\n" +
+                             kept);
+    } else if (loaded.failedAs(Error::Kind::Missing) || pet_.GameOver == 1) {
         NewPet(pet_, surface_);
     }
     surface_.setCaption(pet_.PetName + " - " + productName);
@@ -91,11 +92,12 @@ void Form1::Command6_Click()
 {
     surface_.setTimerEnabled(false);
     if (surface_.askYesNo("ロードしますか？")) {
-        const FileOutcome loaded = LoadData(pet_, folders_.save);
-        if (loaded.status == FileOutcome::Status::Failed)
-            surface_.showMessage("ロードできませんでした。\n" + loaded.message + "\n" + keepUnreadableFile());
+        const Expected<> loaded = LoadData(pet_, folders_.save);
+        if (loaded.failedAs(Error::Kind::Failed))
+            surface_.showMessage("ロードできませんでした。\n" + loaded.error().message + "\n" +
+                                 keepUnreadableFile());
         else if (!loaded.ok())
-            surface_.showMessage("ロードできませんでした。\n" + loaded.message);
+            surface_.showMessage("ロードできませんでした。\n" + loaded.error().message);
     }
     surface_.setTimerEnabled(true);
 }
@@ -176,17 +178,17 @@ bool Form1::save()
                              "このファイルをほかの場所に移してください。");
         return false;
     }
-    const FileOutcome saved = SaveData(pet_, folders_.save);
+    const Expected<> saved = SaveData(pet_, folders_.save);
     if (!saved.ok())
-        surface_.showMessage("ペットを保存できませんでした。\n" + saved.message);
+        surface_.showMessage("ペットを保存できませんでした。\n" + saved.error().message);
     return saved.ok();
 }
 
 std::string Form1::keepUnreadableFile()
 {
-    const FileOutcome moved = moveBrokenSaveAside(folders_.save);
+    const Expected<std::string> moved = moveBrokenSaveAside(folders_.save);
     unreadableInPlace_ = !moved.ok();
-    return moved.message;
+    return moved.ok() ? *moved : moved.error().message;
 }
 
 bool Form1::unreadableFileInTheWay()
@@ -195,7 +197,7 @@ bool Form1::unreadableFileInTheWay()
         return false;
     // The player may have moved the file, or made room for its rescue, meanwhile.
     PetRecord probe;
-    if (LoadData(probe, folders_.save).status != FileOutcome::Status::Failed ||
+    if (!LoadData(probe, folders_.save).failedAs(Error::Kind::Failed) ||
         moveBrokenSaveAside(folders_.save).ok())
         unreadableInPlace_ = false;
     return unreadableInPlace_;

@@ -60,10 +60,10 @@ std::optional<WindowPlace> loadWindowPlace(const std::filesystem::path& saveFold
 {
     // Two numbers on a line; anything longer is not a place this program wrote.
     constexpr std::size_t longestPlace = 64;
-    const WholeFile file = readWholeFile(windowPlacePath(saveFolder), longestPlace);
-    if (file.status != WholeFile::Status::Done)
+    const Expected<std::string> file = readWholeFile(windowPlacePath(saveFolder), longestPlace);
+    if (!file.ok())
         return std::nullopt;
-    return placeFromText(file.bytes);
+    return placeFromText(*file);
 }
 
 void saveWindowPlace(const std::filesystem::path& saveFolder, WindowPlace place)
