@@ -167,8 +167,8 @@ void Form1::IDhelp_Click()
 bool Form1::save()
 {
     // An installed game's data folder is made when it is missing, as on the first save.
-    if (const std::string unmade = makeSaveFolder(folders_.save); !unmade.empty()) {
-        surface_.showMessage("ペットを保存できませんでした。\n" + unmade);
+    if (const Expected<> made = makeSaveFolder(folders_.save); !made.ok()) {
+        surface_.showMessage("ペットを保存できませんでした。\n" + made.error().message);
         return false;
     }
     if (unreadableFileInTheWay()) {

@@ -61,7 +61,7 @@ class RecordingSurface : public FormSurface {
         ended = true;
         calls.push_back("end");
     }
-    GameFolders folders() const override { return {folder, saveFolder, {}}; }
+    GameFolders folders() const override { return {folder, saveFolder}; }
     void callForAttention() override
     {
         ++attentionCalls;
