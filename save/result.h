@@ -17,8 +17,7 @@ struct Error {
 
 // A value or the error that kept it from being made, in the manner of LLVM's Expected.
 // Expected<> carries no value: it is success or an error.
-template <class T = std::monostate>
-class Expected {
+template <class T = std::monostate> class Expected {
   public:
     Expected(T value = T()) : state_(std::move(value)) {}
     Expected(Error error) : state_(std::move(error)) {}
