@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace ponipuramu::art {
+
 namespace {
 const QColor gold(0xc9, 0x9a, 0x2e);
 const QColor bowRed(0xb8, 0x2e, 0x4a);
@@ -385,3 +387,5 @@ void drawMortarboard(QPainter& painter, const Body& body)
     painter.drawEllipse(QPointF(0, -0.1 * w), 0.025 * w, 0.018 * w);
     painter.restore();
 }
+
+} // namespace ponipuramu::art

@@ -2,6 +2,8 @@
 
 #include "body_parts.h"
 
+namespace ponipuramu::art {
+
 // What each look wears or carries, placed on a body like the body's own parts.
 void drawTuft(QPainter& painter, const Body& body, const Look& look);
 void drawFringe(QPainter& painter, const Body& body, const Look& look);
@@ -18,3 +20,5 @@ void drawWaveLines(QPainter& painter, const Body& body, int side);
 void drawHeart(QPainter& painter, QPointF centre, double size, const QColor& colour);
 void drawSparkle(QPainter& painter, QPointF centre, double size, const QColor& colour);
 void drawMortarboard(QPainter& painter, const Body& body);
+
+} // namespace ponipuramu::art

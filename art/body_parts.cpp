@@ -1,5 +1,7 @@
 #include "body_parts.h"
 
+namespace ponipuramu::art {
+
 namespace {
 const QColor eyeDark(0x24, 0x16, 0x26);
 const QColor mouthInside(0x7a, 0x1f, 0x3d);
@@ -327,3 +329,5 @@ void drawCheeks(QPainter& painter, const Body& body, const Look& look, bool with
         }
     }
 }
+
+} // namespace ponipuramu::art

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace ponipuramu::art {
+
 // The pet is one round body that is its head as well. Every part is placed relative to the
 // body's size, with the origin on the ground between its feet and y growing downwards.
 struct Body {
@@ -34,3 +36,5 @@ void drawEyes(QPainter& painter, const Body& body, const Look& look, EyeKind kin
 void drawBrows(QPainter& painter, const Body& body, const Look& look);
 void drawMouth(QPainter& painter, const Body& body, const Look& look, MouthKind kind);
 void drawCheeks(QPainter& painter, const Body& body, const Look& look, bool withHatching);
+
+} // namespace ponipuramu::art

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace ponipuramu::art {
+
 namespace {
 constexpr int thumb = 128;
 constexpr int gap = 10;
@@ -69,3 +71,5 @@ QImage drawContactSheet(const std::vector<SheetFrame>& frames, const SheetPictur
     drawCell(painter, cellAt(10, 1), end);
     return sheet;
 }
+
+} // namespace ponipuramu::art

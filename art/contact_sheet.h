@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace ponipuramu::art {
+
 struct SheetPicture {
     QString name;
     QImage image;
@@ -21,3 +23,5 @@ struct SheetFrame {
 // last row with the dead and ending pictures; each labelled with its file name.
 QImage drawContactSheet(const std::vector<SheetFrame>& frames, const SheetPicture& dead,
                         const SheetPicture& end);
+
+} // namespace ponipuramu::art

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+using namespace ponipuramu;
+using namespace ponipuramu::art;
+
 namespace {
 QString text(const std::filesystem::path& path)
 {

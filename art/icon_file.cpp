@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace ponipuramu::art {
+
 namespace {
 constexpr int iconSize = 32;
 constexpr int paletteSize = 16;
@@ -206,3 +208,5 @@ bool writeIconFile(const QImage& icon, const QString& path)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
 }
+
+} // namespace ponipuramu::art

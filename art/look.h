@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+namespace ponipuramu::art {
+
 // The colours of one look of the pet. The body is shaded from light (where the light falls,
 // upper left) through base to shade (the far edge and the feet).
 struct Look {
@@ -32,3 +34,5 @@ inline const Look culturedLook{QColor(0xdc, 0xda, 0xfb), QColor(0xa3, 0x9e, 0xe6
                                QColor(0x6c, 0x66, 0xbb), QColor(0xf1, 0xf0, 0xff),
                                QColor(0x2b, 0x27, 0x5c), QColor(0xf2, 0x8c, 0xb8, 120),
                                QColor(0x4a, 0x44, 0x8e)};
+
+} // namespace ponipuramu::art

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+namespace ponipuramu::art {
+
 namespace {
 const QColor shellLight(0xff, 0xfa, 0xee);
 const QColor shellShade(0xe8, 0xd2, 0xb6);
@@ -289,3 +291,5 @@ void drawPet(QPainter& painter, const Figure& figure)
         break;
     }
 }
+
+} // namespace ponipuramu::art

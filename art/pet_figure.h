@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace ponipuramu::art {
+
 // One frame of the pet as the game asks for it.
 struct Figure {
     int age = 0;
@@ -11,3 +13,5 @@ struct Figure {
 
 // Draws the pet standing with its feet at the painter's origin.
 void drawPet(QPainter& painter, const Figure& figure);
+
+} // namespace ponipuramu::art

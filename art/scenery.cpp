@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace ponipuramu::art {
+
 namespace {
 void drawSky(QPainter& painter, std::initializer_list<std::pair<double, QColor>> stops)
 {
@@ -173,3 +175,5 @@ void drawConfetti(QPainter& painter, quint32 seed, int pieces)
         painter.restore();
     }
 }
+
+} // namespace ponipuramu::art

@@ -4,6 +4,8 @@
 #include "body_parts.h"
 #include "scenery.h"
 
+namespace ponipuramu::art {
+
 namespace {
 QImage blankPicture()
 {
@@ -194,3 +196,5 @@ QImage drawEndPicture()
     }
     return image;
 }
+
+} // namespace ponipuramu::art

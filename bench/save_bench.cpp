@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+using namespace ponipuramu;
+
 // One save followed by one load of a typical pet, in a folder of its own.
 static void SaveAndLoad(benchmark::State& state)
 {

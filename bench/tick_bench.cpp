@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace ponipuramu;
+
 namespace {
 
 void oneTick(benchmark::State& state)
@@ -13,7 +15,7 @@ void oneTick(benchmark::State& state)
     QuietSurface window;
     const std::filesystem::path folder = "/opt/ponipuramu";
     for (auto _ : state) {
-        Timer1_Timer(pet, window, folder);
+        passOneSecond(pet, window, folder);
         pet.AgeTicks = 0; // keep the pet young and alive: every tick does the same work
         pet.Hunger = 0;
     }

@@ -15,6 +15,8 @@
 #include <random>
 #include <string>
 
+using namespace ponipuramu;
+
 namespace {
 
 // A program folder of the benchmark's own with the game's pictures and a living pet of age 4

@@ -3,36 +3,40 @@
 #include "life.h"
 #include "number.h"
 
-void Command1_Click(PetRecord& pet, WindowSurface& window)
+namespace ponipuramu {
+
+void feed(PetRecord& pet, WindowSurface& window)
 {
     pet.Hunger = saturated(pet.Hunger - 3);
     pet.HungerTicks = 0;
-    window.setLabel(Label::Label9, "ご飯を食べました");
+    window.setLabel(Label::Message, "ご飯を食べました");
     if (pet.Hunger < 0) {
         pet.Hunger = 0;
         pet.Stress = saturated(pet.Stress + 2);
-        window.setLabel(Label::Label9, "嫌がってます");
+        window.setLabel(Label::Message, "嫌がってます");
     }
 }
 
-void Command2_Click(PetRecord& pet, WindowSurface& window)
+void play(PetRecord& pet, WindowSurface& window)
 {
     pet.Stress = saturated(pet.Stress - pet.StressStep);
     pet.StressTicks = 0;
     pet.Culture = saturated(pet.Culture - 2);
-    window.setLabel(Label::Label9, "遊びました");
+    window.setLabel(Label::Message, "遊びました");
     if (pet.Stress < 0)
         pet.Stress = 0;
     if (pet.Culture < 0)
         pet.Culture = 0;
 }
 
-void Command3_Click(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder)
+void study(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder)
 {
     pet.Culture = saturated(pet.Culture + 2);
     pet.CultureTicks = 0;
     pet.Stress = saturated(pet.Stress + pet.StressStep);
-    window.setLabel(Label::Label9, "嫌々勉強しました");
+    window.setLabel(Label::Message, "嫌々勉強しました");
     if (pet.Stress <= 0)
         PetDies(pet, window, programFolder);
 }
+
+} // namespace ponipuramu

@@ -5,9 +5,10 @@
 
 #include <filesystem>
 
-// Meal ("ごはん").
-void Command1_Click(PetRecord& pet, WindowSurface& window);
-// Play ("遊び").
-void Command2_Click(PetRecord& pet, WindowSurface& window);
-// Study ("勉強").
-void Command3_Click(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder);
+namespace ponipuramu {
+
+void feed(PetRecord& pet, WindowSurface& window);
+void play(PetRecord& pet, WindowSurface& window);
+void study(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder);
+
+} // namespace ponipuramu

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace ponipuramu {
+
 namespace {
 
 constexpr int ticksPerYear = 3600;
@@ -82,8 +84,8 @@ void NewPet(PetRecord& pet, WindowSurface& window)
     pet.StressTicks = 0;
     pet.StressStep = 2;
     pet.GameOver = 0;
-    window.setFrameVisible(Frame::Frame3, true);
-    window.setFrameVisible(Frame::Frame1, false);
+    window.setFrameVisible(Frame::Naming, true);
+    window.setFrameVisible(Frame::Main, false);
     window.setTimerEnabled(false);
 }
 
@@ -94,7 +96,7 @@ void PetDies(PetRecord& pet, WindowSurface& window, const std::filesystem::path&
     pet.GameOver = 1;
 }
 
-void Timer1_Timer(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder)
+void passOneSecond(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder)
 {
     window.showPicture(framePicture(programFolder, pet));
     pet.AnimFrame = pet.AnimFrame == 0 ? 1 : 0;
@@ -130,7 +132,9 @@ void Timer1_Timer(PetRecord& pet, WindowSurface& window, const std::filesystem::
     if (pet.Stress >= deadlyLevel)
         PetDies(pet, window, programFolder);
 
-    window.setLabel(Label::Label9, messageLine(pet));
-    window.setLabel(Label::Label1, numberText(pet.Age) + "才");
-    window.setLabel(Label::Label2, pet.PetName);
+    window.setLabel(Label::Message, messageLine(pet));
+    window.setLabel(Label::Age, numberText(pet.Age) + "才");
+    window.setLabel(Label::Name, pet.PetName);
 }
+
+} // namespace ponipuramu

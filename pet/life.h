@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+namespace ponipuramu {
+
 // Starts a new pet: zeroes its numbers, opens the naming panel and stops the clock.
 void NewPet(PetRecord& pet, WindowSurface& window);
 
@@ -15,4 +17,6 @@ void PetDies(PetRecord& pet, WindowSurface& window, const std::filesystem::path&
 const char* messageLine(const PetRecord& pet);
 
 // One second of the pet's life.
-void Timer1_Timer(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder);
+void passOneSecond(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder);
+
+} // namespace ponipuramu

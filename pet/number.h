@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+namespace ponipuramu {
+
 // Every change to a number of the record saturates instead of wrapping, so a pet left alone
 // for hours never turns a large stress into a large negative one.
 constexpr std::int16_t saturated(int value)
@@ -18,3 +20,5 @@ inline std::string numberText(std::int16_t value)
 {
     return std::to_string(value);
 }
+
+} // namespace ponipuramu

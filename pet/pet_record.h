@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace ponipuramu {
+
 // The whole state of the game, in the order the save file keeps it. At program start, before
 // the save file is read, the name is empty and every number, AnimFrame included, is 0.
 struct PetRecord {
@@ -22,3 +24,5 @@ struct PetRecord {
 
     bool operator==(const PetRecord&) const = default;
 };
+
+} // namespace ponipuramu

@@ -2,6 +2,8 @@
 
 #include "number.h"
 
+namespace ponipuramu {
+
 namespace {
 std::filesystem::path pictureFolder(const std::filesystem::path& programFolder)
 {
@@ -24,3 +26,5 @@ std::filesystem::path endingPicture(const std::filesystem::path& programFolder)
 {
     return pictureFolder(programFolder) / "end.kelo";
 }
+
+} // namespace ponipuramu

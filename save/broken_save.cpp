@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+namespace ponipuramu {
+
 namespace {
 // Enough for any player; past that, something keeps breaking the file and the player must look.
 constexpr int rescueNames = 99;
@@ -19,7 +21,7 @@ std::filesystem::path brokenSavePath(const std::filesystem::path& programFolder,
     return path;
 }
 
-FileOutcome moveBrokenSaveAside(const std::filesystem::path& programFolder)
+Expected<std::string> moveBrokenSaveAside(const std::filesystem::path& programFolder)
 {
     const std::filesystem::path file = saveFilePath(programFolder);
     std::string reason =
@@ -32,13 +34,13 @@ FileOutcome moveBrokenSaveAside(const std::filesystem::path& programFolder)
             continue;
         std::filesystem::rename(file, rescue, error);
         if (!error)
-            return {FileOutcome::Status::Done,
-                    "読めなかったファイルは「" + pathText(rescue) + "」に移しました。"};
+            return "読めなかったファイルは「" + pathText(rescue) + "」に移しました。";
         reason = error.message();
         break;
     }
-    return {FileOutcome::Status::Failed,
-            "「" + pathText(file) + "」を「" + pathText(brokenSavePath(programFolder)) +
-                "」などの名前に移せませんでした（" + reason +
-                "）。このファイルをほかの場所に移すまで、ペットは保存されません。"};
+    return Error{"「" + pathText(file) + "」を「" + pathText(brokenSavePath(programFolder)) +
+                 "」などの名前に移せませんでした（" + reason +
+                 "）。このファイルをほかの場所に移すまで、ペットは保存されません。"};
 }
+
+} // namespace ponipuramu

@@ -2,6 +2,8 @@
 
 #include "shift_jis_encoder.h"
 
+namespace ponipuramu {
+
 std::optional<std::string> utf8ToShiftJis(std::string_view utf8)
 {
     // Some characters map one way only (U+00A5 to 0x5C, U+301C to 0x8160): such a name would
@@ -11,3 +13,5 @@ std::optional<std::string> utf8ToShiftJis(std::string_view utf8)
         return std::nullopt;
     return shiftJis;
 }
+
+} // namespace ponipuramu

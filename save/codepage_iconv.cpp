@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace ponipuramu {
+
 namespace {
 
 struct IconvCloser {
@@ -47,3 +49,5 @@ std::optional<std::string> shiftJisToUtf8(std::string_view shiftJis)
     // One Shift-JIS byte (half-width katakana) or two become at most three UTF-8 bytes.
     return convert("UTF-8", "CP932", shiftJis, 3);
 }
+
+} // namespace ponipuramu

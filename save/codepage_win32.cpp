@@ -7,6 +7,8 @@
 
 #include <climits>
 
+namespace ponipuramu {
+
 namespace {
 constexpr UINT shiftJisCodePage = 932;
 }
@@ -47,3 +49,5 @@ std::optional<std::string> shiftJisToUtf8(std::string_view shiftJis)
     MultiByteToWideChar(shiftJisCodePage, MB_ERR_INVALID_CHARS, shiftJis.data(), size, wide.data(), length);
     return utf8Text(wide);
 }
+
+} // namespace ponipuramu

@@ -7,6 +7,8 @@
 #include "wide_text.h"
 #endif
 
+namespace ponipuramu {
+
 // A path as UTF-8 text for the player's messages. On Linux the bytes pass as they are (the
 // toolkit shows a byte that is no UTF-8 as a replacement character); on Windows a lone surrogate
 // in a name, which has no UTF-8, becomes U+FFFD.
@@ -19,3 +21,5 @@ inline std::string pathText(const std::filesystem::path& path)
     return {text.begin(), text.end()};
 #endif
 }
+
+} // namespace ponipuramu

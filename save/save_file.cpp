@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace ponipuramu {
+
 namespace {
 
 // Lines 2 to 12 of the file, in order.
@@ -28,15 +30,10 @@ constexpr std::string_view lineEnd = "\r\n";
 // and eleven number lines.
 constexpr std::size_t largestSaveFile = 256 * 1024;
 
-FileOutcome failed(std::string message)
+Error lineFailed(const std::filesystem::path& file, std::size_t line, std::string_view why)
 {
-    return {FileOutcome::Status::Failed, std::move(message)};
-}
-
-FileOutcome lineFailed(const std::filesystem::path& file, std::size_t line, std::string_view why)
-{
-    return failed("セーブファイル「" + pathText(file) + "」の" + std::to_string(line) +
-                  "行目が読めません: " + std::string(why));
+    return Error{"セーブファイル「" + pathText(file) + "」の" + std::to_string(line) +
+                 "行目が読めません: " + std::string(why)};
 }
 
 // A space for a value of 0 or more or a minus sign, the digits, and a space.
@@ -126,12 +123,12 @@ std::filesystem::path saveFilePath(const std::filesystem::path& programFolder)
     return programFolder / "data.brizel";
 }
 
-FileOutcome SaveData(const PetRecord& pet, const std::filesystem::path& programFolder)
+Expected<> SaveData(const PetRecord& pet, const std::filesystem::path& programFolder)
 {
     const std::filesystem::path file = saveFilePath(programFolder);
     const std::string cannotSave = "セーブファイル「" + pathText(file) + "」に保存できません: ";
     if (auto character = unsavableCharacter(pet.PetName))
-        return failed(cannotSave + "名前の文字" + characterText(*character) + "はファイルに書けません");
+        return Error{cannotSave + "名前の文字" + characterText(*character) + "はファイルに書けません"};
 
     // Every character converts on its own, so the whole name does.
     std::string bytes = *utf8ToShiftJis(pet.PetName);
@@ -140,35 +137,32 @@ FileOutcome SaveData(const PetRecord& pet, const std::filesystem::path& programF
         bytes += numberLine(pet.*field);
         bytes += lineEnd;
     }
-    if (auto failure = replaceWholeFile(file, bytes)) {
-        if (!failure->temporaryFile)
-            return failed(cannotSave + failure->reason);
-        return failed(cannotSave + "一時ファイル「" + pathText(*failure->temporaryFile) +
-                      "」に書けません: " + failure->reason);
-    }
+    if (const Expected<> replaced = replaceWholeFile(file, bytes); !replaced.ok())
+        return Error{cannotSave + replaced.error().message};
     return {};
 }
 
-FileOutcome LoadData(PetRecord& pet, const std::filesystem::path& programFolder)
+Expected<> LoadData(PetRecord& pet, const std::filesystem::path& programFolder)
 {
     const std::filesystem::path file = saveFilePath(programFolder);
-    const WholeFile content = readWholeFile(file, largestSaveFile);
-    const std::string cannotRead = "セーブファイル「" + pathText(file) + "」が読めません: ";
-    switch (content.status) {
-    case WholeFile::Status::Done:
-        break;
-    case WholeFile::Status::Missing:
-        return {FileOutcome::Status::Missing, "セーブファイル「" + pathText(file) + "」がありません"};
-    case WholeFile::Status::Failed:
-        return failed(cannotRead + content.reason);
-    case WholeFile::Status::NotAFile:
-        return failed(cannotRead + "普通のファイルではありません（FIFO やデバイスなど）");
-    case WholeFile::Status::TooLarge:
-        return failed(cannotRead + std::to_string(largestSaveFile / 1024) +
-                      " KiB より大きく、このプログラムのセーブファイルではありません");
+    const Expected<std::string> content = readWholeFile(file, largestSaveFile);
+    if (!content.ok()) {
+        const std::string cannotRead = "セーブファイル「" + pathText(file) + "」が読めません: ";
+        switch (content.error().kind) {
+        case Error::Kind::Missing:
+            return Error{"セーブファイル「" + pathText(file) + "」がありません", Error::Kind::Missing};
+        case Error::Kind::Failed:
+            break;
+        case Error::Kind::NotAFile:
+            return Error{cannotRead + "普通のファイルではありません（FIFO やデバイスなど）"};
+        case Error::Kind::TooLarge:
+            return Error{cannotRead + std::to_string(largestSaveFile / 1024) +
+                         " KiB より大きく、このプログラムのセーブファイルではありません"};
+        }
+        return Error{cannotRead + content.error().message};
     }
 
-    const std::vector<std::string_view> lines = fileLines(content.bytes);
+    const std::vector<std::string_view> lines = fileLines(*content);
     if (lines.size() < lineCount)
         return lineFailed(file, lines.size() + 1, "行がありません");
 
@@ -201,3 +195,5 @@ std::optional<std::string> unsavableCharacter(const std::string& name)
     }
     return std::nullopt;
 }
+
+} // namespace ponipuramu

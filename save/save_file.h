@@ -1,33 +1,28 @@
 #pragma once
 
 #include "pet/pet_record.h"
+#include "result.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
-// What became of a read or a write of the save file. The message is empty on success and
-// otherwise says, in Japanese, which file, where and why.
-struct FileOutcome {
-    enum class Status { Done, Missing, Failed };
-    Status status = Status::Done;
-    std::string message;
-
-    bool ok() const { return status == Status::Done; }
-};
+namespace ponipuramu {
 
 std::filesystem::path saveFilePath(const std::filesystem::path& programFolder);
 
 // Writes the record to a temporary file of this save's own beside the save file (or the file it
 // links to) and renames it over that file, so a failed or interrupted save leaves the previous
-// one whole and saves at once never cross.
-FileOutcome SaveData(const PetRecord& pet, const std::filesystem::path& programFolder);
+// one whole and saves at once never cross. An error says, in Japanese, which file, where and why.
+Expected<> SaveData(const PetRecord& pet, const std::filesystem::path& programFolder);
 
 // Reads and checks all twelve lines before it changes any field: on failure the record is
-// left exactly as it was. Status Missing means there is no save file at all. Only a regular
-// file no larger than any this program writes is read.
-FileOutcome LoadData(PetRecord& pet, const std::filesystem::path& programFolder);
+// left exactly as it was. An error of kind Missing means there is no save file at all; any other
+// is of kind Failed. Only a regular file no larger than any this program writes is read.
+Expected<> LoadData(PetRecord& pet, const std::filesystem::path& programFolder);
 
 // The first character (UTF-8) of a name that the save file cannot hold, if any: a character
 // outside Shift-JIS, or a line break.
 std::optional<std::string> unsavableCharacter(const std::string& name);
+
+} // namespace ponipuramu

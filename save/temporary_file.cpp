@@ -1,11 +1,15 @@
 #include "temporary_file.h"
 
+#include "path_text.h"
+
 #include <charconv>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+namespace ponipuramu {
 
 namespace {
 
@@ -74,3 +78,10 @@ void removeStaleTemporaryFiles(const std::filesystem::path& target)
         }
     }
 }
+
+Error temporaryFileFailed(const std::filesystem::path& temporary, const std::string& reason)
+{
+    return {"一時ファイル「" + pathText(temporary) + "」に書けません: " + reason};
+}
+
+} // namespace ponipuramu

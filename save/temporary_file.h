@@ -1,6 +1,11 @@
 #pragma once
 
+#include "result.h"
+
 #include <filesystem>
+#include <string>
+
+namespace ponipuramu {
 
 // What the temporary files of saves need of the platform.
 unsigned long currentProcessId();
@@ -19,3 +24,8 @@ std::filesystem::path newTemporaryFilePath(const std::filesystem::path& target);
 // running, or is this very process, which writes one save at a time and has finished the last.
 // Another running save's file stays, so saves at once never undo each other.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
+
+// Writing the temporary file failed for the reason: the message names that file.
+Error temporaryFileFailed(const std::filesystem::path& temporary, const std::string& reason);
+
+} // namespace ponipuramu

@@ -8,9 +8,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+namespace ponipuramu {
 
 namespace {
 
@@ -68,12 +71,11 @@ std::filesystem::path linkedFile(const std::filesystem::path& target)
 
 // Writes a new file of its own, with the given permissions, flushed to disk; removes it again
 // if that fails.
-std::optional<std::string> writeDurably(const std::filesystem::path& file, std::string_view bytes,
-                                        std::optional<mode_t> mode)
+Expected<> writeDurably(const std::filesystem::path& file, std::string_view bytes, std::optional<mode_t> mode)
 {
     Descriptor out{::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
     if (out.fd < 0)
-        return systemReason(errno);
+        return Error{systemReason(errno)};
     bool written = (!mode || ::fchmod(out.fd, *mode) == 0) && writeAll(out.fd, bytes) && ::fsync(out.fd) == 0;
     int error = errno;
     const int fd = std::exchange(out.fd, -1);
@@ -82,9 +84,9 @@ std::optional<std::string> writeDurably(const std::filesystem::path& file, std::
         error = errno;
     }
     if (written)
-        return std::nullopt;
+        return {};
     ::unlink(file.c_str());
-    return systemReason(error);
+    return Error{systemReason(error)};
 }
 
 } // namespace
@@ -103,38 +105,38 @@ bool processRunning(unsigned long process)
     return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
 }
 
-WholeFile readWholeFile(const std::filesystem::path& file, std::size_t limit)
+Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size_t limit)
 {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
     Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (in.fd < 0)
-        return {errno == ENOENT ? WholeFile::Status::Missing : WholeFile::Status::Failed,
-                {},
-                systemReason(errno)};
+    if (in.fd < 0) {
+        const int error = errno;
+        return Error{systemReason(error), error == ENOENT ? Error::Kind::Missing : Error::Kind::Failed};
+    }
     struct stat info {};
     if (::fstat(in.fd, &info) != 0)
-        return {WholeFile::Status::Failed, {}, systemReason(errno)};
+        return Error{systemReason(errno)};
     if (S_ISDIR(info.st_mode))
-        return {WholeFile::Status::Failed, {}, systemReason(EISDIR)};
+        return Error{systemReason(EISDIR)};
     if (!S_ISREG(info.st_mode))
-        return {WholeFile::Status::NotAFile, {}, {}};
-    WholeFile result;
+        return Error{{}, Error::Kind::NotAFile};
+    std::string bytes;
     char buffer[4096];
-    while (result.bytes.size() <= limit) {
-        const std::size_t wanted = std::min(sizeof buffer, limit + 1 - result.bytes.size());
+    while (bytes.size() <= limit) {
+        const std::size_t wanted = std::min(sizeof buffer, limit + 1 - bytes.size());
         ssize_t got = ::read(in.fd, buffer, wanted);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return {WholeFile::Status::Failed, {}, systemReason(errno)};
+            return Error{systemReason(errno)};
         if (got == 0)
-            return result;
-        result.bytes.append(buffer, static_cast<std::size_t>(got));
+            return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    return {WholeFile::Status::TooLarge, {}, {}};
+    return Error{{}, Error::Kind::TooLarge};
 }
 
-std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
+Expected<> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
 {
     const std::filesystem::path file = linkedFile(target);
     std::optional<mode_t> mode;
@@ -142,13 +144,15 @@ std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& targ
         mode = info.st_mode & 07777;
     removeStaleTemporaryFiles(file);
     const std::filesystem::path temporary = newTemporaryFilePath(file);
-    if (auto failure = writeDurably(temporary, bytes, mode))
-        return ReplaceFailure{temporary, *failure};
+    if (const Expected<> written = writeDurably(temporary, bytes, mode); !written.ok())
+        return temporaryFileFailed(temporary, written.error().message);
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         std::string failure = systemReason(errno);
         ::unlink(temporary.c_str());
-        return ReplaceFailure{{}, failure};
+        return Error{failure};
     }
     syncFolder(file.parent_path());
-    return std::nullopt;
+    return {};
 }
+
+} // namespace ponipuramu

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace ponipuramu {
+
 namespace {
 
 std::string systemReason(DWORD error)
@@ -70,12 +72,11 @@ std::filesystem::path linkedFile(const std::filesystem::path& target)
 
 // Writes a new file of its own with the given attributes, flushed to disk; removes it again if
 // that fails.
-std::optional<std::string> writeDurably(const std::filesystem::path& file, std::string_view bytes,
-                                        DWORD attributes)
+Expected<> writeDurably(const std::filesystem::path& file, std::string_view bytes, DWORD attributes)
 {
     Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr)};
     if (out.h == INVALID_HANDLE_VALUE)
-        return systemReason(GetLastError());
+        return Error{systemReason(GetLastError())};
     bool written = writeAll(out.h, bytes) && FlushFileBuffers(out.h);
     DWORD error = GetLastError();
     if (!CloseHandle(std::exchange(out.h, INVALID_HANDLE_VALUE)) && written) {
@@ -83,9 +84,9 @@ std::optional<std::string> writeDurably(const std::filesystem::path& file, std::
         error = GetLastError();
     }
     if (written)
-        return std::nullopt;
+        return {};
     DeleteFileW(file.c_str());
-    return systemReason(error);
+    return Error{systemReason(error)};
 }
 
 } // namespace
@@ -106,7 +107,7 @@ bool processRunning(unsigned long process)
     return WaitForSingleObject(running.h, 0) == WAIT_TIMEOUT;
 }
 
-WholeFile readWholeFile(const std::filesystem::path& file, std::size_t limit)
+Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size_t limit)
 {
     // Sharing deletion lets a save replace the file meanwhile, as on other systems.
     Handle in{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
@@ -114,26 +115,26 @@ WholeFile readWholeFile(const std::filesystem::path& file, std::size_t limit)
     if (in.h == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
         bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-        return {missing ? WholeFile::Status::Missing : WholeFile::Status::Failed, {}, systemReason(error)};
+        return Error{systemReason(error), missing ? Error::Kind::Missing : Error::Kind::Failed};
     }
     // A pipe or a device (a console, a serial port) could block or never end.
     if (GetFileType(in.h) != FILE_TYPE_DISK)
-        return {WholeFile::Status::NotAFile, {}, {}};
-    WholeFile result;
+        return Error{{}, Error::Kind::NotAFile};
+    std::string bytes;
     char buffer[4096];
-    while (result.bytes.size() <= limit) {
-        const DWORD wanted = static_cast<DWORD>(std::min(sizeof buffer, limit + 1 - result.bytes.size()));
+    while (bytes.size() <= limit) {
+        const DWORD wanted = static_cast<DWORD>(std::min(sizeof buffer, limit + 1 - bytes.size()));
         DWORD got = 0;
         if (!ReadFile(in.h, buffer, wanted, &got, nullptr))
-            return {WholeFile::Status::Failed, {}, systemReason(GetLastError())};
+            return Error{systemReason(GetLastError())};
         if (got == 0)
-            return result;
-        result.bytes.append(buffer, got);
+            return bytes;
+        bytes.append(buffer, got);
     }
-    return {WholeFile::Status::TooLarge, {}, {}};
+    return Error{{}, Error::Kind::TooLarge};
 }
 
-std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
+Expected<> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
 {
     // Renaming over the file is the atomic swap on one volume, as rename() is elsewhere.
     // ReplaceFileW, which would keep more of the old file, was seen to leave no file at all for
@@ -142,25 +143,28 @@ std::optional<ReplaceFailure> replaceWholeFile(const std::filesystem::path& targ
     const std::filesystem::path file = linkedFile(target);
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return ReplaceFailure{{}, systemReason(ERROR_ACCESS_DENIED)};
+        return Error{systemReason(ERROR_ACCESS_DENIED)};
     // The player's marks stay. A read-only file is not replaced: the rename refuses it.
     constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     const DWORD marks = attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes & kept;
     removeStaleTemporaryFiles(file);
     const std::filesystem::path temporary = newTemporaryFilePath(file);
-    if (auto failure = writeDurably(temporary, bytes, marks ? marks : FILE_ATTRIBUTE_NORMAL))
-        return ReplaceFailure{temporary, *failure};
+    if (const Expected<> written = writeDurably(temporary, bytes, marks ? marks : FILE_ATTRIBUTE_NORMAL);
+        !written.ok())
+        return temporaryFileFailed(temporary, written.error().message);
     // A virus scanner, an indexer or another save may hold the file for a moment.
     constexpr int tries = 20;
     for (int attempt = 1;; ++attempt) {
         if (MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return std::nullopt;
+            return {};
         const DWORD error = GetLastError();
         const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
         if (!held || attempt == tries) {
             DeleteFileW(temporary.c_str());
-            return ReplaceFailure{{}, systemReason(error)};
+            return Error{systemReason(error)};
         }
         Sleep(5);
     }
 }
+
+} // namespace ponipuramu

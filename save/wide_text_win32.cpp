@@ -3,6 +3,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+namespace ponipuramu {
+
 std::wstring wideText(std::string_view utf8)
 {
     if (utf8.empty())
@@ -24,3 +26,5 @@ std::string utf8Text(std::wstring_view wide)
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
     return utf8;
 }
+
+} // namespace ponipuramu

@@ -12,6 +12,8 @@
 
 #include <string_view>
 
+namespace ponipuramu {
+
 namespace {
 constexpr const char* defaultName = "ぽにぷら";
 } // namespace
@@ -20,17 +22,18 @@ Form1::Form1(FormSurface& surface) : surface_(surface), folders_(surface.folders
 
 void Form1::Form_Load()
 {
-    surface_.setFrameVisible(Frame::Frame3, false);
-    surface_.setFrameVisible(Frame::Frame2, false);
-    surface_.setFrameVisible(Frame::Frame1, true);
-    const FileOutcome loaded = LoadData(pet_, folders_.save);
-    if (loaded.status == FileOutcome::Status::Failed) {
+    surface_.setFrameVisible(Frame::Naming, false);
+    surface_.setFrameVisible(Frame::Status, false);
+    surface_.setFrameVisible(Frame::Main, true);
+    const Expected<> loaded = LoadData(pet_, folders_.save);
+    if (loaded.failedAs(Error::Kind::Failed)) {
         // Keep the unreadable file where no save can overwrite it, and start a new pet. The
         // clock stops before the message so that no tick runs on the empty pet meanwhile.
         const std::string kept = keepUnreadableFile();
         NewPet(pet_, surface_);
-        surface_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.message + "\n" + kept);
-    } else if (loaded.status == FileOutcome::Status::Missing || pet_.GameOver == 1) {
+        surface_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.error().message + "\n" +
+                             kept);
+    } else if (loaded.failedAs(Error::Kind::Missing) || pet_.GameOver == 1) {
         NewPet(pet_, surface_);
     }
     surface_.setCaption(pet_.PetName + " - " + productName);
@@ -48,7 +51,7 @@ void Form1::Form_Unload()
 void Form1::Timer1_Timer()
 {
     const bool wasOver = pet_.GameOver == 1;
-    ::Timer1_Timer(pet_, surface_, folders_.pictures);
+    passOneSecond(pet_, surface_, folders_.pictures);
     // The tick writes the message line every second: the player is called once when it turns to
     // a need of care, and once when the pet's life ends.
     const bool needsCare = !std::string_view(messageLine(pet_)).empty();
@@ -59,17 +62,17 @@ void Form1::Timer1_Timer()
 
 void Form1::Command1_Click()
 {
-    ::Command1_Click(pet_, surface_);
+    feed(pet_, surface_);
 }
 
 void Form1::Command2_Click()
 {
-    ::Command2_Click(pet_, surface_);
+    play(pet_, surface_);
 }
 
 void Form1::Command3_Click()
 {
-    ::Command3_Click(pet_, surface_, folders_.pictures);
+    study(pet_, surface_, folders_.pictures);
 }
 
 void Form1::Command4_Click()
@@ -89,19 +92,20 @@ void Form1::Command6_Click()
 {
     surface_.setTimerEnabled(false);
     if (surface_.askYesNo("ロードしますか？")) {
-        const FileOutcome loaded = LoadData(pet_, folders_.save);
-        if (loaded.status == FileOutcome::Status::Failed)
-            surface_.showMessage("ロードできませんでした。\n" + loaded.message + "\n" + keepUnreadableFile());
+        const Expected<> loaded = LoadData(pet_, folders_.save);
+        if (loaded.failedAs(Error::Kind::Failed))
+            surface_.showMessage("ロードできませんでした。\n" + loaded.error().message + "\n" +
+                                 keepUnreadableFile());
         else if (!loaded.ok())
-            surface_.showMessage("ロードできませんでした。\n" + loaded.message);
+            surface_.showMessage("ロードできませんでした。\n" + loaded.error().message);
     }
     surface_.setTimerEnabled(true);
 }
 
 void Form1::Command7_Click()
 {
-    surface_.setFrameVisible(Frame::Frame2, false);
-    surface_.setFrameVisible(Frame::Frame1, true);
+    surface_.setFrameVisible(Frame::Status, false);
+    surface_.setFrameVisible(Frame::Main, true);
     surface_.setTimerEnabled(true);
 }
 
@@ -117,8 +121,8 @@ void Form1::Command8_Click()
     }
     pet_.PetName = name;
     surface_.setCaption(pet_.PetName);
-    surface_.setFrameVisible(Frame::Frame3, false);
-    surface_.setFrameVisible(Frame::Frame1, true);
+    surface_.setFrameVisible(Frame::Naming, false);
+    surface_.setFrameVisible(Frame::Main, true);
     surface_.setTimerEnabled(true);
     save();
 }
@@ -140,13 +144,13 @@ void Form1::IDreset_Click()
 
 void Form1::idsta_Click()
 {
-    surface_.setLabel(Label::Label11, pet_.PetName);
-    surface_.setLabel(Label::Label12, numberText(pet_.Age));
-    surface_.setLabel(Label::Label13, numberText(pet_.Hunger));
-    surface_.setLabel(Label::Label14, numberText(pet_.Stress));
-    surface_.setLabel(Label::Label15, numberText(pet_.Culture));
-    surface_.setFrameVisible(Frame::Frame2, true);
-    surface_.setFrameVisible(Frame::Frame1, false);
+    surface_.setLabel(Label::StatusName, pet_.PetName);
+    surface_.setLabel(Label::StatusAge, numberText(pet_.Age));
+    surface_.setLabel(Label::StatusHunger, numberText(pet_.Hunger));
+    surface_.setLabel(Label::StatusStress, numberText(pet_.Stress));
+    surface_.setLabel(Label::StatusCulture, numberText(pet_.Culture));
+    surface_.setFrameVisible(Frame::Status, true);
+    surface_.setFrameVisible(Frame::Main, false);
     surface_.setTimerEnabled(false);
 }
 
@@ -163,8 +167,8 @@ void Form1::IDhelp_Click()
 bool Form1::save()
 {
     // An installed game's data folder is made when it is missing, as on the first save.
-    if (const std::string unmade = makeSaveFolder(folders_.save); !unmade.empty()) {
-        surface_.showMessage("ペットを保存できませんでした。\n" + unmade);
+    if (const Expected<> made = makeSaveFolder(folders_.save); !made.ok()) {
+        surface_.showMessage("ペットを保存できませんでした。\n" + made.error().message);
         return false;
     }
     if (unreadableFileInTheWay()) {
@@ -174,17 +178,17 @@ bool Form1::save()
                              "このファイルをほかの場所に移してください。");
         return false;
     }
-    const FileOutcome saved = SaveData(pet_, folders_.save);
+    const Expected<> saved = SaveData(pet_, folders_.save);
     if (!saved.ok())
-        surface_.showMessage("ペットを保存できませんでした。\n" + saved.message);
+        surface_.showMessage("ペットを保存できませんでした。\n" + saved.error().message);
     return saved.ok();
 }
 
 std::string Form1::keepUnreadableFile()
 {
-    const FileOutcome moved = moveBrokenSaveAside(folders_.save);
+    const Expected<std::string> moved = moveBrokenSaveAside(folders_.save);
     unreadableInPlace_ = !moved.ok();
-    return moved.message;
+    return moved.ok() ? *moved : moved.error().message;
 }
 
 bool Form1::unreadableFileInTheWay()
@@ -193,8 +197,10 @@ bool Form1::unreadableFileInTheWay()
         return false;
     // The player may have moved the file, or made room for its rescue, meanwhile.
     PetRecord probe;
-    if (LoadData(probe, folders_.save).status != FileOutcome::Status::Failed ||
+    if (!LoadData(probe, folders_.save).failedAs(Error::Kind::Failed) ||
         moveBrokenSaveAside(folders_.save).ok())
         unreadableInPlace_ = false;
     return unreadableInPlace_;
 }
+
+} // namespace ponipuramu

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace ponipuramu {
+
 // The handlers of the window's events. It owns the one pet and acts on the window only
 // through its surface, so every backend routes its toolkit's events here unchanged.
 class Form1 {
@@ -51,3 +53,5 @@ class Form1 {
     bool unreadableInPlace_ = false;
     bool finalSaveFailed_ = false;
 };
+
+} // namespace ponipuramu

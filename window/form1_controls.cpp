@@ -3,70 +3,72 @@
 #include <array>
 #include <cmath>
 
+namespace ponipuramu {
+
 namespace {
 
 const std::array controls{
-    ControlSpec{"Label6", Frame::Frame1, Kind::Label, {0, 120, 495, 255}, "名前", Look::Caption},
-    ControlSpec{"Label2", Frame::Frame1, Kind::Label, {480, 120, 1095, 255}, "", Look::NameBox},
-    ControlSpec{"Label5", Frame::Frame1, Kind::Label, {1560, 120, 495, 255}, "年齢", Look::Caption},
-    ControlSpec{"Label1", Frame::Frame1, Kind::Label, {2040, 120, 495, 255}, "", Look::NumberBox},
-    ControlSpec{"Image1", Frame::Frame1, Kind::Image, {120, 480, 1500, 1500}, "", Look::Picture},
+    ControlSpec{"Label6", Frame::Main, Kind::Label, {0, 120, 495, 255}, "名前", Look::Caption},
+    ControlSpec{"Label2", Frame::Main, Kind::Label, {480, 120, 1095, 255}, "", Look::NameBox},
+    ControlSpec{"Label5", Frame::Main, Kind::Label, {1560, 120, 495, 255}, "年齢", Look::Caption},
+    ControlSpec{"Label1", Frame::Main, Kind::Label, {2040, 120, 495, 255}, "", Look::NumberBox},
+    ControlSpec{"Image1", Frame::Main, Kind::Image, {120, 480, 1500, 1500}, "", Look::Picture},
     ControlSpec{"Command1",
-                Frame::Frame1,
+                Frame::Main,
                 Kind::Button,
                 {1680, 480, 855, 255},
                 "ごはん",
                 Look::PinkButton,
                 &Form1::Command1_Click},
     ControlSpec{"Command2",
-                Frame::Frame1,
+                Frame::Main,
                 Kind::Button,
                 {1680, 720, 855, 255},
                 "遊び",
                 Look::PinkButton,
                 &Form1::Command2_Click},
     ControlSpec{"Command3",
-                Frame::Frame1,
+                Frame::Main,
                 Kind::Button,
                 {1680, 960, 855, 255},
                 "勉強",
                 Look::PinkButton,
                 &Form1::Command3_Click},
     ControlSpec{"Command4",
-                Frame::Frame1,
+                Frame::Main,
                 Kind::Button,
                 {1680, 1200, 855, 255},
                 "リセット",
                 Look::PinkButton,
                 &Form1::Command4_Click},
     ControlSpec{"Command5",
-                Frame::Frame1,
+                Frame::Main,
                 Kind::Button,
                 {1680, 1440, 855, 255},
                 "セーブ",
                 Look::PinkButton,
                 &Form1::Command5_Click},
     ControlSpec{"Command6",
-                Frame::Frame1,
+                Frame::Main,
                 Kind::Button,
                 {1680, 1680, 855, 255},
                 "ロード",
                 Look::PinkButton,
                 &Form1::Command6_Click},
-    ControlSpec{"Label9", Frame::Frame1, Kind::Label, {120, 2040, 2415, 255}, " ", Look::MessageLine},
+    ControlSpec{"Label9", Frame::Main, Kind::Label, {120, 2040, 2415, 255}, " ", Look::MessageLine},
 
-    ControlSpec{"Label10(0)", Frame::Frame2, Kind::Label, {120, 120, 975, 255}, "名前", Look::Heading},
-    ControlSpec{"Label10(1)", Frame::Frame2, Kind::Label, {120, 480, 855, 255}, "年齢", Look::Heading},
-    ControlSpec{"Label10(2)", Frame::Frame2, Kind::Label, {120, 840, 855, 255}, "空腹", Look::Heading},
-    ControlSpec{"Label10(4)", Frame::Frame2, Kind::Label, {120, 1200, 855, 255}, "ストレス", Look::Heading},
-    ControlSpec{"Label10(3)", Frame::Frame2, Kind::Label, {120, 1560, 855, 255}, "教養", Look::Heading},
-    ControlSpec{"Label11", Frame::Frame2, Kind::Label, {1320, 120, 1095, 255}, "", Look::ValueBox},
-    ControlSpec{"Label12", Frame::Frame2, Kind::Label, {1320, 480, 1095, 255}, "", Look::ValueBox},
-    ControlSpec{"Label13", Frame::Frame2, Kind::Label, {1320, 840, 1095, 255}, "", Look::ValueBox},
-    ControlSpec{"Label14", Frame::Frame2, Kind::Label, {1320, 1200, 1095, 255}, "", Look::ValueBox},
-    ControlSpec{"Label15", Frame::Frame2, Kind::Label, {1320, 1560, 1095, 255}, "", Look::ValueBox},
+    ControlSpec{"Label10(0)", Frame::Status, Kind::Label, {120, 120, 975, 255}, "名前", Look::Heading},
+    ControlSpec{"Label10(1)", Frame::Status, Kind::Label, {120, 480, 855, 255}, "年齢", Look::Heading},
+    ControlSpec{"Label10(2)", Frame::Status, Kind::Label, {120, 840, 855, 255}, "空腹", Look::Heading},
+    ControlSpec{"Label10(4)", Frame::Status, Kind::Label, {120, 1200, 855, 255}, "ストレス", Look::Heading},
+    ControlSpec{"Label10(3)", Frame::Status, Kind::Label, {120, 1560, 855, 255}, "教養", Look::Heading},
+    ControlSpec{"Label11", Frame::Status, Kind::Label, {1320, 120, 1095, 255}, "", Look::ValueBox},
+    ControlSpec{"Label12", Frame::Status, Kind::Label, {1320, 480, 1095, 255}, "", Look::ValueBox},
+    ControlSpec{"Label13", Frame::Status, Kind::Label, {1320, 840, 1095, 255}, "", Look::ValueBox},
+    ControlSpec{"Label14", Frame::Status, Kind::Label, {1320, 1200, 1095, 255}, "", Look::ValueBox},
+    ControlSpec{"Label15", Frame::Status, Kind::Label, {1320, 1560, 1095, 255}, "", Look::ValueBox},
     ControlSpec{"Command7",
-                Frame::Frame2,
+                Frame::Status,
                 Kind::Button,
                 {960, 1920, 975, 255},
                 "Ｏ　Ｋ",
@@ -74,14 +76,14 @@ const std::array controls{
                 &Form1::Command7_Click},
 
     ControlSpec{"Label17",
-                Frame::Frame3,
+                Frame::Naming,
                 Kind::Label,
                 {360, 360, 1935, 255},
                 "名前を入力してください",
                 Look::Caption},
-    ControlSpec{"Text1", Frame::Frame3, Kind::TextBox, {240, 840, 2175, 375}, "", Look::NameEntry},
+    ControlSpec{"Text1", Frame::Naming, Kind::TextBox, {240, 840, 2175, 375}, "", Look::NameEntry},
     ControlSpec{"Command8",
-                Frame::Frame3,
+                Frame::Naming,
                 Kind::Button,
                 {720, 1680, 1215, 375},
                 "命名",
@@ -135,11 +137,11 @@ std::span<const MenuItem> fileMenuItems()
 Rgb panelBackground(Frame frame)
 {
     switch (frame) {
-    case Frame::Frame2:
+    case Frame::Status:
         return {192, 255, 192}; // light green
-    case Frame::Frame3:
+    case Frame::Naming:
         return {255, 192, 128}; // light orange
-    case Frame::Frame1:
+    case Frame::Main:
         break;
     }
     return formBackground;
@@ -172,22 +174,37 @@ LookStyle lookStyle(Look look)
 const char* labelName(Label label)
 {
     switch (label) {
-    case Label::Label1:
+    case Label::Age:
         return "Label1";
-    case Label::Label2:
+    case Label::Name:
         return "Label2";
-    case Label::Label9:
+    case Label::Message:
         return "Label9";
-    case Label::Label11:
+    case Label::StatusName:
         return "Label11";
-    case Label::Label12:
+    case Label::StatusAge:
         return "Label12";
-    case Label::Label13:
+    case Label::StatusHunger:
         return "Label13";
-    case Label::Label14:
+    case Label::StatusStress:
         return "Label14";
-    case Label::Label15:
+    case Label::StatusCulture:
         return "Label15";
     }
     return "";
 }
+
+const char* frameName(Frame frame)
+{
+    switch (frame) {
+    case Frame::Main:
+        return "Frame1";
+    case Frame::Status:
+        return "Frame2";
+    case Frame::Naming:
+        return "Frame3";
+    }
+    return "";
+}
+
+} // namespace ponipuramu

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+namespace ponipuramu {
+
 // How a control looks; each look is one combination of background, border, alignment,
 // text colour and font.
 enum class Look {
@@ -90,8 +92,9 @@ struct ControlSpec {
     void (Form1::*click)() = nullptr; // buttons only
 };
 
-// The name of the control that shows a label of the window surface.
+// The names of the controls that show a label and a panel of the window surface.
 const char* labelName(Label label);
+const char* frameName(Frame frame);
 
 // Every control of the three panels, panel by panel.
 std::span<const ControlSpec> form1Controls();
@@ -108,3 +111,5 @@ struct MenuItem {
 };
 
 std::span<const MenuItem> fileMenuItems();
+
+} // namespace ponipuramu

@@ -8,11 +8,16 @@
 #include <optional>
 #include <string>
 
+namespace ponipuramu {
+
 // The window surface plus what the commands need of the platform: message boxes (modal, no
 // icon, titled "ぽにぷらむ"), ending the program at once, the folders it works in, the window's
 // place and the call for the player's attention.
 class FormSurface : public WindowSurface {
   public:
+    // What the player typed in Text1.
+    virtual std::string text1() const = 0;
+    virtual void setCaption(const std::string& text) = 0;
     // A Yes/No question with Yes the default button; true when the user answered Yes.
     virtual bool askYesNo(const std::string& question) = 0;
     // A message with an OK button.
@@ -29,3 +34,5 @@ class FormSurface : public WindowSurface {
     // Moves the window there, or as near as keeps it wholly on a screen that exists now.
     virtual void moveWindow(WindowPlace place) = 0;
 };
+
+} // namespace ponipuramu

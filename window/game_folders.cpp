@@ -4,28 +4,31 @@
 
 #include <system_error>
 
-GameFolders findGameFolders(const FoundFolder& program, const std::filesystem::path& installedData,
-                            const FoundFolder& dataHome)
+namespace ponipuramu {
+
+Expected<GameFolders> findGameFolders(const FoundFolder& program, const std::filesystem::path& installedData,
+                                      const FoundFolder& dataHome)
 {
-    if (!program.error.empty())
-        return {{}, {}, program.error};
-    const std::filesystem::path& folder = program.path;
+    if (!program.ok())
+        return program.error();
+    const std::filesystem::path& folder = *program;
     std::error_code ignored;
     const bool picturesBeside = std::filesystem::is_directory(folder / "kelo", ignored);
     if (picturesBeside && !std::filesystem::exists(folder / installedMarker, ignored))
         return portableFolders(folder);
-    if (!dataHome.error.empty())
-        return {{}, {}, dataHome.error};
-    return {picturesBeside ? folder : (folder / installedData).lexically_normal(),
-            dataHome.path / "ponipuramu",
-            {}};
+    if (!dataHome.ok())
+        return dataHome.error();
+    return GameFolders{picturesBeside ? folder : (folder / installedData).lexically_normal(),
+                       *dataHome / "ponipuramu"};
 }
 
-std::string makeSaveFolder(const std::filesystem::path& folder)
+Expected<> makeSaveFolder(const std::filesystem::path& folder)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!error)
         return {};
-    return "フォルダ「" + pathText(folder) + "」を作れませんでした（" + error.message() + "）。";
+    return Error{"フォルダ「" + pathText(folder) + "」を作れませんでした（" + error.message() + "）。"};
 }
+
+} // namespace ponipuramu

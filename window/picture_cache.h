@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace ponipuramu {
+
 // Image1 shows the picture file of the current name on every tick, so a file replaced on disk
 // shows at the next tick. Decoding it every second would cost the tick nearly all its time,
 // so a picture is decoded only when its file is new or changed, and kept scaled to the box.
@@ -108,3 +110,5 @@ template <class Picture> class PictureCache {
     std::vector<Entry> entries_;
     std::map<std::filesystem::path, Failure> failures_;
 };
+
+} // namespace ponipuramu

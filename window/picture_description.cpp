@@ -3,6 +3,8 @@
 #include "pet/number.h"
 #include "pet/pictures.h"
 
+namespace ponipuramu {
+
 std::string pictureDescription(const std::filesystem::path& picture, const PetRecord& pet)
 {
     // The file's name tells which picture it is, wherever its folder lies.
@@ -13,3 +15,5 @@ std::string pictureDescription(const std::filesystem::path& picture, const PetRe
         return pet.PetName + "は卒業しました";
     return pet.PetName + "、" + numberText(pet.Age) + "才";
 }
+
+} // namespace ponipuramu

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace ponipuramu {
+
 namespace {
 
 // One line: the left and the top edge, as "120 80".
@@ -58,10 +60,10 @@ std::optional<WindowPlace> loadWindowPlace(const std::filesystem::path& saveFold
 {
     // Two numbers on a line; anything longer is not a place this program wrote.
     constexpr std::size_t longestPlace = 64;
-    const WholeFile file = readWholeFile(windowPlacePath(saveFolder), longestPlace);
-    if (file.status != WholeFile::Status::Done)
+    const Expected<std::string> file = readWholeFile(windowPlacePath(saveFolder), longestPlace);
+    if (!file.ok())
         return std::nullopt;
-    return placeFromText(file.bytes);
+    return placeFromText(*file);
 }
 
 void saveWindowPlace(const std::filesystem::path& saveFolder, WindowPlace place)
@@ -83,3 +85,5 @@ WindowPlace placeOnScreens(DesktopRect frame, std::span<const DesktopRect> scree
     return {within(frame.left, frame.width, screen.left, screen.width),
             within(frame.top, frame.height, screen.top, screen.height)};
 }
+
+} // namespace ponipuramu

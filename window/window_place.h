@@ -4,6 +4,8 @@
 #include <optional>
 #include <span>
 
+namespace ponipuramu {
+
 // A window's frame or a screen's available area on the desktop, in the platform's pixels.
 struct DesktopRect {
     int left = 0;
@@ -36,3 +38,5 @@ void saveWindowPlace(const std::filesystem::path& saveFolder, WindowPlace place)
 // screen, the nearest one), at that screen's top or left edge where it is larger than the screen.
 // With no screens known, where it is.
 WindowPlace placeOnScreens(DesktopRect frame, std::span<const DesktopRect> screens);
+
+} // namespace ponipuramu

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace {
 const std::filesystem::path programFolder = PONIPURAMU_GAME_DIR;
 

@@ -2,6 +2,8 @@
 
 #include "pet/window_surface.h"
 
+namespace ponipuramu {
+
 // A window that keeps only the clock's state, for runs of many ticks: the recording fake would
 // hold millions of strings.
 class QuietSurface : public WindowSurface {
@@ -10,8 +12,8 @@ class QuietSurface : public WindowSurface {
     void setLabel(Label, const std::string&) override {}
     void setFrameVisible(Frame, bool) override {}
     void setTimerEnabled(bool enabled) override { timer = enabled; }
-    std::string text1() const override { return {}; }
-    void setCaption(const std::string&) override {}
 
     bool timer = true;
 };
+
+} // namespace ponipuramu

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace ponipuramu {
+
 // A window that remembers every call in order and the state the calls left behind.
 class RecordingSurface : public FormSurface {
   public:
@@ -28,7 +30,7 @@ class RecordingSurface : public FormSurface {
     void setFrameVisible(Frame frame, bool visible) override
     {
         frames[frame] = visible;
-        calls.push_back(frameName(frame) + (visible ? " shown" : " hidden"));
+        calls.push_back(std::string(frameName(frame)) + (visible ? " shown" : " hidden"));
     }
     void setTimerEnabled(bool enabled) override
     {
@@ -59,7 +61,7 @@ class RecordingSurface : public FormSurface {
         ended = true;
         calls.push_back("end");
     }
-    GameFolders folders() const override { return {folder, saveFolder, {}}; }
+    GameFolders folders() const override { return {folder, saveFolder}; }
     void callForAttention() override
     {
         ++attentionCalls;
@@ -70,11 +72,6 @@ class RecordingSurface : public FormSurface {
     {
         place = to;
         calls.push_back("move " + std::to_string(to.left) + " " + std::to_string(to.top));
-    }
-
-    static std::string frameName(Frame frame)
-    {
-        return frame == Frame::Frame1 ? "Frame1" : frame == Frame::Frame2 ? "Frame2" : "Frame3";
     }
 
     std::filesystem::path folder;     // holds kelo/
@@ -92,3 +89,5 @@ class RecordingSurface : public FormSurface {
     int attentionCalls = 0;
     std::optional<WindowPlace> place; // none: a platform that places the window itself
 };
+
+} // namespace ponipuramu

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+namespace ponipuramu {
+
 // Puts the bytes in the folder as data.brizel and loads them. Whatever the bytes, the reader must
 // either load a whole record that saves and loads again unchanged, or fail with a message and
 // leave the record as it was. Returns what went wrong, or the empty text.
@@ -15,16 +17,14 @@ inline std::string checkLoad(const std::string& bytes, const std::filesystem::pa
     const PetRecord sentinel{"番兵", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1};
 
     PetRecord pet = sentinel;
-    const FileOutcome loaded = LoadData(pet, folder);
+    const Expected<> loaded = LoadData(pet, folder);
     if (!loaded.ok()) {
-        if (loaded.status != FileOutcome::Status::Failed || loaded.message.empty())
+        if (!loaded.failedAs(Error::Kind::Failed) || loaded.error().message.empty())
             return "a file that is there failed without a message, or as missing";
         if (pet != sentinel)
             return "a failed load changed the record";
         return "";
     }
-    if (!loaded.message.empty())
-        return "a load that worked came with a message";
     if (pet.AnimFrame != sentinel.AnimFrame)
         return "a load changed the animation frame, which the file does not keep";
 
@@ -36,3 +36,5 @@ inline std::string checkLoad(const std::string& bytes, const std::filesystem::pa
         return "a loaded record did not come back the same after a save";
     return "";
 }
+
+} // namespace ponipuramu

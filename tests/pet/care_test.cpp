@@ -5,6 +5,8 @@
 
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -31,7 +33,7 @@ TEST(Meal, FeedsAndPenalisesOverfeeding)
         pet.Stress = 1;
         pet.StressTicks = 700;
         RecordingSurface window;
-        Command1_Click(pet, window);
+        feed(pet, window);
         EXPECT_EQ(pet.Hunger, c.expectedHunger) << c.hunger;
         EXPECT_EQ(pet.Stress, c.expectedStress) << c.hunger;
         EXPECT_EQ(pet.HungerTicks, 0);
@@ -45,7 +47,7 @@ TEST(Meal, OverfeedingSaturatesStress)
     PetRecord pet;
     pet.Stress = 32766;
     RecordingSurface window;
-    Command1_Click(pet, window);
+    feed(pet, window);
     EXPECT_EQ(pet.Stress, 32767);
 }
 
@@ -70,7 +72,7 @@ TEST(Play, EasesStressCostsCultureAndFloorsBothAtZero)
         pet.Culture = c.culture;
         pet.StressTicks = 900;
         RecordingSurface window;
-        Command2_Click(pet, window);
+        play(pet, window);
         EXPECT_EQ(pet.Stress, c.expectedStress) << c.stress << "/" << c.step << "/" << c.culture;
         EXPECT_EQ(pet.Culture, c.expectedCulture) << c.stress << "/" << c.step << "/" << c.culture;
         EXPECT_EQ(pet.StressTicks, 0);
@@ -86,7 +88,7 @@ TEST(Study, RaisesCultureAndStress)
     pet.Stress = 3;
     pet.StressStep = 2;
     RecordingSurface window;
-    Command3_Click(pet, window, "/game");
+    study(pet, window, "/game");
     EXPECT_EQ(pet.Culture, 6);
     EXPECT_EQ(pet.CultureTicks, 0);
     EXPECT_EQ(pet.Stress, 5);
@@ -100,7 +102,7 @@ TEST(Study, CanLiftStressToTenWithoutKilling)
     pet.Stress = 9;
     pet.StressStep = 3;
     RecordingSurface window;
-    Command3_Click(pet, window, "/game");
+    study(pet, window, "/game");
     EXPECT_EQ(pet.Stress, 12);
     EXPECT_EQ(pet.GameOver, 0); // the next tick decides
 }
@@ -117,7 +119,7 @@ TEST(Study, KillsWhenStressEndsAtZeroOrLessAndKeepsItsMessage)
         pet.Stress = c.stress;
         pet.StressStep = c.step;
         RecordingSurface window;
-        Command3_Click(pet, window, "/game");
+        study(pet, window, "/game");
         EXPECT_EQ(window.calls, (Calls{"Label9 嫌々勉強しました", "picture dead.kelo", "timer off"}))
             << c.stress << "/" << c.step;
         EXPECT_EQ(pet.GameOver, 1);
@@ -131,7 +133,7 @@ TEST(Study, CultureSaturatesAtTheTop)
     pet.Stress = 32767;
     pet.StressStep = 1;
     RecordingSurface window;
-    Command3_Click(pet, window, "/game");
+    study(pet, window, "/game");
     EXPECT_EQ(pet.Culture, 32767);
     EXPECT_EQ(pet.Stress, 32767);
 }

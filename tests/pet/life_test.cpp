@@ -5,6 +5,8 @@
 
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -48,7 +50,7 @@ TEST(Tick, ShowsTheFrameCountsAndWritesTheLabelsInOrder)
     pet.Age = 4;
     pet.Shape = 2;
     RecordingSurface window;
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
 
     EXPECT_EQ(window.calls, (Calls{"picture mf420.kelo", "Label9 ", "Label1 4才", "Label2 ぽにぷら"}));
     EXPECT_EQ(pet.AnimFrame, 1);
@@ -63,7 +65,7 @@ TEST(Tick, FramesAlternate)
     PetRecord pet = livingPet();
     RecordingSurface window;
     for (int i = 0; i < 3; ++i)
-        Timer1_Timer(pet, window, "/game");
+        passOneSecond(pet, window, "/game");
     EXPECT_EQ(window.calls[0], "picture mf000.kelo");
     EXPECT_EQ(window.calls[4], "picture mf001.kelo");
     EXPECT_EQ(window.calls[8], "picture mf000.kelo");
@@ -76,15 +78,15 @@ TEST(Tick, BirthdayShowsThePreviousAgesFrameAndTheNewAge)
     pet.AgeTicks = 3599;
     pet.Culture = 10;
     RecordingSurface window;
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
 
     EXPECT_EQ(window.calls.front(), "picture mf200.kelo");
-    EXPECT_EQ(window.labels[Label::Label1], "3才");
+    EXPECT_EQ(window.labels[Label::Age], "3才");
     EXPECT_EQ(pet.Age, 3);
     EXPECT_EQ(pet.AgeTicks, 0);
     EXPECT_EQ(pet.Shape, 2); // the growth rule ran with the new age
 
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
     EXPECT_EQ(window.picture.filename(), "mf321.kelo");
 }
 
@@ -93,9 +95,9 @@ TEST(Tick, HungerGrowsEveryThreeHundredTicks)
     PetRecord pet = livingPet();
     pet.HungerTicks = 298;
     RecordingSurface window;
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
     EXPECT_EQ(pet.Hunger, 0);
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
     EXPECT_EQ(pet.Hunger, 1);
     EXPECT_EQ(pet.HungerTicks, 0);
 }
@@ -118,7 +120,7 @@ TEST(Tick, CultureLossFloorsAtZeroOnlyWhenItFires)
         pet.Culture = c.culture;
         pet.CultureTicks = c.cultureTicks;
         RecordingSurface window;
-        Timer1_Timer(pet, window, "/game");
+        passOneSecond(pet, window, "/game");
         EXPECT_EQ(pet.Culture, c.expectedCulture) << c.culture << "/" << c.cultureTicks;
         EXPECT_EQ(pet.CultureTicks, c.expectedTicks) << c.culture << "/" << c.cultureTicks;
     }
@@ -131,12 +133,12 @@ TEST(Tick, StressReliefWaitsPastSixHundredWhileHungry)
     pet.Hunger = 3;
     pet.StressTicks = 650;
     RecordingSurface window;
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
     EXPECT_EQ(pet.Stress, 5);
     EXPECT_EQ(pet.StressTicks, 651);
 
     pet.Hunger = 2; // a meal brings hunger below 3: relief comes on the very next tick
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
     EXPECT_EQ(pet.Stress, 4);
     EXPECT_EQ(pet.StressTicks, 0);
 }
@@ -146,10 +148,10 @@ TEST(Tick, StressReliefFloorsAtZeroOnlyWhenItFires)
     PetRecord pet = livingPet();
     pet.Stress = -3;
     RecordingSurface window;
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
     EXPECT_EQ(pet.Stress, -3);
     pet.StressTicks = 599;
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
     EXPECT_EQ(pet.Stress, 0);
 }
 
@@ -159,8 +161,8 @@ TEST(Tick, StressTicksSaturateWhileStressCannotBeRelieved)
     pet.Hunger = 3;
     pet.StressTicks = 32766;
     RecordingSurface window;
-    Timer1_Timer(pet, window, "/game");
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
     EXPECT_EQ(pet.StressTicks, 32767);
     EXPECT_EQ(pet.Stress, 0);
 }
@@ -173,7 +175,7 @@ TEST(Tick, BothDeathsInOneTickCallPetDiesTwiceAndTheTickGoesOn)
     pet.Stress = 10;
     pet.StressTicks = 0;
     RecordingSurface window;
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
 
     EXPECT_EQ(window.calls,
               (Calls{"picture mf000.kelo", "picture dead.kelo", "timer off", "picture dead.kelo", "timer off",
@@ -187,9 +189,9 @@ TEST(Tick, DeathByStressWritesTheStressMessage)
     PetRecord pet = livingPet();
     pet.Stress = 12;
     RecordingSurface window;
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
     EXPECT_EQ(window.picture.filename(), "dead.kelo");
-    EXPECT_EQ(window.labels[Label::Label9], "ストレスがたまっています");
+    EXPECT_EQ(window.labels[Label::Message], "ストレスがたまっています");
 }
 
 struct MessageCase {
@@ -211,8 +213,8 @@ TEST(Tick, MessageLineHungerWinsOverStress)
         pet.Hunger = c.hunger;
         pet.Stress = c.stress;
         RecordingSurface window;
-        Timer1_Timer(pet, window, "/game");
-        EXPECT_EQ(window.labels[Label::Label9], c.message) << c.hunger << "/" << c.stress;
+        passOneSecond(pet, window, "/game");
+        EXPECT_EQ(window.labels[Label::Message], c.message) << c.hunger << "/" << c.stress;
     }
 }
 
@@ -224,7 +226,7 @@ TEST(Tick, TenthBirthdayIsTheEndingAndADeathInTheSameTickFollowsIt)
     pet.Shape = 1;
     pet.Hunger = 10;
     RecordingSurface window;
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
 
     EXPECT_EQ(window.calls,
               (Calls{"picture mf910.kelo", "timer off", "picture end.kelo", "picture dead.kelo", "timer off",
@@ -239,7 +241,7 @@ TEST(Tick, TenthBirthdayAloneShowsTheEnding)
     pet.Age = 9;
     pet.AgeTicks = 3599;
     RecordingSurface window;
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
     EXPECT_EQ(window.picture.filename(), "end.kelo");
     EXPECT_FALSE(window.timer);
     EXPECT_EQ(pet.GameOver, 1);
@@ -262,7 +264,7 @@ TEST_P(GrowUp, BirthdayCultureDecidesShapeAndStressStep)
     pet.Shape = 7; // sentinels show whether the rule touched them
     pet.StressStep = 7;
     RecordingSurface window;
-    Timer1_Timer(pet, window, "/game");
+    passOneSecond(pet, window, "/game");
     EXPECT_EQ(pet.Shape, c.shape);
     EXPECT_EQ(pet.StressStep, c.stressStep);
 }

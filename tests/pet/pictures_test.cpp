@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ponipuramu;
+
 namespace {
 
 struct FrameName {

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QTest>
 
+using namespace ponipuramu;
+
 namespace {
 
 QString nameOf(QWidget* control)

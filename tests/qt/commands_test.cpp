@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace ponipuramu;
+
 namespace {
 
 const QString appTitle = "ぽにぷらむ";

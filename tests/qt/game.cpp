@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace ponipuramu {
+
 std::string petFile(const std::string& name, int gameOver)
 {
     return saveText(name, {4, 100, 1, 5, 20, 7, 30, 3, 40, 2, gameOver});
@@ -164,3 +166,5 @@ int runWidgetTest(QObject& test, int argc, char** argv)
     prepareApplication();
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace ponipuramu

@@ -14,6 +14,8 @@
 
 class QAction;
 
+namespace ponipuramu {
+
 // Age 4, AgeTicks 100, Shape 1, Hunger 5, HungerTicks 20, Culture 7, CultureTicks 30, Stress 3,
 // StressTicks 40, StressStep 2 and the given GameOver.
 std::string petFile(const std::string& name, int gameOver = 0);
@@ -91,3 +93,5 @@ int runWidgetTest(QObject& test, int argc, char** argv);
         TestClass test;                                                                                      \
         return runWidgetTest(test, argc, argv);                                                              \
     }
+
+} // namespace ponipuramu

@@ -16,12 +16,14 @@
 
 #include <cmath>
 
+using namespace ponipuramu;
+
 namespace {
 
 enum class Fill { None, White, Pink, Face };
 enum class Align { Left, Right, None };
 
-struct Expected {
+struct ExpectedControl {
     const char* name;
     const char* panel;
     int left, top, width, height; // twips
@@ -34,7 +36,7 @@ struct Expected {
 };
 
 // Places in twips and looks, as the window's tables give them.
-const Expected controls[] = {
+const ExpectedControl controls[] = {
     {"Label6", "Frame1", 0, 120, 495, 255, "名前", Fill::None, false, Align::Left},
     {"Label2", "Frame1", 480, 120, 1095, 255, "", Fill::White, true, Align::Left},
     {"Label5", "Frame1", 1560, 120, 495, 255, "年齢", Fill::None, false, Align::Left},
@@ -121,7 +123,7 @@ class LayoutTest : public QObject {
     void everyControlHasItsPlaceAndLook()
     {
         QFETCH(int, row);
-        const Expected& want = controls[row];
+        const ExpectedControl& want = controls[row];
         Game game;
         QWidget* control = game.control(want.name);
         QVERIFY(control);

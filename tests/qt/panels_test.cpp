@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace ponipuramu;
+
 namespace {
 
 // A point of the client area that no control covers on any panel.

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+using namespace ponipuramu;
+
 namespace {
 
 void writePicture(const Game& game, const char* name, QSize size, QColor colour)

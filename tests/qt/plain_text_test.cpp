@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace ponipuramu;
+
 namespace {
 
 void checkShownAsIs(const QLabel* label, const QString& text)

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace ponipuramu;
+
 namespace {
 
 // What a later start of the program does before its window, in a process of its own: 0 when

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace ponipuramu;
+
 class StartupTest : public QObject {
     Q_OBJECT
 

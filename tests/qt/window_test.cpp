@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace ponipuramu;
+
 namespace {
 
 // The living pet of petFile("momo") after a meal: Hunger 2 and HungerTicks 0.

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+using namespace ponipuramu;
+
 namespace {
 
 TEST(FuzzRegression, EveryKeptInputLoadsWholeOrFailsCleanly)

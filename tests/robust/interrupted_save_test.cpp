@@ -14,6 +14,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace ponipuramu;
+
 namespace {
 
 std::set<std::string> listing(const std::filesystem::path& folder)
@@ -75,8 +77,8 @@ TEST(InterruptedSave, AKilledSaveLeavesTheOldPetOrTheNewAndNoClutter)
         const std::set<std::string> names = listing(folder.path());
         ASSERT_TRUE(names.count("data.brizel")) << "kill " << kill << ": the save file is gone";
         PetRecord pet;
-        const FileOutcome loaded = LoadData(pet, folder.path());
-        ASSERT_TRUE(loaded.ok()) << "kill " << kill << ": " << loaded.message;
+        const Expected<> loaded = LoadData(pet, folder.path());
+        ASSERT_TRUE(loaded.ok()) << "kill " << kill << ": " << loaded.error().message;
         ASSERT_TRUE(pet == twoPets[0] || pet == twoPets[1])
             << "kill " << kill << ": a torn pet " << pet.PetName;
         ++seen[pet == twoPets[0] ? 0 : 1];

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+using namespace ponipuramu;
+
 namespace {
 
 constexpr std::int16_t top = 32767;
@@ -143,15 +145,15 @@ void click(PetRecord& pet, Care care, int clicks, Invariants& invariants, QuietS
         std::string broken;
         switch (care) {
         case Care::Meal:
-            Command1_Click(pet, window);
+            feed(pet, window);
             broken = invariants.afterMeal(pet);
             break;
         case Care::Play:
-            Command2_Click(pet, window);
+            play(pet, window);
             broken = invariants.afterPlay(pet);
             break;
         case Care::Study:
-            Command3_Click(pet, window, "/game");
+            study(pet, window, "/game");
             broken = invariants.afterStudy(before, pet);
             break;
         }
@@ -170,7 +172,7 @@ void live(PetRecord& pet, Invariants& invariants, long ticks, double careRate, s
     std::uniform_int_distribution<int> clicks(1, 30);
     for (long tick = 0; tick < ticks; ++tick) {
         const PetRecord before = pet;
-        Timer1_Timer(pet, window, "/game");
+        passOneSecond(pet, window, "/game");
         ASSERT_EQ(invariants.afterTick(before, pet), "")
             << "tick " << tick << "\nbefore: " << describe(before) << "\nafter:  " << describe(pet);
         if (caresNow(random)) {
@@ -227,17 +229,17 @@ TEST(LongRun, StressTicksOfAHungryPetStopAtTheTop)
     QuietSurface window;
     std::int16_t highest = 0;
     for (long tick = 0; tick < 40000; ++tick) {
-        Timer1_Timer(pet, window, folder.path());
+        passOneSecond(pet, window, folder.path());
         ASSERT_GE(pet.StressTicks, highest) << "tick " << tick;
         highest = pet.StressTicks;
         if (pet.Hunger >= 6)
-            Command1_Click(pet, window); // back to 3: never below, so never relieved
+            feed(pet, window); // back to 3: never below, so never relieved
     }
     EXPECT_EQ(pet.StressTicks, top);
     EXPECT_EQ(pet.Stress, 8);
 
-    Command1_Click(pet, window);
-    Timer1_Timer(pet, window, folder.path());
+    feed(pet, window);
+    passOneSecond(pet, window, folder.path());
     EXPECT_EQ(pet.StressTicks, 0);
     EXPECT_EQ(pet.Stress, 7);
 }

@@ -16,6 +16,8 @@
 #include <set>
 #include <string>
 
+using namespace ponipuramu;
+
 namespace {
 
 #ifdef _WIN32
@@ -182,8 +184,8 @@ TEST(RacingSaves, SavesAtOnceNeverCross)
             ASSERT_EQ(results[i].size(), 3u) << "round " << round << ": " << names[i] << " ended";
         }
         PetRecord pet;
-        const FileOutcome loaded = LoadData(pet, folder.path());
-        ASSERT_TRUE(loaded.ok()) << "round " << round << ": " << loaded.message;
+        const Expected<> loaded = LoadData(pet, folder.path());
+        ASSERT_TRUE(loaded.ok()) << "round " << round << ": " << loaded.error().message;
         ASSERT_EQ(pet.AgeTicks, round)
             << "round " << round << ": the file holds " << pet.PetName << " of round " << pet.AgeTicks;
         // Of the racer in the file, the last save of the round that succeeded, which must be its

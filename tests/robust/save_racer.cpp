@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+using namespace ponipuramu;
+
 int main(int argc, char** argv)
 {
     if (argc != 3)

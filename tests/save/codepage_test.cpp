@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+using namespace ponipuramu;
+
 TEST(Codepage, JapaneseNameHasItsShiftJisBytes)
 {
     // The test process runs in the C locale, so this also shows that the locale plays no part.

@@ -15,6 +15,8 @@
 #include <set>
 #include <string>
 
+using namespace ponipuramu;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,16 +44,16 @@ TEST(LoadData, RefusesAFileLargerThanAnyThisProgramWrites)
          {std::uintmax_t{largest}, std::uintmax_t{largest + 1}, std::uintmax_t{1} << 30}) {
         fs::resize_file(file, size); // NUL bytes after the twelfth line, which no rule reads
         PetRecord pet;
-        const FileOutcome outcome = LoadData(pet, folder.path());
+        const Expected<> outcome = LoadData(pet, folder.path());
         if (size == largest) {
-            ASSERT_TRUE(outcome.ok()) << outcome.message;
+            ASSERT_TRUE(outcome.ok()) << outcome.error().message;
             EXPECT_EQ(pet, somePet());
             continue;
         }
-        EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << size;
-        EXPECT_NE(outcome.message.find(pathText(file) + "」が読めません: 256 KiB より大きく"),
+        EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed)) << size;
+        EXPECT_NE(outcome.error().message.find(pathText(file) + "」が読めません: 256 KiB より大きく"),
                   std::string::npos)
-            << outcome.message;
+            << outcome.error().message;
         EXPECT_EQ(pet, PetRecord{});
     }
 }
@@ -65,7 +67,7 @@ TEST(ReadWholeFile, RefusesADevice)
 #else
     const fs::path device = "/dev/zero";
 #endif
-    EXPECT_EQ(readWholeFile(device, largest).status, WholeFile::Status::NotAFile);
+    EXPECT_TRUE(readWholeFile(device, largest).failedAs(Error::Kind::NotAFile));
 }
 
 #ifndef _WIN32
@@ -99,11 +101,12 @@ TEST(LoadData, RefusesWhatIsNoRegularFileWithoutWaiting)
         else
             fs::create_symlink(kind, file);
         PetRecord pet;
-        const FileOutcome outcome = LoadData(pet, folder.path());
-        EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << kind;
-        EXPECT_NE(outcome.message.find(pathText(file) + "」が読めません: 普通のファイルではありません"),
-                  std::string::npos)
-            << outcome.message;
+        const Expected<> outcome = LoadData(pet, folder.path());
+        EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed)) << kind;
+        EXPECT_NE(
+            outcome.error().message.find(pathText(file) + "」が読めません: 普通のファイルではありません"),
+            std::string::npos)
+            << outcome.error().message;
         EXPECT_EQ(pet, PetRecord{});
     }
 }

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -89,9 +91,9 @@ std::string fileWith(const std::string& culture, const std::string& end = "\r\n"
     return bytes;
 }
 
-bool mentions(const FileOutcome& outcome, const std::string& part)
+bool mentions(const Expected<>& outcome, const std::string& part)
 {
-    return outcome.message.find(part) != std::string::npos;
+    return !outcome.ok() && outcome.error().message.find(part) != std::string::npos;
 }
 
 // The system's own words for an error; the Windows build words them its own way.
@@ -162,9 +164,8 @@ class SaveBlocked {
 TEST(SaveData, WritesTheFixtureByteForByte)
 {
     TempFolder folder;
-    const FileOutcome outcome = SaveData(ponipura(), folder.path());
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
-    EXPECT_TRUE(outcome.message.empty());
+    const Expected<> outcome = SaveData(ponipura(), folder.path());
+    ASSERT_TRUE(outcome.ok()) << outcome.error().message;
     EXPECT_EQ(readBytes(folder.path() / "data.brizel"), fixtureBytes());
     EXPECT_EQ(saveFilePath(folder.path()), folder.path() / "data.brizel");
 }
@@ -187,8 +188,8 @@ TEST(LoadData, ReadsTheFixtureAndLeavesTheAnimationFrame)
     TempFolder folder;
     fs::copy_file(SAVE_FIXTURE, saveFilePath(folder.path()));
     PetRecord pet = untouched();
-    const FileOutcome outcome = LoadData(pet, folder.path());
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    const Expected<> outcome = LoadData(pet, folder.path());
+    ASSERT_TRUE(outcome.ok()) << outcome.error().message;
     PetRecord expected = ponipura();
     expected.AnimFrame = 1;
     EXPECT_EQ(pet, expected);
@@ -233,8 +234,8 @@ TEST(LoadData, ReadsNumberLinesAsFlooredDoubles)
         TempFolder folder;
         writeBytes(saveFilePath(folder.path()), fileWith(c.text));
         PetRecord pet = untouched();
-        const FileOutcome outcome = LoadData(pet, folder.path());
-        ASSERT_TRUE(outcome.ok()) << c.text << ": " << outcome.message;
+        const Expected<> outcome = LoadData(pet, folder.path());
+        ASSERT_TRUE(outcome.ok()) << c.text << ": " << outcome.error().message;
         EXPECT_EQ(pet.Culture, c.value) << c.text;
     }
 }
@@ -246,9 +247,9 @@ TEST(LoadData, RefusesNumberLinesThatAreNoSixteenBitNumber)
         TempFolder folder;
         writeBytes(saveFilePath(folder.path()), fileWith(text));
         PetRecord pet = untouched();
-        const FileOutcome outcome = LoadData(pet, folder.path());
-        EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << text;
-        EXPECT_TRUE(mentions(outcome, "7行目")) << outcome.message;
+        const Expected<> outcome = LoadData(pet, folder.path());
+        EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed)) << text;
+        EXPECT_TRUE(mentions(outcome, "7行目")) << outcome.error().message;
         EXPECT_EQ(pet, untouched()) << text;
     }
 }
@@ -265,8 +266,8 @@ TEST(LoadData, LinesEndAtCrCrLfOrLf)
         TempFolder folder;
         writeBytes(saveFilePath(folder.path()), bytes);
         PetRecord pet = untouched();
-        const FileOutcome outcome = LoadData(pet, folder.path());
-        ASSERT_TRUE(outcome.ok()) << outcome.message;
+        const Expected<> outcome = LoadData(pet, folder.path());
+        ASSERT_TRUE(outcome.ok()) << outcome.error().message;
         PetRecord expected = ponipura();
         expected.PetName = "ぽに";
         expected.AnimFrame = 1;
@@ -300,11 +301,11 @@ TEST(LoadData, IgnoresACommaDecimalLocale)
     TempFolder folder;
     writeBytes(saveFilePath(folder.path()), fileWith("2.5"));
     PetRecord pet = untouched();
-    const FileOutcome outcome = LoadData(pet, folder.path());
+    const Expected<> outcome = LoadData(pet, folder.path());
 
     std::locale::global(oldCpp);
     std::setlocale(LC_ALL, oldC.c_str());
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    ASSERT_TRUE(outcome.ok()) << outcome.error().message;
     EXPECT_EQ(pet.Culture, 2);
 }
 
@@ -330,10 +331,10 @@ TEST(LoadData, MalformedFileChangesNothingAndNamesTheLine)
         const fs::path file = saveFilePath(folder.path());
         writeBytes(file, c.bytes);
         PetRecord pet = untouched();
-        const FileOutcome outcome = LoadData(pet, folder.path());
-        EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << c.line;
-        EXPECT_TRUE(mentions(outcome, c.line)) << outcome.message;
-        EXPECT_TRUE(mentions(outcome, pathText(file))) << outcome.message;
+        const Expected<> outcome = LoadData(pet, folder.path());
+        EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed)) << c.line;
+        EXPECT_TRUE(mentions(outcome, c.line)) << outcome.error().message;
+        EXPECT_TRUE(mentions(outcome, pathText(file))) << outcome.error().message;
         EXPECT_EQ(pet, untouched()) << c.line;
     }
 }
@@ -342,8 +343,8 @@ TEST(LoadData, MissingFileIsMissingAndSaysWhichFile)
 {
     TempFolder folder;
     PetRecord pet = untouched();
-    const FileOutcome outcome = LoadData(pet, folder.path());
-    EXPECT_EQ(outcome.status, FileOutcome::Status::Missing);
+    const Expected<> outcome = LoadData(pet, folder.path());
+    EXPECT_TRUE(outcome.failedAs(Error::Kind::Missing));
     EXPECT_TRUE(mentions(outcome, pathText(saveFilePath(folder.path()))));
     EXPECT_EQ(pet, untouched());
 }
@@ -353,10 +354,10 @@ TEST(LoadData, UnreadableFileFailsWithTheReason)
     TempFolder folder;
     fs::create_directory(saveFilePath(folder.path()));
     PetRecord pet = untouched();
-    const FileOutcome outcome = LoadData(pet, folder.path());
-    EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
+    const Expected<> outcome = LoadData(pet, folder.path());
+    EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed));
     EXPECT_TRUE(mentions(outcome, pathText(saveFilePath(folder.path()))));
-    EXPECT_TRUE(mentions(outcome, posixReason(EISDIR))) << outcome.message;
+    EXPECT_TRUE(mentions(outcome, posixReason(EISDIR))) << outcome.error().message;
     EXPECT_EQ(pet, untouched());
 }
 
@@ -369,9 +370,9 @@ TEST(LoadData, FileWithoutReadPermissionFails)
     fs::copy_file(SAVE_FIXTURE, saveFilePath(folder.path()));
     fs::permissions(saveFilePath(folder.path()), fs::perms::none);
     PetRecord pet = untouched();
-    const FileOutcome outcome = LoadData(pet, folder.path());
-    EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
-    EXPECT_TRUE(mentions(outcome, posixReason(EACCES))) << outcome.message;
+    const Expected<> outcome = LoadData(pet, folder.path());
+    EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed));
+    EXPECT_TRUE(mentions(outcome, posixReason(EACCES))) << outcome.error().message;
     EXPECT_EQ(pet, untouched());
 }
 #endif
@@ -383,13 +384,13 @@ TEST(SaveData, FailureLeavesTheOldFileAsItWas)
     TempFolder folder;
     const fs::path file = saveFilePath(folder.path());
     writeBytes(file, fixtureBytes());
-    FileOutcome outcome;
+    Expected<> outcome;
     {
         const SaveBlocked blocked(file);
         outcome = SaveData(untouched(), folder.path());
     }
-    EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
-    EXPECT_TRUE(mentions(outcome, pathText(file))) << outcome.message;
+    EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed));
+    EXPECT_TRUE(mentions(outcome, pathText(file))) << outcome.error().message;
     EXPECT_EQ(readBytes(file), fixtureBytes());
     EXPECT_EQ(folderListing(folder.path()), std::set<std::string>{"data.brizel"});
 }
@@ -400,13 +401,13 @@ TEST(SaveData, FailureOnTheTemporaryFileNamesIt)
 {
     TempFolder folder;
     const fs::path file = saveFilePath(folder.path());
-    FileOutcome outcome;
+    Expected<> outcome;
     {
         const SaveBlocked blocked(file);
         outcome = SaveData(untouched(), folder.path());
     }
-    EXPECT_TRUE(mentions(outcome, "一時ファイル「" + pathText(file) + ".tmp.")) << outcome.message;
-    EXPECT_TRUE(mentions(outcome, posixReason(EFBIG))) << outcome.message;
+    EXPECT_TRUE(mentions(outcome, "一時ファイル「" + pathText(file) + ".tmp.")) << outcome.error().message;
+    EXPECT_TRUE(mentions(outcome, posixReason(EFBIG))) << outcome.error().message;
 }
 #endif
 
@@ -414,14 +415,14 @@ TEST(SaveData, FailsWhereNoFileCanBe)
 {
     TempFolder folder;
     fs::create_directories(saveFilePath(folder.path()) / "keep");
-    const FileOutcome onFolder = SaveData(ponipura(), folder.path());
-    EXPECT_EQ(onFolder.status, FileOutcome::Status::Failed);
+    const Expected<> onFolder = SaveData(ponipura(), folder.path());
+    EXPECT_TRUE(onFolder.failedAs(Error::Kind::Failed));
     EXPECT_TRUE(fs::is_directory(saveFilePath(folder.path()) / "keep"));
     EXPECT_EQ(folderListing(folder.path()), std::set<std::string>{"data.brizel"});
 
-    const FileOutcome noFolder = SaveData(ponipura(), folder.path() / "gone");
-    EXPECT_EQ(noFolder.status, FileOutcome::Status::Failed);
-    EXPECT_TRUE(mentions(noFolder, posixReason(ENOENT))) << noFolder.message;
+    const Expected<> noFolder = SaveData(ponipura(), folder.path() / "gone");
+    EXPECT_TRUE(noFolder.failedAs(Error::Kind::Failed));
+    EXPECT_TRUE(mentions(noFolder, posixReason(ENOENT))) << noFolder.error().message;
     EXPECT_TRUE(mentions(noFolder, pathText(folder.path() / "gone")));
 }
 
@@ -443,8 +444,8 @@ TEST(SaveData, StaleTemporaryFileDoesNotStopTheNextSave)
     writeBytes(temporaryFilePath(file, static_cast<unsigned long>(::getppid()), 1), "a save under way");
     kept.insert(temporaryFilePath(file, static_cast<unsigned long>(::getppid()), 1).filename().string());
 #endif
-    const FileOutcome outcome = SaveData(ponipura(), folder.path());
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    const Expected<> outcome = SaveData(ponipura(), folder.path());
+    ASSERT_TRUE(outcome.ok()) << outcome.error().message;
     EXPECT_EQ(readBytes(file), fixtureBytes());
     EXPECT_EQ(folderListing(folder.path()), kept);
 }
@@ -463,9 +464,9 @@ TEST(SaveData, UnsavableNameWritesNothing)
         PetRecord pet = ponipura();
         pet.PetName = c.name;
         pet.Age = 5;
-        const FileOutcome outcome = SaveData(pet, folder.path());
-        EXPECT_EQ(outcome.status, FileOutcome::Status::Failed) << c.named;
-        EXPECT_TRUE(mentions(outcome, c.named)) << outcome.message;
+        const Expected<> outcome = SaveData(pet, folder.path());
+        EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed)) << c.named;
+        EXPECT_TRUE(mentions(outcome, c.named)) << outcome.error().message;
         EXPECT_EQ(readBytes(file), fixtureBytes()) << c.named;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << c.named;
     }

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+using namespace ponipuramu;
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {
@@ -13,16 +15,16 @@ int main(int argc, char** argv)
         return 2;
     }
     PetRecord pet;
-    if (const FileOutcome read = LoadData(pet, argv[1]); !read.ok()) {
-        std::fprintf(stderr, "save_copy: %s\n", read.message.c_str());
+    if (const Expected<> read = LoadData(pet, argv[1]); !read.ok()) {
+        std::fprintf(stderr, "save_copy: %s\n", read.error().message.c_str());
         return 1;
     }
     std::printf("[%s]\n", pet.PetName.c_str());
     for (int value : {pet.Age, pet.AgeTicks, pet.Shape, pet.Hunger, pet.HungerTicks, pet.Culture,
                       pet.CultureTicks, pet.Stress, pet.StressTicks, pet.StressStep, pet.GameOver})
         std::printf("%d\n", value);
-    if (const FileOutcome written = SaveData(pet, argv[2]); !written.ok()) {
-        std::fprintf(stderr, "save_copy: %s\n", written.message.c_str());
+    if (const Expected<> written = SaveData(pet, argv[2]); !written.ok()) {
+        std::fprintf(stderr, "save_copy: %s\n", written.error().message.c_str());
         return 1;
     }
     return 0;

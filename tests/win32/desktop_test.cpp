@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace {
 
 // A hungry pet: the first tick writes the hungry message.
@@ -64,7 +66,8 @@ class DesktopTest : public testing::Test {
     void write(const char* name, const std::string& bytes) const { temp.write(name, bytes); }
     HWND open()
     {
-        window = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), nullptr, portableFolders(temp.path()));
+        window =
+            std::make_unique<MainWindow>(GetModuleHandleW(nullptr), nullptr, portableFolders(temp.path()));
         EXPECT_TRUE(window->open(SW_SHOWNORMAL));
         return window->handle();
     }

@@ -38,6 +38,8 @@
 #include <thread>
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace {
 constexpr const wchar_t* dialogClass = L"#32770";
 constexpr auto timeout = std::chrono::seconds(60);

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace {
 
 // A pet with a stored name and the clock running: the window opens on the main panel.
@@ -67,16 +69,16 @@ class MainWindowTest : public testing::Test {
             RECT at96, at144; // left, top, right, bottom within the panel
         };
         const Place places[] = {
-            {"Label6", Frame::Frame1, {0, 8, 33, 25}, {0, 12, 50, 38}},
-            {"Label2", Frame::Frame1, {32, 8, 105, 25}, {48, 12, 158, 38}},
-            {"Image1", Frame::Frame1, {8, 32, 108, 132}, {12, 48, 162, 198}},
-            {"Command6", Frame::Frame1, {112, 112, 169, 129}, {168, 168, 254, 194}},
-            {"Label9", Frame::Frame1, {8, 136, 169, 153}, {12, 204, 254, 230}},
-            {"Label10(4)", Frame::Frame2, {8, 80, 65, 97}, {12, 120, 98, 146}},
-            {"Label11", Frame::Frame2, {88, 8, 161, 25}, {132, 12, 242, 38}},
-            {"Command7", Frame::Frame2, {64, 128, 129, 145}, {96, 192, 194, 218}},
-            {"Text1", Frame::Frame3, {16, 56, 161, 81}, {24, 84, 242, 122}},
-            {"Command8", Frame::Frame3, {48, 112, 129, 137}, {72, 168, 194, 206}},
+            {"Label6", Frame::Main, {0, 8, 33, 25}, {0, 12, 50, 38}},
+            {"Label2", Frame::Main, {32, 8, 105, 25}, {48, 12, 158, 38}},
+            {"Image1", Frame::Main, {8, 32, 108, 132}, {12, 48, 162, 198}},
+            {"Command6", Frame::Main, {112, 112, 169, 129}, {168, 168, 254, 194}},
+            {"Label9", Frame::Main, {8, 136, 169, 153}, {12, 204, 254, 230}},
+            {"Label10(4)", Frame::Status, {8, 80, 65, 97}, {12, 120, 98, 146}},
+            {"Label11", Frame::Status, {88, 8, 161, 25}, {132, 12, 242, 38}},
+            {"Command7", Frame::Status, {64, 128, 129, 145}, {96, 192, 194, 218}},
+            {"Text1", Frame::Naming, {16, 56, 161, 81}, {24, 84, 242, 122}},
+            {"Command8", Frame::Naming, {48, 112, 129, 137}, {72, 168, 194, 206}},
         };
         HWND panels[3] = {GetParent(control("Command1")), GetParent(control("Command7")),
                           GetParent(control("Text1"))};
@@ -339,13 +341,13 @@ TEST_F(MainWindowTest, PanelsStackNamingAboveStatusAboveMain)
     HWND main = GetParent(control("Command1")), status = GetParent(control("Command7")),
          naming = GetParent(control("Text1"));
     EXPECT_EQ(frontPanel(), main);
-    form.setFrameVisible(Frame::Frame2, true);
+    form.setFrameVisible(Frame::Status, true);
     EXPECT_EQ(frontPanel(), status);
-    form.setFrameVisible(Frame::Frame3, true);
+    form.setFrameVisible(Frame::Naming, true);
     EXPECT_EQ(frontPanel(), naming);
-    form.setFrameVisible(Frame::Frame2, false);
+    form.setFrameVisible(Frame::Status, false);
     EXPECT_EQ(frontPanel(), naming);
-    form.setFrameVisible(Frame::Frame3, false);
+    form.setFrameVisible(Frame::Naming, false);
     EXPECT_EQ(frontPanel(), main);
     EXPECT_TRUE(IsWindowVisible(main));
 }
@@ -355,8 +357,8 @@ TEST_F(MainWindowTest, FocusStartsOnLoadAndTabRunsUpTheButtonsThenThroughTheOthe
     writeSave(livingPet);
     MainWindow& form = open();
     EXPECT_EQ(GetFocus(), control("Command6"));
-    form.setFrameVisible(Frame::Frame2, true);
-    form.setFrameVisible(Frame::Frame3, true);
+    form.setFrameVisible(Frame::Status, true);
+    form.setFrameVisible(Frame::Naming, true);
     const char* const order[] = {"Command5", "Command4", "Command3", "Command2", "Command1",
                                  "Command7", "Text1",    "Command8", "Command6"};
     for (const char* id : order) {
@@ -364,8 +366,8 @@ TEST_F(MainWindowTest, FocusStartsOnLoadAndTabRunsUpTheButtonsThenThroughTheOthe
         EXPECT_EQ(GetFocus(), control(id)) << id;
     }
     // Controls of a hidden panel are passed over.
-    form.setFrameVisible(Frame::Frame2, false);
-    form.setFrameVisible(Frame::Frame3, false);
+    form.setFrameVisible(Frame::Status, false);
+    form.setFrameVisible(Frame::Naming, false);
     for (int press = 0; press < 6; ++press)
         pressTab();
     EXPECT_EQ(GetFocus(), control("Command6"));

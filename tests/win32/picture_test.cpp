@@ -12,6 +12,8 @@
 #include <fstream>
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace {
 
 constexpr COLORREF panel = RGB(255, 0, 255);

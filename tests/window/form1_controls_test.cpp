@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+using namespace ponipuramu;
+
 namespace {
 
 Twips placeOf(std::string_view name)

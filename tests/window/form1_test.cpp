@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -93,7 +95,7 @@ TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndSaysWhere)
     const auto told = std::find_if(window.calls.begin(), window.calls.end(),
                                    [](const std::string& call) { return call.starts_with("message "); });
     EXPECT_LT(stopped, told);
-    EXPECT_TRUE(window.frames[Frame::Frame3]);
+    EXPECT_TRUE(window.frames[Frame::Naming]);
     EXPECT_EQ(window.caption, " - ぽにぷらむ");
     PetRecord newPet;
     newPet.StressStep = 2;
@@ -131,7 +133,7 @@ TEST(Form1StartUp, AFileNoSaveCanBeIsToldOfAndKeptAside)
             << window.messages[0];
         EXPECT_TRUE(
             std::filesystem::exists(std::filesystem::symlink_status(folder.path() / "data.brizel.broken")));
-        EXPECT_TRUE(window.frames[Frame::Frame3]) << kind;
+        EXPECT_TRUE(window.frames[Frame::Naming]) << kind;
     }
 }
 

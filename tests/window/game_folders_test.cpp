@@ -8,6 +8,8 @@
 
 #include <ostream>
 
+using namespace ponipuramu;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,10 +41,10 @@ TEST_P(LayoutTest, PicturesAndSaveFileLieWhereTheLayoutSays)
         root.write("usr/games/installed.txt", "");
     const fs::path home = root.path() / "home" / "data";
 
-    const GameFolders found = findGameFolders({program, {}}, "../share/ponipuramu", {home, {}});
-    EXPECT_EQ(found.error, "");
-    EXPECT_EQ(found.pictures, c.picturesBeside ? program : root.path() / "usr" / "share" / "ponipuramu");
-    EXPECT_EQ(found.save, c.portable ? program : home / "ponipuramu");
+    const Expected<GameFolders> found = findGameFolders(program, "../share/ponipuramu", home);
+    ASSERT_TRUE(found.ok()) << found.error().message;
+    EXPECT_EQ(found->pictures, c.picturesBeside ? program : root.path() / "usr" / "share" / "ponipuramu");
+    EXPECT_EQ(found->save, c.portable ? program : home / "ponipuramu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest,
@@ -59,18 +61,18 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest,
 
 TEST(GameFolders, AProgramFolderThatCannotBeFoundIsAnErrorNeverTheCurrentFolder)
 {
-    const GameFolders found = findGameFolders({{}, "no folder"}, "..", {"/home", {}});
-    EXPECT_EQ(found.error, "no folder");
-    EXPECT_TRUE(found.pictures.empty() && found.save.empty());
+    const Expected<GameFolders> found = findGameFolders(Error{"no folder"}, "..", fs::path("/home"));
+    ASSERT_FALSE(found.ok());
+    EXPECT_EQ(found.error().message, "no folder");
 }
 
 TEST(GameFolders, TheDataHomeIsNeededOnlyWhenInstalled)
 {
     TempFolder portable;
     fs::create_directory(portable.path() / "kelo");
-    EXPECT_EQ(findGameFolders({portable.path(), {}}, "..", {{}, "no home"}).save, portable.path());
+    EXPECT_EQ(findGameFolders(portable.path(), "..", Error{"no home"})->save, portable.path());
     TempFolder installed;
-    EXPECT_EQ(findGameFolders({installed.path(), {}}, "..", {{}, "no home"}).error, "no home");
+    EXPECT_EQ(findGameFolders(installed.path(), "..", Error{"no home"}).error().message, "no home");
 }
 
 // An installed game: the pictures in one folder, the save file in the player's data folder.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace ponipuramu;
+
 namespace {
 
 // Files as the backend sees them: a stamp and whether the content decodes, or no file at all.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ponipuramu;
+
 namespace {
 
 // The words follow the picture that one tick of the clock shows, whatever the tick did.

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <vector>
 
+using namespace ponipuramu;
+
 void PrintTo(const WindowPlace& place, std::ostream* out)
 {
     *out << "(" << place.left << ", " << place.top << ")";

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
+namespace ponipuramu {
+
 void prepareApplication()
 {
     QApplication::setStyle("Fusion");
@@ -18,3 +20,5 @@ void showMessageBox(const QString& text, QWidget* parent)
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+} // namespace ponipuramu

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace ponipuramu {
+
 namespace {
 
 // A signal handler may only write to a pipe; the event loop reads it and closes the window.
@@ -43,3 +45,5 @@ void closeOnSignals(QWidget& window)
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         sigaction(signal, &action, nullptr);
 }
+
+} // namespace ponipuramu

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+namespace ponipuramu {
+
 namespace {
 
 // Qt's high-DPI scaling turns device-independent pixels into the screen's.
@@ -122,10 +124,11 @@ void Form1Window::buildControls()
     fill(*client, formBackground);
     setCentralWidget(client);
 
-    // Created in this order and raised in turn, so Frame3 lies above Frame2 above Frame1.
+    // Created in this order and raised in turn, so the naming panel lies above the status panel
+    // above the main one.
     for (std::size_t i = 0; i < frames_.size(); ++i) {
         auto* panel = new QWidget(client);
-        panel->setObjectName(QString("Frame%1").arg(i + 1));
+        panel->setObjectName(frameName(static_cast<Frame>(i)));
         panel->setGeometry(pixels(panelPlace));
         fill(*panel, panelBackground(static_cast<Frame>(i)));
         panel->raise();
@@ -339,3 +342,5 @@ void Form1Window::unload()
     timer1_->stop();
     form_->Form_Unload();
 }
+
+} // namespace ponipuramu

@@ -14,6 +14,8 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 
+namespace ponipuramu {
+
 // Form1 in Qt Widgets: builds the controls and the menu, routes every event to Form1's
 // handlers and gives them the window surface.
 class Form1Window : public QMainWindow, public FormSurface {
@@ -61,3 +63,5 @@ class Form1Window : public QMainWindow, public FormSurface {
     PictureLoader pictures_;
     bool unloaded_ = false;
 };
+
+} // namespace ponipuramu

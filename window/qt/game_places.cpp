@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace ponipuramu {
+
 namespace {
 
 // The folder of the program file, byte for byte: a folder name need not be valid UTF-8 (a zip
@@ -17,12 +19,11 @@ FoundFolder programFolder()
     for (;;) {
         const ssize_t length = ::readlink(self, file.data(), file.size());
         if (length < 0)
-            return {{},
-                    std::string("プログラムのフォルダが見つかりません（") + self + ": " +
-                        std::strerror(errno) + "）。"};
+            return Error{std::string("プログラムのフォルダが見つかりません（") + self + ": " +
+                         std::strerror(errno) + "）。"};
         if (static_cast<std::size_t>(length) < file.size()) {
             file.resize(static_cast<std::size_t>(length));
-            return {std::filesystem::path(file).parent_path(), {}};
+            return std::filesystem::path(file).parent_path();
         }
         file.resize(file.size() * 2);
     }
@@ -33,16 +34,18 @@ FoundFolder dataHome()
 {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && std::filesystem::path(xdg).is_absolute())
-        return {xdg, {}};
+        return std::filesystem::path(xdg);
     const char* home = std::getenv("HOME");
     if (home && *home)
-        return {std::filesystem::path(home) / ".local" / "share", {}};
-    return {{}, "データの保存先が見つかりません（XDG_DATA_HOME も HOME もありません）。"};
+        return std::filesystem::path(home) / ".local" / "share";
+    return Error{"データの保存先が見つかりません（XDG_DATA_HOME も HOME もありません）。"};
 }
 
 } // namespace
 
-GameFolders lookUpGameFolders()
+Expected<GameFolders> lookUpGameFolders()
 {
     return findGameFolders(programFolder(), PONIPURAMU_INSTALLED_DATA, dataHome());
 }
+
+} // namespace ponipuramu

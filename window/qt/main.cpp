@@ -7,16 +7,19 @@
 
 #include <QApplication>
 
+using namespace ponipuramu;
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     prepareApplication();
-    const GameFolders folders = lookUpGameFolders();
-    if (!folders.error.empty()) {
+    const Expected<GameFolders> found = lookUpGameFolders();
+    if (!found.ok()) {
         // Never the current folder instead: that would be another program's save file.
-        showMessageBox(QString::fromStdString(folders.error));
+        showMessageBox(QString::fromStdString(found.error().message));
         return 1;
     }
+    const GameFolders& folders = *found;
     // The lock lies beside the save file, so an installed game's data folder is made now; should
     // that fail, the first save says so.
     makeSaveFolder(folders.save);

@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace ponipuramu {
+
 namespace {
 
 // A picture file opened for reading, closed when it goes out of scope.
@@ -126,3 +128,5 @@ const QPixmap* PictureLoader::load(const std::filesystem::path& file, PixelSize 
     QtPictures pictures{devicePixelRatio};
     return cache_.picture(pictures, file, box);
 }
+
+} // namespace ponipuramu

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+namespace ponipuramu {
+
 // Reads Image1's pictures: a regular file opened without blocking, its format recognised by its
 // content (".kelo" names none), decoded only when the file is new or changed and kept scaled to
 // the box in device pixels, so it stays sharp at any scale and paints without scaling.
@@ -18,3 +20,5 @@ class PictureLoader {
   private:
     PictureCache<QPixmap> cache_;
 };
+
+} // namespace ponipuramu

@@ -10,6 +10,8 @@
 
 #include <system_error>
 
+namespace ponipuramu {
+
 namespace {
 // How long a later start waits for the running copy to listen and to answer.
 constexpr int answerMilliseconds = 5000;
@@ -89,3 +91,5 @@ void SingleInstance::raiseOnRequest(QWidget& window)
         }
     });
 }
+
+} // namespace ponipuramu

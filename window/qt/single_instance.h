@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace ponipuramu {
+
 // One running copy of the game for each save folder. The first start holds a lock file in the
 // folder and listens for later starts; a later one asks it to bring its window to the front and
 // ends without touching the save file.
@@ -29,3 +31,5 @@ class SingleInstance {
     bool first_ = true;
     QLocalServer server_;
 };
+
+} // namespace ponipuramu

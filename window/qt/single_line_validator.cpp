@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ponipuramu {
+
 QValidator::State SingleLineValidator::validate(QString& input, int& pos) const
 {
     const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
@@ -9,3 +11,5 @@ QValidator::State SingleLineValidator::validate(QString& input, int& pos) const
     input.removeIf(isBreak);
     return Acceptable;
 }
+
+} // namespace ponipuramu

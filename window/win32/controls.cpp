@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ponipuramu {
+
 namespace {
 // The row at an index of a table; null past either end.
 template <class Row> const Row* rowAt(std::span<const Row> rows, int index)
@@ -37,3 +39,5 @@ const MenuItem* findMenuItem(int id)
 {
     return rowAt(fileMenuItems(), id - firstMenuId);
 }
+
+} // namespace ponipuramu

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+namespace ponipuramu {
+
 // Win32 identifiers: a control's is its place in the table of controls, a file menu item's its
 // place in the menu; the numbers only need to be distinct and non-zero.
 constexpr int firstControlId = 100;
@@ -18,3 +20,5 @@ const ControlSpec* findControl(int id);
 int controlId(std::string_view name); // 0 for a name the table lacks
 int menuId(const MenuItem& item);
 const MenuItem* findMenuItem(int id);
+
+} // namespace ponipuramu

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace ponipuramu {
+
 bool FocusRing::takeTab(const MSG& message)
 {
     HWND form = layout_.form();
@@ -76,3 +78,5 @@ bool FocusRing::takeFocus(const char* name) const
     SetFocus(candidate);
     return true;
 }
+
+} // namespace ponipuramu

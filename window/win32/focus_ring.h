@@ -5,6 +5,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+namespace ponipuramu {
+
 // The keyboard focus on the form, as in a dialog: Tab and Shift+Tab go round the table's Tab order
 // over the controls in sight, the focus never stays on a hidden control, and it comes back to
 // where it was when the form is active again.
@@ -27,3 +29,5 @@ class FocusRing {
     const WindowLayout& layout_;
     HWND lastFocus_ = nullptr;
 };
+
+} // namespace ponipuramu

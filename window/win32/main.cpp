@@ -14,6 +14,8 @@
 #include <string>
 #include <wincodec.h>
 
+using namespace ponipuramu;
+
 namespace {
 std::string failure(const char* what, const char* call, unsigned long error)
 {
@@ -27,10 +29,10 @@ FoundFolder programFolder()
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0)
-            return {{}, failure("プログラムのフォルダ", "GetModuleFileNameW", GetLastError())};
+            return Error{failure("プログラムのフォルダ", "GetModuleFileNameW", GetLastError())};
         if (length < path.size()) {
             path.resize(length);
-            return {std::filesystem::path(path).parent_path(), {}};
+            return std::filesystem::path(path).parent_path();
         }
         path.resize(path.size() * 2);
     }
@@ -41,11 +43,10 @@ FoundFolder dataHome()
 {
     wchar_t* path = nullptr;
     const HRESULT found = SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path);
-    FoundFolder home;
-    if (SUCCEEDED(found))
-        home.path = path;
-    else
-        home.error = failure("データの保存先", "SHGetKnownFolderPath", static_cast<unsigned long>(found));
+    FoundFolder home =
+        SUCCEEDED(found)
+            ? FoundFolder(path)
+            : Error{failure("データの保存先", "SHGetKnownFolderPath", static_cast<unsigned long>(found))};
     CoTaskMemFree(path);
     return home;
 }
@@ -58,12 +59,13 @@ int WINAPI wWinMain(HINSTANCE module, HINSTANCE, PWSTR, int show)
     INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&common);
     // The pictures lie beside the program in either layout.
-    const GameFolders folders = findGameFolders(programFolder(), ".", dataHome());
-    if (!folders.error.empty()) {
+    const Expected<GameFolders> found = findGameFolders(programFolder(), ".", dataHome());
+    if (!found.ok()) {
         // Never the current folder instead: that would be another program's save file.
-        MessageBoxW(nullptr, wideText(folders.error).c_str(), wideText(productName).c_str(), MB_OK);
+        MessageBoxW(nullptr, wideText(found.error().message).c_str(), wideText(productName).c_str(), MB_OK);
         return 1;
     }
+    const GameFolders& folders = *found;
     // Before the window: a second copy must not read the save file, let alone write it.
     const SingleInstance instance(folders.save);
     if (!instance.isFirst()) {

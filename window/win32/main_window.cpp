@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace ponipuramu {
+
 namespace {
 constexpr UINT_PTR timer1 = 1;
 constexpr UINT timer1Interval = 1000;
@@ -234,7 +236,7 @@ void MainWindow::drawPinkButton(const DRAWITEMSTRUCT& item) const
 
 void MainWindow::drawImage(const DRAWITEMSTRUCT& item) const
 {
-    FillRect(item.hDC, &item.rcItem, brushes_.panel(Frame::Frame1));
+    FillRect(item.hDC, &item.rcItem, brushes_.panel(Frame::Main));
     if (shown_)
         shown_->draw(item.hDC, item.rcItem);
 }
@@ -349,3 +351,5 @@ void MainWindow::moveWindow(WindowPlace place)
     SetWindowPos(window_, nullptr, onScreen.left, onScreen.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+} // namespace ponipuramu

@@ -15,6 +15,8 @@
 
 struct IWICImagingFactory;
 
+namespace ponipuramu {
+
 // Form1 as a Win32 window: the form with the controls that WindowLayout builds on it, its focus
 // ring and Timer1. Each message has its own handler; the window procedure finds this object from
 // the pointer kept at WM_NCCREATE. Events go to the one Form1, which acts back through the surface.
@@ -77,3 +79,5 @@ class MainWindow final : public FormSurface {
     bool unloaded_ = false;
     Form1 form_; // last: it asks for the folders when it is built
 };
+
+} // namespace ponipuramu

@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace ponipuramu {
+
 // Handles of the program's own that free themselves once: movable, not copyable.
 struct DeleteGdiObject {
     void operator()(HGDIOBJ object) const { DeleteObject(object); }
@@ -18,3 +20,5 @@ struct DestroyAccelerators {
     void operator()(HACCEL table) const { DestroyAcceleratorTable(table); }
 };
 using OwnedAccelerators = std::unique_ptr<std::remove_pointer_t<HACCEL>, DestroyAccelerators>;
+
+} // namespace ponipuramu

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+namespace ponipuramu {
+
 namespace {
 // Releases a COM interface when it goes out of scope.
 template <class T> struct ComRef {
@@ -175,3 +177,5 @@ const Picture* Pictures::load(const std::filesystem::path& file, PixelSize box)
     WicPictures pictures{factory_};
     return cache_.picture(pictures, file, box);
 }
+
+} // namespace ponipuramu

@@ -10,6 +10,8 @@
 
 struct IWICImagingFactory;
 
+namespace ponipuramu {
+
 // A picture decoded by the Windows Imaging Component and scaled to Image1's box, as a 32-bit
 // premultiplied DIB, so it is drawn with its transparency over the panel.
 class Picture {
@@ -40,3 +42,5 @@ class Pictures {
     IWICImagingFactory* factory_;
     PictureCache<Picture> cache_;
 };
+
+} // namespace ponipuramu

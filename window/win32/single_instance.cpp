@@ -6,6 +6,8 @@
 #include <cwchar>
 #include <system_error>
 
+namespace ponipuramu {
+
 namespace {
 // How long a later start looks for the running copy's window, which may not be made yet.
 constexpr ULONGLONG windowSearchMilliseconds = 5000;
@@ -95,3 +97,5 @@ void SingleInstance::markWindow(HWND window) const
 {
     SetPropW(window, name_.c_str(), window);
 }
+
+} // namespace ponipuramu

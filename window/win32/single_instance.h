@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace ponipuramu {
+
 // One running copy of the game for each save folder. The first start holds a named mutex made
 // from the folder's path and marks its window with a property of that name; a later start finds
 // the marked window, brings it to the front and ends without touching the save file.
@@ -29,3 +31,5 @@ class SingleInstance {
     HANDLE mutex_ = nullptr;
     bool first_ = true;
 };
+
+} // namespace ponipuramu

@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+namespace ponipuramu {
+
 namespace {
 constexpr const wchar_t* panelClass = L"PonipuramuPanel";
 constexpr int iconResource = 1;
-constexpr Frame frames[] = {Frame::Frame1, Frame::Frame2, Frame::Frame3};
+constexpr Frame frames[] = {Frame::Main, Frame::Status, Frame::Naming};
 
 GdiObject<HBRUSH> solidBrush(Rgb rgb)
 {
@@ -242,3 +244,5 @@ void WindowLayout::layOut() const
         SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font(lookStyle(entry.look).font)), TRUE);
     }
 }
+
+} // namespace ponipuramu

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace ponipuramu {
+
 inline COLORREF colour(Rgb rgb)
 {
     return RGB(rgb.red, rgb.green, rgb.blue);
@@ -61,3 +63,5 @@ class WindowLayout {
     std::array<HWND, frameCount> panels_{};
     std::array<OwnedFont, fontKindCount> fonts_;
 };
+
+} // namespace ponipuramu
