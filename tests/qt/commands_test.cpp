@@ -98,7 +98,7 @@ class CommandsTest : public QObject {
         Game game(petFile("momo"));
         game.click("Command1");
         const std::string nana = saveText("nana", {6, 1, 2, 3, 4, 5, 6, 7, 8, 1, 0});
-        std::ofstream(game.folder().path() / "data.brizel", std::ios::binary) << nana;
+        game.folder().write("data.brizel", nana);
 
         BoxAnswers boxes({QMessageBox::StandardButton(answer)});
         game.trigger(trigger);

@@ -1,3 +1,4 @@
+#include "fakes/save_text.h"
 #include "fakes/temp_folder.h"
 #include "window/win32/main_window.h"
 #include "save/wide_text.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +19,7 @@
 namespace {
 
 // A pet with a stored name and the clock running: the window opens on the main panel.
-constexpr char livingPet[] =
-    "pochi\r\n 3 \r\n 0 \r\n 1 \r\n 5 \r\n 0 \r\n 7 \r\n 0 \r\n 4 \r\n 0 \r\n 2 \r\n 0 \r\n";
+const std::string livingPet = petFile("pochi", 0, 3);
 
 class MainWindowTest : public testing::Test {
   protected:
@@ -28,7 +27,7 @@ class MainWindowTest : public testing::Test {
 
     void writeSave(const std::string& bytes)
     {
-        std::ofstream(folder / "data.brizel", std::ios::binary) << bytes;
+        writeBytes(folder / "data.brizel", bytes);
     }
     MainWindow& open()
     {

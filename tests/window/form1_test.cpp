@@ -20,12 +20,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// Age, AgeTicks, Shape, Hunger 2, HungerTicks, Culture 7, CultureTicks, Stress 3, StressTicks, StressStep 2.
-std::string saveFile(int age, int gameOver, const std::string& name = "momo")
-{
-    return saveText(name, {age, 10, 1, 2, 20, 7, 30, 3, 40, 2, gameOver});
-}
-
 class Form1Test : public testing::Test {
   protected:
     Form1Test() : window(folder.path()), form(window) {}
@@ -46,7 +40,7 @@ class Form1Test : public testing::Test {
 
 TEST_F(Form1Test, StartUpWithALivingPetShowsTheMainPanelAndKeepsTheClock)
 {
-    folder.write("data.brizel", saveFile(4, 0));
+    folder.write("data.brizel", petFile());
     form.Form_Load();
     EXPECT_EQ(window.calls,
               (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "caption momo - ぽにぷらむ"}));
@@ -56,7 +50,7 @@ TEST_F(Form1Test, StartUpWithALivingPetShowsTheMainPanelAndKeepsTheClock)
 
 TEST_F(Form1Test, StartUpWithAFinishedPetAsksForANameUnderTheOldCaption)
 {
-    folder.write("data.brizel", saveFile(4, 1));
+    folder.write("data.brizel", petFile("momo", 1));
     form.Form_Load();
     EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "Frame3 shown",
                                    "Frame1 hidden", "timer off", "caption momo - ぽにぷらむ"}));
@@ -112,7 +106,7 @@ TEST(Form1StartUp, AFileNoSaveCanBeIsToldOfAndKeptAside)
         TempFolder folder;
         const std::filesystem::path file = folder.path() / "data.brizel";
         if (kind == "huge") {
-            folder.write("data.brizel", saveFile(4, 0));
+            folder.write("data.brizel", petFile());
             std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
         }
 #ifndef _WIN32
@@ -207,7 +201,7 @@ TEST_F(Form1Test, NamingTakesTheTextAsTypedOrTheDefaultAndSaves)
 
 TEST_F(Form1Test, NamingRefusesACharacterTheSaveFileCannotHold)
 {
-    startWith(saveFile(0, 1));
+    startWith(petFile("momo", 1, 0));
     const std::string before = folder.read("data.brizel");
     window.text = "ぽに😀";
     form.Command8_Click();
@@ -219,9 +213,9 @@ TEST_F(Form1Test, NamingRefusesACharacterTheSaveFileCannotHold)
 
 TEST_F(Form1Test, StatusFillsTheValuesThenSwapsPanelsAndStopsTheClock)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     form.idsta_Click();
-    EXPECT_EQ(window.calls, (Calls{"Label11 momo", "Label12 4", "Label13 2", "Label14 3", "Label15 7",
+    EXPECT_EQ(window.calls, (Calls{"Label11 momo", "Label12 4", "Label13 5", "Label14 3", "Label15 7",
                                    "Frame2 shown", "Frame1 hidden", "timer off"}));
     window.calls.clear();
     form.Command7_Click();
@@ -230,8 +224,8 @@ TEST_F(Form1Test, StatusFillsTheValuesThenSwapsPanelsAndStopsTheClock)
 
 TEST_F(Form1Test, LoadAnsweredYesReadsTheFileAndStartsTheClock)
 {
-    startWith(saveFile(4, 0));
-    folder.write("data.brizel", saveFile(6, 1, "kuro"));
+    startWith(petFile());
+    folder.write("data.brizel", petFile("kuro", 1, 6));
     window.answers = {true};
     form.IDload_Click();
     EXPECT_EQ(window.calls, (Calls{"timer off", "ask ロードしますか？", "timer on"}));
@@ -242,8 +236,8 @@ TEST_F(Form1Test, LoadAnsweredYesReadsTheFileAndStartsTheClock)
 
 TEST_F(Form1Test, LoadAnsweredNoChangesNothingButStartsTheClock)
 {
-    startWith(saveFile(4, 0));
-    folder.write("data.brizel", saveFile(6, 0));
+    startWith(petFile());
+    folder.write("data.brizel", petFile("momo", 0, 6));
     window.answers = {false};
     form.Command6_Click();
     EXPECT_EQ(window.calls, (Calls{"timer off", "ask ロードしますか？", "timer on"}));
@@ -252,7 +246,7 @@ TEST_F(Form1Test, LoadAnsweredNoChangesNothingButStartsTheClock)
 
 TEST_F(Form1Test, LoadOfABrokenFileSaysWhyAndLeavesThePet)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     const PetRecord before = form.pet();
     folder.write("data.brizel", "momo\r\n 5 \r\n");
     window.answers = {true};
@@ -269,7 +263,7 @@ TEST_F(Form1Test, LoadOfABrokenFileSaysWhyAndLeavesThePet)
 
 TEST_F(Form1Test, ResetAnsweredYesStartsANewPetWithTheClockRunning)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     window.answers = {true};
     form.Command4_Click();
     EXPECT_EQ(window.calls, (Calls{"timer off", "ask リセットしますか？", "Frame3 shown", "Frame1 hidden",
@@ -280,7 +274,7 @@ TEST_F(Form1Test, ResetAnsweredYesStartsANewPetWithTheClockRunning)
 
 TEST_F(Form1Test, ResetAnsweredNoKeepsThePet)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     window.answers = {false};
     form.IDreset_Click();
     EXPECT_EQ(window.calls, (Calls{"timer off", "ask リセットしますか？", "timer on"}));
@@ -289,19 +283,19 @@ TEST_F(Form1Test, ResetAnsweredNoKeepsThePet)
 
 TEST_F(Form1Test, SaveAndCloseWriteTheFile)
 {
-    startWith(saveFile(4, 0));
-    form.Command1_Click(); // hunger 2 goes to 0 with a penalty of 2 stress
+    startWith(petFile());
+    form.Command1_Click(); // hunger 5 goes to 2
     form.Command5_Click();
-    EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 10, 1, 0, 0, 7, 30, 5, 40, 2, 0}));
+    EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 100, 1, 2, 0, 7, 30, 3, 40, 2, 0}));
     form.Command3_Click();
     form.Form_Unload();
-    EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 10, 1, 0, 0, 9, 0, 7, 40, 2, 0}));
+    EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 100, 1, 2, 0, 9, 0, 5, 40, 2, 0}));
     EXPECT_FALSE(form.finalSaveFailed());
 }
 
 TEST_F(Form1Test, AFailedSaveSaysSo)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     std::filesystem::remove(folder.path() / "data.brizel");
     std::filesystem::create_directory(folder.path() / "data.brizel"); // nothing can replace a folder
     form.IDsave_Click();
@@ -314,7 +308,7 @@ TEST_F(Form1Test, AFailedSaveSaysSo)
 
 TEST_F(Form1Test, ExitEndsAtOnceWithoutSaving)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     const std::string before = folder.read("data.brizel");
     form.pet().Age = 9;
     form.IDend_Click();
@@ -324,7 +318,7 @@ TEST_F(Form1Test, ExitEndsAtOnceWithoutSaving)
 
 TEST_F(Form1Test, VersionShowsTwoLinesDividedByALineFeedAndLeavesTheClock)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     form.IDhelp_Click();
     EXPECT_EQ(window.calls, (Calls{std::string("message ぽにぷらむ\nバージョン ") + PONIPURAMU_VERSION}));
 }
@@ -355,7 +349,7 @@ TEST_F(Form1Test, TheTickCallsThePlayerOnceWhenThePetComesToNeedCareOrDies)
         {"a new pet", [](Form1& f) { f.pet() = {}; }, 0},
         {"hungry again", [&](Form1& f) { nearHunger(f, 5); }, 1},
     };
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.before(form);
@@ -382,7 +376,7 @@ TEST_F(Form1Test, TheEndingCallsThePlayerToo)
 
 TEST_F(Form1Test, TheWindowOpensWhereItWasClosed)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     window.place = WindowPlace{-1200, 85};
     form.Form_Unload();
 
@@ -405,7 +399,7 @@ TEST_F(Form1Test, AMissingOrUnreadablePlaceFileLeavesTheWindowWhereThePlatformPu
                               "120 80\n\n",
                               "\xef\xbb\xbf"
                               "120 80\n"};
-    folder.write("data.brizel", saveFile(4, 0));
+    folder.write("data.brizel", petFile());
     for (const char* content : contents) {
         SCOPED_TRACE(content);
         folder.write("window.place", content);
@@ -426,7 +420,7 @@ TEST_F(Form1Test, AMissingOrUnreadablePlaceFileLeavesTheWindowWhereThePlatformPu
 
 TEST_F(Form1Test, WhereThePlatformPlacesTheWindowNoPlaceIsKept)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     form.Form_Unload();
     EXPECT_FALSE(folder.exists("window.place"));
 }
