@@ -25,10 +25,7 @@ class MainWindowTest : public testing::Test {
   protected:
     void TearDown() override { window.reset(); }
 
-    void writeSave(const std::string& bytes)
-    {
-        writeBytes(folder / "data.brizel", bytes);
-    }
+    void writeSave(const std::string& bytes) { writeBytes(folder / "data.brizel", bytes); }
     MainWindow& open()
     {
         window = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), nullptr, portableFolders(folder));
