@@ -13,12 +13,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <cstdint>
 #include <vector>
 
 namespace {
 
 using Calls = std::vector<std::string>;
+using Panels = std::map<Frame, bool>;
+const Panels mainPanel{{Frame::Frame1, true}, {Frame::Frame2, false}, {Frame::Frame3, false}};
+const Panels statusPanel{{Frame::Frame1, false}, {Frame::Frame2, true}, {Frame::Frame3, false}};
+const Panels namingPanel{{Frame::Frame1, false}, {Frame::Frame2, false}, {Frame::Frame3, true}};
 
 class Form1Test : public testing::Test {
   protected:
@@ -42,8 +47,8 @@ TEST_F(Form1Test, StartUpWithALivingPetShowsTheMainPanelAndKeepsTheClock)
 {
     folder.write("data.brizel", petFile());
     form.Form_Load();
-    EXPECT_EQ(window.calls,
-              (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "caption momo - ぽにぷらむ"}));
+    EXPECT_EQ(window.frames, mainPanel);
+    EXPECT_EQ(window.caption, "momo - ぽにぷらむ");
     EXPECT_TRUE(window.timer);
     EXPECT_EQ(form.pet().Age, 4);
 }
@@ -52,8 +57,9 @@ TEST_F(Form1Test, StartUpWithAFinishedPetAsksForANameUnderTheOldCaption)
 {
     folder.write("data.brizel", petFile("momo", 1));
     form.Form_Load();
-    EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "Frame3 shown",
-                                   "Frame1 hidden", "timer off", "caption momo - ぽにぷらむ"}));
+    EXPECT_EQ(window.frames, namingPanel);
+    EXPECT_EQ(window.caption, "momo - ぽにぷらむ");
+    EXPECT_FALSE(window.timer);
     EXPECT_EQ(form.pet().Age, 0);
     EXPECT_EQ(form.pet().PetName, "momo");
 }
@@ -61,8 +67,9 @@ TEST_F(Form1Test, StartUpWithAFinishedPetAsksForANameUnderTheOldCaption)
 TEST_F(Form1Test, FirstStartWithoutASaveFileAsksForAName)
 {
     form.Form_Load();
-    EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "Frame3 shown",
-                                   "Frame1 hidden", "timer off", "caption  - ぽにぷらむ"}));
+    EXPECT_EQ(window.frames, namingPanel);
+    EXPECT_EQ(window.caption, " - ぽにぷらむ");
+    EXPECT_FALSE(window.timer);
     EXPECT_TRUE(window.messages.empty());
     EXPECT_FALSE(folder.exists("data.brizel"));
 }
@@ -211,15 +218,20 @@ TEST_F(Form1Test, NamingRefusesACharacterTheSaveFileCannotHold)
     EXPECT_EQ(folder.read("data.brizel"), before);
 }
 
-TEST_F(Form1Test, StatusFillsTheValuesThenSwapsPanelsAndStopsTheClock)
+TEST_F(Form1Test, StatusShowsTheValuesOnItsPanelAndStopsTheClockUntilOk)
 {
     startWith(petFile());
     form.idsta_Click();
-    EXPECT_EQ(window.calls, (Calls{"Label11 momo", "Label12 4", "Label13 5", "Label14 3", "Label15 7",
-                                   "Frame2 shown", "Frame1 hidden", "timer off"}));
-    window.calls.clear();
+    EXPECT_EQ(window.labels, (std::map<Label, std::string>{{Label::Label11, "momo"},
+                                                           {Label::Label12, "4"},
+                                                           {Label::Label13, "5"},
+                                                           {Label::Label14, "3"},
+                                                           {Label::Label15, "7"}}));
+    EXPECT_EQ(window.frames, statusPanel);
+    EXPECT_FALSE(window.timer);
     form.Command7_Click();
-    EXPECT_EQ(window.calls, (Calls{"Frame2 hidden", "Frame1 shown", "timer on"}));
+    EXPECT_EQ(window.frames, mainPanel);
+    EXPECT_TRUE(window.timer);
 }
 
 TEST_F(Form1Test, LoadAnsweredYesReadsTheFileAndStartsTheClock)
