@@ -43,29 +43,27 @@ class CommandsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void careButtonsActOnThePet_data()
+    // Each care button reaches its action, which the message line shows; the actions' rules are
+    // the care tests' (Meal, Play, Study).
+    void careButtonsReachTheirAction_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QList<int>>("hungerCultureStress");
         QTest::newRow("meal") << "Command1"
-                              << "ご飯を食べました" << QList<int>{2, 7, 3};
+                              << "ご飯を食べました";
         QTest::newRow("play") << "Command2"
-                              << "遊びました" << QList<int>{5, 5, 1};
+                              << "遊びました";
         QTest::newRow("study") << "Command3"
-                               << "嫌々勉強しました" << QList<int>{5, 9, 5};
+                               << "嫌々勉強しました";
     }
 
-    void careButtonsActOnThePet()
+    void careButtonsReachTheirAction()
     {
         QFETCH(QString, button);
         QFETCH(QString, message);
-        QFETCH(QList<int>, hungerCultureStress);
         Game game(petFile("momo"));
         game.click(button.toLatin1());
         QCOMPARE(game.control<QLabel>("Label9")->text(), message);
-        const PetRecord& pet = game.pet();
-        QCOMPARE((QList<int>{pet.Hunger, pet.Culture, pet.Stress}), hungerCultureStress);
         QVERIFY(game.timerRunning());
     }
 
