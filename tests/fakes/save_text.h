@@ -21,3 +21,9 @@ inline std::string petFile(const std::string& name = "momo", int gameOver = 0, i
 {
     return saveText(name, {age, 100, 1, 5, 20, 7, 30, 3, 40, 2, gameOver});
 }
+
+// petFile(name) after one meal: Hunger 2 and HungerTicks 0.
+inline std::string fedPetFile(const std::string& name = "momo")
+{
+    return saveText(name, {4, 100, 1, 2, 0, 7, 30, 3, 40, 2, 0});
+}

@@ -12,9 +12,6 @@ namespace {
 const QString appTitle = "ぽにぷらむ";
 using Buttons = QList<QMessageBox::StandardButton>;
 
-// The living pet of petFile("momo") after a meal: Hunger 2 and HungerTicks 0.
-const std::string fedMomo = saveText("momo", {4, 100, 1, 2, 0, 7, 30, 3, 40, 2, 0});
-
 void checkQuestion(const SeenBox& box, const QString& question)
 {
     QCOMPARE(box.title, appTitle);
@@ -81,7 +78,7 @@ class CommandsTest : public QObject {
         Game game(petFile("momo"));
         game.click("Command1");
         game.trigger(trigger);
-        QCOMPARE(game.saveFile(), fedMomo);
+        QCOMPARE(game.saveFile(), fedPetFile());
         QVERIFY(boxes.seen.empty());
         QVERIFY(game.timerRunning());
     }

@@ -298,7 +298,7 @@ TEST_F(Form1Test, SaveAndCloseWriteTheFile)
     startWith(petFile());
     form.Command1_Click(); // hunger 5 goes to 2
     form.Command5_Click();
-    EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 100, 1, 2, 0, 7, 30, 3, 40, 2, 0}));
+    EXPECT_EQ(folder.read("data.brizel"), fedPetFile());
     form.Command3_Click();
     form.Form_Unload();
     EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 100, 1, 2, 0, 9, 0, 5, 40, 2, 0}));
