@@ -84,7 +84,7 @@ TEST(Tick, BirthdayShowsThePreviousAgesFrameAndTheNewAge)
     RecordingSurface window;
     Timer1_Timer(pet, window, "/game");
 
-    EXPECT_EQ(window.calls.front(), "picture mf200.kelo");
+    EXPECT_EQ(window.picture.filename(), "mf200.kelo");
     EXPECT_EQ(window.labels[Label::Label1], "3才");
     EXPECT_EQ(pet.Age, 3);
     EXPECT_EQ(pet.AgeTicks, 0);

@@ -457,7 +457,7 @@ TEST_F(MainWindowTest, PastedLineBreaksDoNotEnterTheTextBox)
 TEST_F(MainWindowTest, ScreenReadersReadEveryButtonAndWhatThePictureShows)
 {
     // HungerTicks 299 with Hunger 9: the first tick starves the pet.
-    writeSave("pochi\r\n 3 \r\n 0 \r\n 1 \r\n 9 \r\n 299 \r\n 7 \r\n 0 \r\n 4 \r\n 0 \r\n 2 \r\n 0 \r\n");
+    writeSave(saveText("pochi", {3, 0, 1, 9, 299, 7, 0, 4, 0, 2, 0}));
     open();
     for (const ControlSpec& entry : form1Controls()) {
         if (entry.kind == Kind::Button) {

@@ -75,7 +75,7 @@ TEST_F(Form1Test, FirstStartWithoutASaveFileAsksForAName)
 }
 
 // An earlier rescue is kept as well: each broken file gets a name of its own.
-TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndSaysWhere)
+TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndStopsTheClockBeforeSayingWhere)
 {
     const std::string broken = "momo\r\n 4 \r\n not a number \r\n";
     folder.write("data.brizel.broken", "an older broken file");
@@ -201,7 +201,10 @@ TEST_F(Form1Test, NamingTakesTheTextAsTypedOrTheDefaultAndSaves)
         window.text = c.typed;
         form.Command8_Click();
         EXPECT_EQ(form.pet().PetName, c.name);
-        EXPECT_EQ(window.calls, (Calls{"caption " + c.name, "Frame3 hidden", "Frame1 shown", "timer on"}));
+        EXPECT_EQ(window.caption, c.name);
+        EXPECT_TRUE(window.frames[Frame::Frame1]);
+        EXPECT_FALSE(window.frames[Frame::Frame3]);
+        EXPECT_TRUE(window.timer);
         EXPECT_EQ(folder.read("data.brizel").substr(0, 3), c.name == "  " ? "  \r" : "\x82\xdb\x82");
     }
 }
