@@ -1,23 +1,5 @@
 # Helpers for the end-to-end tests that drive the built program in a window under Xvfb: sourced
-# by them, with CLOSER set to the close_window program. The caller runs on a display already.
-# xprop writes the Japanese caption as octal escapes unless the locale is UTF-8.
-export LC_ALL=C.UTF-8
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Polls until the command succeeds, for at most the given number of tenths of a second.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# by them after helpers.sh, with CLOSER set to the close_window program, on a display already.
 
 # Starts the program (with any arguments of env before it, as in "env HOME=... PROGRAM") in the
 # background and waits for its window: sets game (the process) and window (the X window).

@@ -4,17 +4,9 @@
 # whatever started it knows the pet was not saved.
 # Usage: failed_close.sh PROGRAM CLOSE_WINDOW
 set -euo pipefail
-export LC_ALL=C.UTF-8
 program=$1 closer=$2
-
-if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 bash "$0" "$@"
-fi
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/helpers.sh"
+on_virtual_display bash "$0" "$@"
 
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-failed-close.XXXXXX")
 game=
@@ -24,9 +16,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cp "$program" "$folder/ponipuramu"
-mkdir "$folder/kelo"
-printf 'e2e\r\n4\r\n100\r\n1\r\n2\r\n10\r\n7\r\n10\r\n3\r\n10\r\n2\r\n0\r\n' >"$folder/data.brizel"
+program_folder "$folder" "$program"
+living_pet_save e2e >"$folder/data.brizel"
 
 "$folder/ponipuramu" 2>"$folder/stderr" &
 game=$!

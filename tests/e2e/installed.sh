@@ -10,9 +10,8 @@
 set -euo pipefail
 CLOSER=$1 how=$2 build=$3
 
-if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 bash "$0" "$@"
-fi
+source "$(dirname "$0")/helpers.sh"
+on_virtual_display bash "$0" "$@"
 source "$(dirname "$0")/drive.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-installed.XXXXXX")

@@ -8,9 +8,8 @@
 set -euo pipefail
 program=$1 CLOSER=$2 pictures=$3
 
-if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 bash "$0" "$@"
-fi
+source "$(dirname "$0")/helpers.sh"
+on_virtual_display bash "$0" "$@"
 source "$(dirname "$0")/drive.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-odd.XXXXXX")
@@ -23,9 +22,7 @@ cd "$work/elsewhere"
 # "ぽにぷらむ" in Shift-JIS, and Latin-1's "é" alone.
 for name in $'\x82\xdb\x82\xc9\x82\xd5\x82\xe7\x82\xde' $'caf\xe9'; do
     folder="$work/$name"
-    mkdir "$folder"
-    cp "$program" "$folder/ponipuramu"
-    if [ -d "$pictures" ]; then cp -r "$pictures" "$folder/kelo"; else mkdir "$folder/kelo"; fi
+    program_folder "$folder" "$program" "$pictures"
     game_stderr=$work/stderr
     : >"$game_stderr"
     start_game "$folder/ponipuramu"

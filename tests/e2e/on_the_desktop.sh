@@ -5,16 +5,9 @@
 # Usage: on_the_desktop.sh PROGRAM CLOSE_WINDOW ATTENTION_WATCH
 set -euo pipefail
 program=$1 closer=$2 watcher=$3
-
-if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 bash "$0" "$@"
-fi
-
-fail() {
-    echo "FAIL: $*" >&2
-    cat "$folder/stderr" >&2 2>/dev/null || true
-    exit 1
-}
+source "$(dirname "$0")/helpers.sh"
+on_virtual_display bash "$0" "$@"
+fail_details() { cat "$folder/stderr" 2>/dev/null; }
 
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-desktop.XXXXXX")
 game= watch=
@@ -24,8 +17,7 @@ cleanup() {
     rm -rf "$folder"
 }
 trap cleanup EXIT
-cp "$program" "$folder/ponipuramu"
-mkdir "$folder/kelo"
+program_folder "$folder" "$program"
 # A hungry pet: the first tick writes the hungry message.
 printf 'desk\r\n4\r\n100\r\n1\r\n7\r\n10\r\n7\r\n10\r\n3\r\n10\r\n2\r\n0\r\n' >"$folder/data.brizel"
 

@@ -6,29 +6,9 @@
 # blocks no later start. Closing the running copy saves its own pet.
 # Usage: one_copy.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER SCREENSHOT
 set -euo pipefail
-# xwininfo writes the Japanese captions as octal escapes unless the locale is UTF-8.
-export LC_ALL=C.UTF-8
 program=$1 closer=$2 pictures=$3 screenshot=$4
-
-if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 bash "$0" "$@"
-fi
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Polls until the command succeeds, for at most the given number of tenths of a second.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/helpers.sh"
+on_virtual_display bash "$0" "$@"
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-one-copy.XXXXXX")
 started=()
@@ -41,10 +21,8 @@ trap cleanup EXIT
 # A program folder with a living pet of the given name.
 make_folder() {
     local folder=$root/$1
-    mkdir "$folder"
-    cp "$program" "$folder/ponipuramu"
-    if [ -d "$pictures" ]; then cp -r "$pictures" "$folder/kelo"; else mkdir "$folder/kelo"; fi
-    printf '%s\r\n4\r\n100\r\n1\r\n2\r\n10\r\n7\r\n10\r\n3\r\n10\r\n2\r\n0\r\n' "$2" >"$folder/data.brizel"
+    program_folder "$folder" "$program" "$pictures"
+    living_pet_save "$2" >"$folder/data.brizel"
     cp "$folder/data.brizel" "$folder/prepared"
 }
 

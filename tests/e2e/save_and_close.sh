@@ -6,9 +6,8 @@
 set -euo pipefail
 program=$1 CLOSER=$2 pictures=$3 screenshot=$4
 
-if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 bash "$0" "$@"
-fi
+source "$(dirname "$0")/helpers.sh"
+on_virtual_display bash "$0" "$@"
 
 source "$(dirname "$0")/drive.sh"
 
@@ -20,12 +19,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A copy, not a link: the program finds its folder through its own resolved path.
-cp "$program" "$folder/ponipuramu"
-if [ -d "$pictures" ]; then cp -r "$pictures" "$folder/kelo"; else mkdir "$folder/kelo"; fi
+program_folder "$folder" "$program" "$pictures"
 
 # Number lines without their spaces: the program reads them, and its first save shows by its spaces.
-printf 'e2e\r\n4\r\n100\r\n1\r\n2\r\n10\r\n7\r\n10\r\n3\r\n10\r\n2\r\n0\r\n' >"$folder/prepared"
+living_pet_save e2e >"$folder/prepared"
 cp "$folder/prepared" "$folder/data.brizel"
 
 # The save file as the program writes it after n ticks: the tick counters AgeTicks, HungerTicks,

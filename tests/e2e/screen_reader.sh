@@ -4,18 +4,10 @@
 # of the save file starves on the first tick, so the picture's words must change to its death.
 # Usage: screen_reader.sh PROGRAM PICTURES_FOLDER
 set -euo pipefail
-export LC_ALL=C.UTF-8
 program=$1 pictures=$2
 here=$(cd "$(dirname "$0")" && pwd)
-
-if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 dbus-run-session -- bash "$0" "$@"
-fi
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$here/helpers.sh"
+on_virtual_display dbus-run-session -- bash "$0" "$@"
 
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-a11y.XXXXXX")
 cleanup() {
@@ -31,8 +23,7 @@ for ((i = 0; ; i++)); do
     sleep 0.1
 done
 
-cp "$program" "$folder/ponipuramu"
-if [ -d "$pictures" ]; then cp -r "$pictures" "$folder/kelo"; else mkdir "$folder/kelo"; fi
+program_folder "$folder" "$program" "$pictures"
 # Age 4, Hunger 9 and HungerTicks 299: the first tick starves the pet.
 printf 'pochi\r\n 4 \r\n 100 \r\n 1 \r\n 9 \r\n 299 \r\n 7 \r\n 10 \r\n 3 \r\n 10 \r\n 2 \r\n 0 \r\n' \
     >"$folder/data.brizel"

@@ -6,10 +6,7 @@
 set -euo pipefail
 build=$1 closer=$2 tarball=$3
 here=$(cd "$(dirname "$0")" && pwd)
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$here/helpers.sh"
 cmake --build "$build" --target tarball >/dev/null
 work=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-tarball.XXXXXX")
 trap 'rm -rf "$work"' EXIT

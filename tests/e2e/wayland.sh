@@ -4,24 +4,9 @@
 # does, which saves the pet.
 # Usage: wayland.sh PROGRAM PICTURES_FOLDER SCREENSHOT
 set -euo pipefail
-export LC_ALL=C.UTF-8
 program=$1 pictures=$2 screenshot=$3
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$folder/weston.log" ] && tail -n 20 "$folder/weston.log" >&2
-    exit 1
-}
-# Polls until the command succeeds, for at most the given number of tenths of a second.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/helpers.sh"
+fail_details() { [ ! -f "$folder/weston.log" ] || tail -n 20 "$folder/weston.log"; }
 
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-wayland.XXXXXX")
 compositor= game=
@@ -41,9 +26,8 @@ weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --use-pixman --
 compositor=$!
 wait_for 200 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
 
-cp "$program" "$folder/ponipuramu"
-if [ -d "$pictures" ]; then cp -r "$pictures" "$folder/kelo"; else mkdir "$folder/kelo"; fi
-printf 'way\r\n4\r\n100\r\n1\r\n2\r\n10\r\n7\r\n10\r\n3\r\n10\r\n2\r\n0\r\n' >"$folder/data.brizel"
+program_folder "$folder" "$program" "$pictures"
+living_pet_save way >"$folder/data.brizel"
 # libwayland's own log of every request shows the caption and the window's first picture.
 (cd "$folder/runtime" && exec env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$folder/ponipuramu") \
     2>"$folder/protocol" &

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "fakes/bytes.h"
+
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
@@ -25,15 +25,8 @@ class TempFolder {
 
     const std::filesystem::path& path() const { return path_; }
 
-    void write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const
-    {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    void write(const std::string& name, const std::string& bytes) const { writeBytes(path_ / name, bytes); }
+    std::string read(const std::string& name) const { return readBytes(path_ / name); }
     bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 
   private:

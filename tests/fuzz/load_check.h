@@ -1,9 +1,9 @@
 #pragma once
 
+#include "fakes/bytes.h"
 #include "save/save_file.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace ponipuramu {
@@ -13,7 +13,7 @@ namespace ponipuramu {
 // leave the record as it was. Returns what went wrong, or the empty text.
 inline std::string checkLoad(const std::string& bytes, const std::filesystem::path& folder)
 {
-    std::ofstream(saveFilePath(folder), std::ios::binary) << bytes;
+    writeBytes(saveFilePath(folder), bytes);
     const PetRecord sentinel{"番兵", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1};
 
     PetRecord pet = sentinel;

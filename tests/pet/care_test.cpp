@@ -3,28 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <map>
 
 using namespace ponipuramu;
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using Labels = std::map<Label, std::string>;
 
 struct MealCase {
     std::int16_t hunger;
     std::int16_t expectedHunger, expectedStress;
-    Calls messages;
+    const char* message; // what the message line shows afterwards
 };
 
 TEST(Meal, FeedsAndPenalisesOverfeeding)
 {
     const MealCase cases[] = {
-        {0, 0, 3, {"Label9 ご飯を食べました", "Label9 嫌がってます"}},
-        {2, 0, 3, {"Label9 ご飯を食べました", "Label9 嫌がってます"}},
-        {3, 0, 1, {"Label9 ご飯を食べました"}},
-        {8, 5, 1, {"Label9 ご飯を食べました"}},
-        {-32768, 0, 3, {"Label9 ご飯を食べました", "Label9 嫌がってます"}},
+        {0, 0, 3, "嫌がってます"},     {2, 0, 3, "嫌がってます"},      {3, 0, 1, "ご飯を食べました"},
+        {8, 5, 1, "ご飯を食べました"}, {-32768, 0, 3, "嫌がってます"},
     };
     for (const MealCase& c : cases) {
         PetRecord pet;
@@ -38,7 +35,7 @@ TEST(Meal, FeedsAndPenalisesOverfeeding)
         EXPECT_EQ(pet.Stress, c.expectedStress) << c.hunger;
         EXPECT_EQ(pet.HungerTicks, 0);
         EXPECT_EQ(pet.StressTicks, 700); // a meal never touches the stress clock
-        EXPECT_EQ(window.calls, c.messages) << c.hunger;
+        EXPECT_EQ(window.labels, (Labels{{Label::Message, c.message}})) << c.hunger;
     }
 }
 
@@ -76,7 +73,7 @@ TEST(Play, EasesStressCostsCultureAndFloorsBothAtZero)
         EXPECT_EQ(pet.Stress, c.expectedStress) << c.stress << "/" << c.step << "/" << c.culture;
         EXPECT_EQ(pet.Culture, c.expectedCulture) << c.stress << "/" << c.step << "/" << c.culture;
         EXPECT_EQ(pet.StressTicks, 0);
-        EXPECT_EQ(window.calls, (Calls{"Label9 遊びました"}));
+        EXPECT_EQ(window.labels, (Labels{{Label::Message, "遊びました"}}));
     }
 }
 
@@ -93,7 +90,7 @@ TEST(Study, RaisesCultureAndStress)
     EXPECT_EQ(pet.CultureTicks, 0);
     EXPECT_EQ(pet.Stress, 5);
     EXPECT_EQ(pet.GameOver, 0);
-    EXPECT_EQ(window.calls, (Calls{"Label9 嫌々勉強しました"}));
+    EXPECT_EQ(window.labels, (Labels{{Label::Message, "嫌々勉強しました"}}));
 }
 
 TEST(Study, CanLiftStressToTenWithoutKilling)
@@ -120,8 +117,9 @@ TEST(Study, KillsWhenStressEndsAtZeroOrLessAndKeepsItsMessage)
         pet.StressStep = c.step;
         RecordingSurface window;
         study(pet, window, "/game");
-        EXPECT_EQ(window.calls, (Calls{"Label9 嫌々勉強しました", "picture dead.kelo", "timer off"}))
-            << c.stress << "/" << c.step;
+        EXPECT_EQ(window.labels, (Labels{{Label::Message, "嫌々勉強しました"}})) << c.stress << "/" << c.step;
+        EXPECT_EQ(window.picture.filename(), "dead.kelo");
+        EXPECT_FALSE(window.timer);
         EXPECT_EQ(pet.GameOver, 1);
     }
 }

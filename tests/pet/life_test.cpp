@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 using namespace ponipuramu;
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using Labels = std::map<Label, std::string>;
 
 PetRecord livingPet()
 {
@@ -30,7 +31,8 @@ TEST(NewPet, ZeroesThePetOpensNamingAndStopsTheClock)
     expected.StressStep = 2;
     expected.AnimFrame = 1;
     EXPECT_EQ(pet, expected);
-    EXPECT_EQ(window.calls, (Calls{"Frame3 shown", "Frame1 hidden", "timer off"}));
+    EXPECT_EQ(window.frames, (std::map<Frame, bool>{{Frame::Main, false}, {Frame::Naming, true}}));
+    EXPECT_FALSE(window.timer);
 }
 
 TEST(PetDies, ShowsTheDeadPictureStopsTheClockAndEndsThePet)
@@ -39,12 +41,12 @@ TEST(PetDies, ShowsTheDeadPictureStopsTheClockAndEndsThePet)
     RecordingSurface window;
     PetDies(pet, window, "/game");
 
-    EXPECT_EQ(window.calls, (Calls{"picture dead.kelo", "timer off"}));
+    EXPECT_FALSE(window.timer);
     EXPECT_EQ(window.picture, std::filesystem::path("/game") / "kelo" / "dead.kelo");
     EXPECT_EQ(pet.GameOver, 1);
 }
 
-TEST(Tick, ShowsTheFrameCountsAndWritesTheLabelsInOrder)
+TEST(Tick, ShowsTheFrameAndTheLabelsAndCountsTheTicks)
 {
     PetRecord pet = livingPet();
     pet.Age = 4;
@@ -52,7 +54,9 @@ TEST(Tick, ShowsTheFrameCountsAndWritesTheLabelsInOrder)
     RecordingSurface window;
     passOneSecond(pet, window, "/game");
 
-    EXPECT_EQ(window.calls, (Calls{"picture mf420.kelo", "Label9 ", "Label1 4才", "Label2 ぽにぷら"}));
+    EXPECT_EQ(window.picture, std::filesystem::path("/game") / "kelo" / "mf420.kelo");
+    EXPECT_EQ(window.labels, (Labels{{Label::Message, ""}, {Label::Age, "4才"}, {Label::Name, "ぽにぷら"}}));
+    EXPECT_TRUE(window.timer);
     EXPECT_EQ(pet.AnimFrame, 1);
     EXPECT_EQ(pet.AgeTicks, 1);
     EXPECT_EQ(pet.HungerTicks, 1);
@@ -64,11 +68,12 @@ TEST(Tick, FramesAlternate)
 {
     PetRecord pet = livingPet();
     RecordingSurface window;
-    for (int i = 0; i < 3; ++i)
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
         passOneSecond(pet, window, "/game");
-    EXPECT_EQ(window.calls[0], "picture mf000.kelo");
-    EXPECT_EQ(window.calls[4], "picture mf001.kelo");
-    EXPECT_EQ(window.calls[8], "picture mf000.kelo");
+        shown.push_back(window.picture.filename().string());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"mf000.kelo", "mf001.kelo", "mf000.kelo"}));
 }
 
 TEST(Tick, BirthdayShowsThePreviousAgesFrameAndTheNewAge)
@@ -80,7 +85,7 @@ TEST(Tick, BirthdayShowsThePreviousAgesFrameAndTheNewAge)
     RecordingSurface window;
     passOneSecond(pet, window, "/game");
 
-    EXPECT_EQ(window.calls.front(), "picture mf200.kelo");
+    EXPECT_EQ(window.picture.filename(), "mf200.kelo");
     EXPECT_EQ(window.labels[Label::Age], "3才");
     EXPECT_EQ(pet.Age, 3);
     EXPECT_EQ(pet.AgeTicks, 0);
@@ -167,7 +172,7 @@ TEST(Tick, StressTicksSaturateWhileStressCannotBeRelieved)
     EXPECT_EQ(pet.Stress, 0);
 }
 
-TEST(Tick, BothDeathsInOneTickCallPetDiesTwiceAndTheTickGoesOn)
+TEST(Tick, BothDeathsInOneTickEndThePetAndTheTickGoesOn)
 {
     PetRecord pet = livingPet();
     pet.Hunger = 9;
@@ -177,11 +182,13 @@ TEST(Tick, BothDeathsInOneTickCallPetDiesTwiceAndTheTickGoesOn)
     RecordingSurface window;
     passOneSecond(pet, window, "/game");
 
-    EXPECT_EQ(window.calls,
-              (Calls{"picture mf000.kelo", "picture dead.kelo", "timer off", "picture dead.kelo", "timer off",
-                     "Label9 おなかがすいているようです", "Label1 0才", "Label2 ぽにぷら"}));
+    EXPECT_EQ(window.picture.filename(), "dead.kelo");
+    EXPECT_FALSE(window.timer);
     EXPECT_EQ(pet.GameOver, 1);
     EXPECT_EQ(pet.Hunger, 10);
+    EXPECT_EQ(window.labels, (Labels{{Label::Message, "おなかがすいているようです"},
+                                     {Label::Age, "0才"},
+                                     {Label::Name, "ぽにぷら"}}));
 }
 
 TEST(Tick, DeathByStressWritesTheStressMessage)
@@ -218,7 +225,7 @@ TEST(Tick, MessageLineHungerWinsOverStress)
     }
 }
 
-TEST(Tick, TenthBirthdayIsTheEndingAndADeathInTheSameTickFollowsIt)
+TEST(Tick, ADeathInTheTickOfTheTenthBirthdayLeavesTheDeadPictureShown)
 {
     PetRecord pet = livingPet();
     pet.Age = 9;
@@ -228,11 +235,13 @@ TEST(Tick, TenthBirthdayIsTheEndingAndADeathInTheSameTickFollowsIt)
     RecordingSurface window;
     passOneSecond(pet, window, "/game");
 
-    EXPECT_EQ(window.calls,
-              (Calls{"picture mf910.kelo", "timer off", "picture end.kelo", "picture dead.kelo", "timer off",
-                     "Label9 おなかがすいているようです", "Label1 10才", "Label2 ぽにぷら"}));
+    EXPECT_EQ(window.picture.filename(), "dead.kelo");
+    EXPECT_FALSE(window.timer);
     EXPECT_EQ(pet.GameOver, 1);
     EXPECT_EQ(pet.Shape, 1);
+    EXPECT_EQ(window.labels, (Labels{{Label::Message, "おなかがすいているようです"},
+                                     {Label::Age, "10才"},
+                                     {Label::Name, "ぽにぷら"}}));
 }
 
 TEST(Tick, TenthBirthdayAloneShowsTheEnding)

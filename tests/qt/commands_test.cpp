@@ -14,9 +14,6 @@ namespace {
 const QString appTitle = "ぽにぷらむ";
 using Buttons = QList<QMessageBox::StandardButton>;
 
-// The living pet of petFile("momo") after a meal: Hunger 2 and HungerTicks 0.
-const std::string fedMomo = saveText("momo", {4, 100, 1, 2, 0, 7, 30, 3, 40, 2, 0});
-
 void checkQuestion(const SeenBox& box, const QString& question)
 {
     QCOMPARE(box.title, appTitle);
@@ -45,29 +42,27 @@ class CommandsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void careButtonsActOnThePet_data()
+    // Each care button reaches its action, which the message line shows; the actions' rules are
+    // the care tests' (Meal, Play, Study).
+    void careButtonsReachTheirAction_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QList<int>>("hungerCultureStress");
         QTest::newRow("meal") << "Command1"
-                              << "ご飯を食べました" << QList<int>{2, 7, 3};
+                              << "ご飯を食べました";
         QTest::newRow("play") << "Command2"
-                              << "遊びました" << QList<int>{5, 5, 1};
+                              << "遊びました";
         QTest::newRow("study") << "Command3"
-                               << "嫌々勉強しました" << QList<int>{5, 9, 5};
+                               << "嫌々勉強しました";
     }
 
-    void careButtonsActOnThePet()
+    void careButtonsReachTheirAction()
     {
         QFETCH(QString, button);
         QFETCH(QString, message);
-        QFETCH(QList<int>, hungerCultureStress);
         Game game(petFile("momo"));
         game.click(button.toLatin1());
         QCOMPARE(game.control<QLabel>("Label9")->text(), message);
-        const PetRecord& pet = game.pet();
-        QCOMPARE((QList<int>{pet.Hunger, pet.Culture, pet.Stress}), hungerCultureStress);
         QVERIFY(game.timerRunning());
     }
 
@@ -85,7 +80,7 @@ class CommandsTest : public QObject {
         Game game(petFile("momo"));
         game.click("Command1");
         game.trigger(trigger);
-        QCOMPARE(game.saveFile(), fedMomo);
+        QCOMPARE(game.saveFile(), fedPetFile());
         QVERIFY(boxes.seen.empty());
         QVERIFY(game.timerRunning());
     }
@@ -100,7 +95,7 @@ class CommandsTest : public QObject {
         Game game(petFile("momo"));
         game.click("Command1");
         const std::string nana = saveText("nana", {6, 1, 2, 3, 4, 5, 6, 7, 8, 1, 0});
-        std::ofstream(game.folder().path() / "data.brizel", std::ios::binary) << nana;
+        game.folder().write("data.brizel", nana);
 
         BoxAnswers boxes({QMessageBox::StandardButton(answer)});
         game.trigger(trigger);

@@ -12,11 +12,6 @@
 
 namespace ponipuramu {
 
-std::string petFile(const std::string& name, int gameOver)
-{
-    return saveText(name, {4, 100, 1, 5, 20, 7, 30, 3, 40, 2, gameOver});
-}
-
 BoxAnswers::BoxAnswers(std::vector<QMessageBox::StandardButton> answers) : answers_(std::move(answers))
 {
     connect(&poll_, &QTimer::timeout, this, &BoxAnswers::answerOpenBox);

@@ -16,10 +16,6 @@ class QAction;
 
 namespace ponipuramu {
 
-// Age 4, AgeTicks 100, Shape 1, Hunger 5, HungerTicks 20, Culture 7, CultureTicks 30, Stress 3,
-// StressTicks 40, StressStep 2 and the given GameOver.
-std::string petFile(const std::string& name, int gameOver = 0);
-
 // What a message box showed before it was answered.
 struct SeenBox {
     QString title;

@@ -15,55 +15,11 @@
 #include <QTest>
 
 #include <cmath>
+#include <span>
 
 using namespace ponipuramu;
 
 namespace {
-
-enum class Fill { None, White, Pink, Face };
-enum class Align { Left, Right, None };
-
-struct ExpectedControl {
-    const char* name;
-    const char* panel;
-    int left, top, width, height; // twips
-    const char* text;
-    Fill fill;
-    bool border;
-    Align align;
-    double points = 9.6;
-    bool bold = false;
-};
-
-// Places in twips and looks, as the window's tables give them.
-const ExpectedControl controls[] = {
-    {"Label6", "Frame1", 0, 120, 495, 255, "名前", Fill::None, false, Align::Left},
-    {"Label2", "Frame1", 480, 120, 1095, 255, "", Fill::White, true, Align::Left},
-    {"Label5", "Frame1", 1560, 120, 495, 255, "年齢", Fill::None, false, Align::Left},
-    {"Label1", "Frame1", 2040, 120, 495, 255, "", Fill::White, true, Align::Right},
-    {"Image1", "Frame1", 120, 480, 1500, 1500, "", Fill::None, false, Align::None},
-    {"Command1", "Frame1", 1680, 480, 855, 255, "ごはん", Fill::Pink, false, Align::None},
-    {"Command2", "Frame1", 1680, 720, 855, 255, "遊び", Fill::Pink, false, Align::None},
-    {"Command3", "Frame1", 1680, 960, 855, 255, "勉強", Fill::Pink, false, Align::None},
-    {"Command4", "Frame1", 1680, 1200, 855, 255, "リセット", Fill::Pink, false, Align::None},
-    {"Command5", "Frame1", 1680, 1440, 855, 255, "セーブ", Fill::Pink, false, Align::None},
-    {"Command6", "Frame1", 1680, 1680, 855, 255, "ロード", Fill::Pink, false, Align::None},
-    {"Label9", "Frame1", 120, 2040, 2415, 255, " ", Fill::White, false, Align::Left},
-    {"Label10(0)", "Frame2", 120, 120, 975, 255, "名前", Fill::None, false, Align::Left, 12, true},
-    {"Label10(1)", "Frame2", 120, 480, 855, 255, "年齢", Fill::None, false, Align::Left, 12, true},
-    {"Label10(2)", "Frame2", 120, 840, 855, 255, "空腹", Fill::None, false, Align::Left, 12, true},
-    {"Label10(4)", "Frame2", 120, 1200, 855, 255, "ストレス", Fill::None, false, Align::Left, 12, true},
-    {"Label10(3)", "Frame2", 120, 1560, 855, 255, "教養", Fill::None, false, Align::Left, 12, true},
-    {"Label11", "Frame2", 1320, 120, 1095, 255, "", Fill::White, true, Align::Right},
-    {"Label12", "Frame2", 1320, 480, 1095, 255, "", Fill::White, true, Align::Right},
-    {"Label13", "Frame2", 1320, 840, 1095, 255, "", Fill::White, true, Align::Right},
-    {"Label14", "Frame2", 1320, 1200, 1095, 255, "", Fill::White, true, Align::Right},
-    {"Label15", "Frame2", 1320, 1560, 1095, 255, "", Fill::White, true, Align::Right},
-    {"Command7", "Frame2", 960, 1920, 975, 255, "Ｏ　Ｋ", Fill::Face, false, Align::None},
-    {"Label17", "Frame3", 360, 360, 1935, 255, "名前を入力してください", Fill::None, false, Align::Left},
-    {"Text1", "Frame3", 240, 840, 2175, 375, "", Fill::None, false, Align::None, 12},
-    {"Command8", "Frame3", 720, 1680, 1215, 375, "命名", Fill::Face, false, Align::None},
-};
 
 const QColor magenta(255, 0, 255);
 const QColor whiteBox(255, 255, 255);
@@ -72,10 +28,29 @@ const QColor green(192, 255, 192);
 const QColor orange(255, 192, 128);
 
 // Through the program's one conversion, which PixelRect's own test checks against hand values.
-QRect pixels(int left, int top, int width, int height)
+QRect pixels(Twips place)
 {
-    const PixelRect box = pixelRect({left, top, width, height}, standardDpi);
+    const PixelRect box = pixelRect(place, standardDpi);
     return {box.left, box.top, box.width, box.height};
+}
+
+QColor colourOf(Rgb rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+bool isA(QWidget* control, Kind kind)
+{
+    switch (kind) {
+    case Kind::Label:
+    case Kind::Image:
+        return qobject_cast<QLabel*>(control);
+    case Kind::Button:
+        return qobject_cast<QPushButton*>(control);
+    case Kind::TextBox:
+        return qobject_cast<QLineEdit*>(control);
+    }
+    return false;
 }
 
 QString textOf(QWidget* control)
@@ -116,57 +91,86 @@ class LayoutTest : public QObject {
     void everyControlHasItsPlaceAndLook_data()
     {
         QTest::addColumn<int>("row");
-        for (int row = 0; row < static_cast<int>(std::size(controls)); ++row)
-            QTest::newRow(controls[row].name) << row;
+        const std::span<const ControlSpec> controls = form1Controls();
+        for (std::size_t row = 0; row < controls.size(); ++row)
+            QTest::newRow(controls[row].name) << static_cast<int>(row);
     }
 
+    // Each row of the window's table, as the widget shows it.
     void everyControlHasItsPlaceAndLook()
     {
         QFETCH(int, row);
-        const ExpectedControl& want = controls[row];
+        const ControlSpec& want = form1Controls()[static_cast<std::size_t>(row)];
+        const LookStyle look = lookStyle(want.look);
         Game game;
         QWidget* control = game.control(want.name);
         QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), QString(want.panel));
-        QCOMPARE(control->geometry(), pixels(want.left, want.top, want.width, want.height));
+        QVERIFY(isA(control, want.kind));
+        QCOMPARE(control->parentWidget()->objectName(),
+                 QString("Frame%1").arg(static_cast<int>(want.panel) + 1));
+        QCOMPARE(control->geometry(), pixels(want.place));
         QCOMPARE(textOf(control), QString(want.text));
 
         const QFont font = control->font();
-        QCOMPARE(font.families().value(0), QString("ＭＳ Ｐゴシック"));
+        QCOMPARE(font.families().value(0), QString(fontFace));
         QVERIFY(font.families().contains("IPAPGothic"));
-        QCOMPARE(font.pointSizeF(), want.points);
-        QCOMPARE(font.bold(), want.bold);
+        QCOMPARE(font.pointSizeF(), fontPoints(look.font));
+        QCOMPARE(font.bold(), look.font == FontKind::LargeBold);
         // Without the Windows font the IPA font, installed by the set-up, draws the text.
-        QVERIFY2(QStringList({"ＭＳ Ｐゴシック", "IPAPGothic"}).contains(QFontInfo(font).family()),
+        QVERIFY2(QStringList({fontFace, "IPAPGothic"}).contains(QFontInfo(font).family()),
                  qPrintable(QFontInfo(font).family()));
 
         const QPalette palette = control->palette();
-        switch (want.fill) {
-        case Fill::None:
-            QVERIFY(!control->autoFillBackground());
-            break;
-        case Fill::White:
-            QVERIFY(control->autoFillBackground());
-            QCOMPARE(palette.color(QPalette::Window), whiteBox);
-            break;
-        case Fill::Pink:
-            QCOMPARE(palette.color(QPalette::Button), pink);
-            break;
-        case Fill::Face:
+        if (want.look == Look::PinkButton)
+            QCOMPARE(palette.color(QPalette::Button), colourOf(pinkFace));
+        else if (want.look == Look::PlainButton)
             QCOMPARE(palette.color(QPalette::Button), QApplication::palette().color(QPalette::Button));
-            break;
-        }
+        else if (want.kind == Kind::Label)
+            QCOMPARE(control->autoFillBackground(), look.white);
+        else
+            QVERIFY(!control->autoFillBackground()); // a text box is white by its own base
+        if (look.white && want.kind == Kind::Label)
+            QCOMPARE(palette.color(QPalette::Window), colourOf(white));
+        if (look.blackText)
+            QCOMPARE(palette.color(QPalette::WindowText), QColor(Qt::black));
 
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            QCOMPARE(label->frameShape(), want.border ? QFrame::Box : QFrame::NoFrame);
-            if (want.border) {
+            QCOMPARE(label->frameShape(), look.border ? QFrame::Box : QFrame::NoFrame);
+            if (look.border) {
                 QCOMPARE(label->frameShadow(), QFrame::Plain);
                 QCOMPARE(label->lineWidth(), 1);
             }
-            if (want.align != Align::None)
+            if (want.kind == Kind::Label)
                 QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
-                         want.align == Align::Left ? Qt::AlignLeft : Qt::AlignRight);
+                         look.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
         }
+    }
+
+    // Worked out by hand, apart from the table: a look of each kind.
+    void aFewControlsLookAsWorkedOutByHand()
+    {
+        Game game;
+        QCOMPARE(game.control<QPushButton>("Command1")->text(), QString("ごはん"));
+        QCOMPARE(game.control("Command1")->palette().color(QPalette::Button), pink);
+        QCOMPARE(game.control<QPushButton>("Command7")->text(), QString("Ｏ　Ｋ"));
+        QCOMPARE(game.control("Command7")->palette().color(QPalette::Button),
+                 QApplication::palette().color(QPalette::Button));
+        auto* age = game.control<QLabel>("Label1");
+        QCOMPARE(age->frameShape(), QFrame::Box);
+        QCOMPARE(age->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(age->palette().color(QPalette::Window), whiteBox);
+        auto* message = game.control<QLabel>("Label9");
+        QCOMPARE(message->text(), QString(" "));
+        QCOMPARE(message->frameShape(), QFrame::NoFrame);
+        QVERIFY(message->autoFillBackground());
+        auto* heading = game.control<QLabel>("Label10(4)");
+        QCOMPARE(heading->text(), QString("ストレス"));
+        QVERIFY(!heading->autoFillBackground());
+        QCOMPARE(heading->font().pointSizeF(), 12.0);
+        QVERIFY(heading->font().bold());
+        QCOMPARE(game.control("Text1")->font().pointSizeF(), 12.0);
+        QVERIFY(!game.control("Text1")->font().bold());
+        QCOMPARE(game.control("Label6")->font().pointSizeF(), 9.6);
     }
 
     // Worked out by hand: 15 twips make a device-independent pixel.
@@ -208,7 +212,7 @@ class LayoutTest : public QObject {
         for (const auto& [name, colour] : panels) {
             QWidget* panel = game.control(name);
             QCOMPARE(panel->parentWidget(), client);
-            QCOMPARE(panel->geometry(), pixels(0, 0, 2655, 2415));
+            QCOMPARE(panel->geometry(), pixels(panelPlace));
             QVERIFY(panel->autoFillBackground());
             QCOMPARE(panel->palette().color(QPalette::Window), colour);
         }
@@ -226,7 +230,7 @@ class LayoutTest : public QObject {
         Game game;
         Form1Window& window = game.window();
         QWidget* client = window.centralWidget();
-        QCOMPARE(client->size(), pixels(0, 0, 2652, 2412).size());
+        QCOMPARE(client->size(), pixels({0, 0, clientWidthTwips, clientHeightTwips}).size());
         QCOMPARE(client->geometry().top(), window.menuBar()->geometry().bottom() + 1);
         QVERIFY(client->autoFillBackground());
         QCOMPARE(client->palette().color(QPalette::Window), magenta);
@@ -246,14 +250,6 @@ class LayoutTest : public QObject {
 
     void theMenuHasItsItemsAndShortcutsAllEnabled()
     {
-        struct Item {
-            const char* name;
-            const char* caption;
-            const char* shortcut;
-        };
-        const Item file[] = {{"IDsave", "保存", "Ctrl+S"}, {"IDload", "呼出", "Ctrl+L"},
-                             {"IDreset", "リセット", ""},  {"idsta", "ステータス", ""},
-                             {"separator", "", ""},        {"IDend", "終了", "Ctrl+E"}};
         Game game;
         QMenuBar* bar = game.window().menuBar();
         QVERIFY(!bar->isNativeMenuBar());
@@ -265,14 +261,23 @@ class LayoutTest : public QObject {
         QCOMPARE(game.action("IDhelp")->text(), QString("バージョン"));
         QVERIFY(!game.action("IDhelp")->menu());
 
+        // Each item of the window's table, in its order.
+        const std::span<const MenuItem> table = fileMenuItems();
         const QList<QAction*> items = fileMenu->actions();
-        QCOMPARE(items.size(), static_cast<qsizetype>(std::size(file)));
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            QCOMPARE(items[i]->objectName(), QString(file[i].name));
-            QCOMPARE(items[i]->isSeparator(), QString(file[i].name) == "separator");
-            QCOMPARE(items[i]->text(), QString(file[i].caption));
-            QCOMPARE(items[i]->shortcut(), QKeySequence(file[i].shortcut));
+        QCOMPARE(items.size(), static_cast<qsizetype>(table.size()));
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            QAction* item = items[static_cast<qsizetype>(i)];
+            QCOMPARE(item->objectName(), QString(table[i].name));
+            QCOMPARE(item->isSeparator(), !table[i].caption);
+            QCOMPARE(item->text(), QString(table[i].caption ? table[i].caption : ""));
+            QCOMPARE(item->shortcut(),
+                     QKeySequence(table[i].ctrlKey ? QString("Ctrl+") + table[i].ctrlKey : QString()));
         }
+        // Worked out by hand: the first and the last item.
+        QCOMPARE(items.first()->text(), QString("保存"));
+        QCOMPARE(items.first()->shortcut(), QKeySequence("Ctrl+S"));
+        QCOMPARE(items.last()->text(), QString("終了"));
+        QCOMPARE(items.last()->shortcut(), QKeySequence("Ctrl+E"));
 
         // Enabled on each panel: main, status, naming.
         for (const char* panel : {"Frame1", "Frame2", "Frame3"}) {

@@ -1,4 +1,5 @@
-// The program's start on a living, a finished, a missing and a malformed save file.
+// The window's start-up: the panel, focus and caption it shows, and the box of a malformed save
+// file. Which start-up each save file calls for is the command layer's test (Form1Test.StartUp*).
 #include "game.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ class StartupTest : public QObject {
   private slots:
     void startsOnThePanelTheSaveFileCallsFor_data()
     {
-        QTest::addColumn<QByteArray>("file"); // empty: no save file
+        QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<bool>("clock");
         QTest::addColumn<QString>("caption");
@@ -25,8 +26,6 @@ class StartupTest : public QObject {
         QTest::newRow("finished") << QByteArray::fromStdString(petFile("momo", 1)) << "Frame3" << false
                                   << "momo - ぽにぷらむ"
                                   << "Text1";
-        QTest::newRow("missing") << QByteArray() << "Frame3" << false << " - ぽにぷらむ"
-                                 << "Text1";
     }
 
     void startsOnThePanelTheSaveFileCallsFor()
@@ -66,7 +65,7 @@ class StartupTest : public QObject {
         QCOMPARE(game.pet().PetName, "ぽち");
     }
 
-    void aMalformedSaveFileIsMovedAsideWithAMessageAndANewPetBegins()
+    void aMalformedSaveFileIsToldOfInABoxBeforeANewPetIsNamed()
     {
         const std::string malformed = "momo\r\n 4 \r\n not a number \r\n";
         BoxAnswers boxes({QMessageBox::Ok});
@@ -80,12 +79,7 @@ class StartupTest : public QObject {
         const auto broken = game.folder().path() / "data.brizel.broken";
         QVERIFY2(box.text.contains(QString::fromStdString(broken.string())), qPrintable(box.text));
 
-        QCOMPARE(game.folder().read("data.brizel.broken"), malformed);
-        QVERIFY(!game.folder().exists("data.brizel"));
         QVERIFY(game.shown("Frame3"));
-        QVERIFY(!game.shown("Frame1"));
-        QVERIFY(!game.timerRunning());
-        QCOMPARE(game.window().windowTitle(), QString(" - ぽにぷらむ"));
         // No tick ran behind the message.
         QCOMPARE(game.control<QLabel>("Label1")->text(), QString());
         QVERIFY(game.window().isVisible());

@@ -22,9 +22,6 @@ using namespace ponipuramu;
 
 namespace {
 
-// The living pet of petFile("momo") after a meal: Hunger 2 and HungerTicks 0.
-const std::string fedMomo = saveText("momo", {4, 100, 1, 2, 0, 7, 30, 3, 40, 2, 0});
-
 void writePicture(const Game& game, const char* name, QColor colour, const char* format)
 {
     QImage picture(10, 10, QImage::Format_RGB32);
@@ -176,7 +173,7 @@ class WindowTest : public QObject {
         Game game(petFile("momo"));
         game.click("Command1");
         QVERIFY(game.window().close());
-        QCOMPARE(game.saveFile(), fedMomo);
+        QCOMPARE(game.saveFile(), fedPetFile());
         QVERIFY(!game.timerRunning());
 
         std::filesystem::remove(game.folder().path() / "data.brizel");
@@ -190,7 +187,7 @@ class WindowTest : public QObject {
         Game game(petFile("momo"));
         game.click("Command1");
         QMetaObject::invokeMethod(qApp, "aboutToQuit");
-        QCOMPARE(game.saveFile(), fedMomo);
+        QCOMPARE(game.saveFile(), fedPetFile());
     }
 
     void aCloseThatCannotSaveSaysSoAndStillCloses()
@@ -222,7 +219,7 @@ class WindowTest : public QObject {
         game.click("Command1");
         QCOMPARE(std::raise(signal), 0);
         QTRY_VERIFY(!game.window().isVisible());
-        QCOMPARE(game.saveFile(), fedMomo);
+        QCOMPARE(game.saveFile(), fedPetFile());
     }
 
     void exitEndsAtOnceWithoutSaving_data()

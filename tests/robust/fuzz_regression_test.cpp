@@ -1,13 +1,12 @@
 // Every input the fuzzer ever broke the reader with (tests/data/fuzz), and its seeds, checked
 // in the ordinary test run too.
+#include "fakes/bytes.h"
 #include "fakes/temp_folder.h"
 #include "fuzz/load_check.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace ponipuramu;
 
@@ -20,10 +19,8 @@ TEST(FuzzRegression, EveryKeptInputLoadsWholeOrFailsCleanly)
         for (const auto& entry : std::filesystem::directory_iterator(kept)) {
             if (!entry.is_regular_file() || entry.path().filename() == "README.md")
                 continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             TempFolder folder;
-            EXPECT_EQ(checkLoad(bytes, folder.path()), "") << entry.path();
+            EXPECT_EQ(checkLoad(readBytes(entry.path()), folder.path()), "") << entry.path();
             ++checked;
         }
     EXPECT_GE(checked, 7);

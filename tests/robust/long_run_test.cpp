@@ -1,3 +1,4 @@
+#include "fakes/pet_fields.h"
 #include "fakes/quiet_surface.h"
 #include "fakes/temp_folder.h"
 #include "pet/care.h"
@@ -22,10 +23,8 @@ constexpr std::int16_t top = 32767;
 std::string describe(const PetRecord& pet)
 {
     std::ostringstream out;
-    out << "Age " << pet.Age << " AgeTicks " << pet.AgeTicks << " Shape " << pet.Shape << " Hunger "
-        << pet.Hunger << " HungerTicks " << pet.HungerTicks << " Culture " << pet.Culture << " CultureTicks "
-        << pet.CultureTicks << " Stress " << pet.Stress << " StressTicks " << pet.StressTicks
-        << " StressStep " << pet.StressStep << " GameOver " << pet.GameOver;
+    for (const PetNumber& number : petNumbers)
+        out << number.name << " " << pet.*number.field << " ";
     return out.str();
 }
 
@@ -106,11 +105,6 @@ class Invariants {
 constexpr std::array<std::int16_t, 19> edges{-32768, -32767, -3,  -1,  0,    1,    2,    3,     9,    10,
                                              299,    300,    599, 600, 1799, 3599, 3600, 32766, 32767};
 
-constexpr std::array<std::int16_t PetRecord::*, 11> numberFields{
-    &PetRecord::Age,         &PetRecord::AgeTicks,   &PetRecord::Shape,        &PetRecord::Hunger,
-    &PetRecord::HungerTicks, &PetRecord::Culture,    &PetRecord::CultureTicks, &PetRecord::Stress,
-    &PetRecord::StressTicks, &PetRecord::StressStep, &PetRecord::GameOver};
-
 // A record whose every number is an edge or, now and then, any 16-bit value.
 PetRecord edgeRecord(std::mt19937& random)
 {
@@ -119,8 +113,8 @@ PetRecord edgeRecord(std::mt19937& random)
     std::bernoulli_distribution edge(0.8);
     PetRecord pet;
     pet.PetName = "ぽにぷら";
-    for (auto field : numberFields)
-        pet.*field = static_cast<std::int16_t>(edge(random) ? edges[pick(random)] : any(random));
+    for (const PetNumber& number : petNumbers)
+        pet.*number.field = static_cast<std::int16_t>(edge(random) ? edges[pick(random)] : any(random));
     return pet;
 }
 
@@ -191,17 +185,17 @@ TEST(LongRun, AMillionTicksFromEdgeValuesKeepTheRules)
 {
     constexpr std::array<std::int16_t, 4> ends{-32768, -32767, 32766, 32767};
     constexpr std::array<double, 3> careRates{0.0, 0.001, 0.05};
-    constexpr long ticksEach = 1000000 / (numberFields.size() * ends.size() * cares.size()) + 1;
+    constexpr long ticksEach = 1000000 / (petNumbers.size() * ends.size() * cares.size()) + 1;
     std::mt19937 random(20261220);
     std::uniform_int_distribution<int> clicks(1, 30);
     TempFolder folder;
     QuietSurface window;
     int stretch = 0;
-    for (auto field : numberFields)
+    for (const PetNumber& number : petNumbers)
         for (std::int16_t end : ends)
             for (Care care : cares) {
                 PetRecord stored = edgeRecord(random);
-                stored.*field = end;
+                stored.*number.field = end;
                 PetRecord pet = loadedFromFile(stored, folder);
                 SCOPED_TRACE("stretch " + std::to_string(stretch) + " loaded " + describe(pet));
                 Invariants invariants(pet);

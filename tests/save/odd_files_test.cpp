@@ -1,4 +1,5 @@
 // Save files that are no plain file of this program's: a FIFO, a device, a huge file, a link.
+#include "fakes/bytes.h"
 #include "fakes/temp_folder.h"
 #include "save/path_text.h"
 #include "save/save_file.h"
@@ -10,8 +11,6 @@
 #include <sys/stat.h>
 #endif
 
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -73,12 +72,6 @@ TEST(ReadWholeFile, RefusesADevice)
 #ifndef _WIN32
 namespace {
 
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::set<std::string> folderListing(const fs::path& folder)
 {
     std::set<std::string> names;
@@ -120,7 +113,7 @@ TEST(SaveData, ReplacesTheFileALinkPointsToAndKeepsTheLink)
         const fs::path synced = folder.path() / "synced";
         fs::create_directory(synced);
         if (targetExists)
-            std::ofstream(synced / "pet.brizel", std::ios::binary) << "old";
+            writeBytes(synced / "pet.brizel", "old");
         fs::create_symlink("synced/pet.brizel", saveFilePath(folder.path()));
 
         ASSERT_TRUE(SaveData(somePet(), folder.path()).ok());
@@ -141,7 +134,7 @@ TEST(SaveData, KeepsThePermissionsOfTheFileItReplaces)
     for (const bool linked : {false, true}) {
         TempFolder folder;
         const fs::path file = linked ? folder.path() / "real.brizel" : saveFilePath(folder.path());
-        std::ofstream(file, std::ios::binary) << "old";
+        writeBytes(file, "old");
         if (linked)
             fs::create_symlink(file, saveFilePath(folder.path()));
         for (const fs::perms perms :

@@ -1,3 +1,5 @@
+#include "fakes/bytes.h"
+#include "fakes/pet_fields.h"
 #include "fakes/temp_folder.h"
 #include "save/path_text.h"
 #include "save/save_file.h"
@@ -16,8 +18,6 @@
 #include <csignal>
 #include <clocale>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <locale>
 #include <set>
 #include <string>
@@ -28,17 +28,6 @@ using namespace ponipuramu;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
 
 // The record that the fixture file holds.
 PetRecord ponipura()
@@ -203,11 +192,8 @@ TEST(SaveFile, RoundTripKeepsEveryField)
     PetRecord highest = ponipura();
     for (auto* pet : {&lowest, &highest}) {
         pet->PetName = pet == &lowest ? "" : "ﾎﾟﾆ~\\ 漢字";
-        for (auto field :
-             {&PetRecord::Age, &PetRecord::AgeTicks, &PetRecord::Shape, &PetRecord::Hunger,
-              &PetRecord::HungerTicks, &PetRecord::Culture, &PetRecord::CultureTicks, &PetRecord::Stress,
-              &PetRecord::StressTicks, &PetRecord::StressStep, &PetRecord::GameOver})
-            pet->*field = pet == &lowest ? -32768 : 32767;
+        for (const PetNumber& number : petNumbers)
+            pet->*number.field = pet == &lowest ? -32768 : 32767;
     }
     for (const PetRecord& saved : {spaced, lowest, highest}) {
         TempFolder folder;

@@ -1,3 +1,4 @@
+#include "fakes/save_text.h"
 #include "fakes/temp_folder.h"
 #include "window/win32/main_window.h"
 
@@ -13,8 +14,7 @@ using namespace ponipuramu;
 namespace {
 
 // A hungry pet: the first tick writes the hungry message.
-constexpr char hungryPet[] =
-    "pochi\r\n 3 \r\n 0 \r\n 1 \r\n 7 \r\n 0 \r\n 7 \r\n 0 \r\n 4 \r\n 0 \r\n 2 \r\n 0 \r\n";
+const std::string hungryPet = saveText("pochi", {3, 0, 1, 7, 0, 7, 0, 4, 0, 2, 0});
 constexpr WPARAM timer1 = 1;
 
 // Every FlashWindowEx the window makes, caught at this program's own import of the function.

@@ -6,9 +6,8 @@
 # After each step it checks the save file's bytes. Screenshots stay in the work folder.
 # Usage: e2e_test.sh PROGRAM DRIVER KELO WORK VERSION
 set -euo pipefail
-if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
-    exec env PONIPURAMU_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../e2e/helpers.sh"
+on_virtual_display bash "$0" "$@"
 program=$1
 driver=$2
 kelo=$3
@@ -16,7 +15,6 @@ work=$4
 version=$5
 here=$(cd "$(dirname "$0")" && pwd)
 
-test_name=e2e.win32
 source "$here/wine_session.sh"
 
 # A program folder of its own, with a name that only Unicode paths can hold.
@@ -105,21 +103,10 @@ screenshot() {
     echo "e2e.win32: screenshot $work/$1"
 }
 
-start_game() {
-    wine "$game/ponipuramu.exe" &
-    game_pid=$!
-    drive wait-window
-}
-await_exit() {
-    local code=0
-    wait "$game_pid" || code=$?
-    [ $code -eq 0 ] || fail "the game ended with code $code"
-}
-
 # A living pet: the window opens on the main panel with the clock running.
 write_save "$save" "ぽち" 3 0 1 5 0 7 0 4 0 2 0
 cp "$save" "$work/living.brizel"
-start_game
+start_game "$game/ponipuramu.exe"
 drive wait-label $Label1
 [ "$(drive caption | tr -d '\r')" = "ぽち - ぽにぷらむ" ] || fail "caption at start-up"
 # 2652 by 2412 twips at 144 dpi.
@@ -160,7 +147,7 @@ check_save "たま" 5 2 1 20 0 1 0
 # A finished pet: the naming panel opens with the focus in the text box, so typing names the
 # new pet.
 write_save "$save" "たま" 10 0 2 1 0 20 0 0 0 1 1
-start_game
+start_game "$game/ponipuramu.exe"
 screenshot naming-panel.png
 # The version item on the menu bar acts when chosen, without a menu of its own (F10 opens the
 # menu bar, the arrow goes to the item); its message's lines part at a line feed. Afterwards the
@@ -191,7 +178,7 @@ check_save "" 0 0 0 0 0 2 0
 
 # A save at closing that fails (a folder has taken the save file's place) is told in a box, and
 # the program then ends with a failure status.
-start_game
+start_game "$game/ponipuramu.exe"
 rm "$save"
 mkdir -p "$save/keep"
 drive close &
@@ -208,7 +195,7 @@ rm -rf "$save"
 # copy and brings it to the front, opens no window of its own and leaves the save file alone.
 write_save "$save" "ぽち" 3 0 1 5 0 7 0 4 0 2 0
 cp "$save" "$work/one-copy.brizel"
-start_game
+start_game "$game/ponipuramu.exe"
 drive wait-label $Label1 minimize
 [[ "$(drive state | tr -d '\r')" == minimized* ]] || fail "the window did not minimise"
 second=0
@@ -220,7 +207,7 @@ cmp "$work/one-copy.brizel" "$save" || fail "the second start changed the save f
 # A copy killed outright holds nothing: the next start opens its window on the saved pet.
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true
-start_game
+start_game "$game/ponipuramu.exe"
 [ "$(drive caption | tr -d '\r')" = "ぽち - ぽにぷらむ" ] || fail "caption after a killed copy"
 drive close
 await_exit

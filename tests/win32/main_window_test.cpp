@@ -1,3 +1,4 @@
+#include "fakes/save_text.h"
 #include "fakes/temp_folder.h"
 #include "window/win32/main_window.h"
 #include "save/wide_text.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,17 +21,13 @@ using namespace ponipuramu;
 namespace {
 
 // A pet with a stored name and the clock running: the window opens on the main panel.
-constexpr char livingPet[] =
-    "pochi\r\n 3 \r\n 0 \r\n 1 \r\n 5 \r\n 0 \r\n 7 \r\n 0 \r\n 4 \r\n 0 \r\n 2 \r\n 0 \r\n";
+const std::string livingPet = petFile("pochi", 0, 3);
 
 class MainWindowTest : public testing::Test {
   protected:
     void TearDown() override { window.reset(); }
 
-    void writeSave(const std::string& bytes)
-    {
-        std::ofstream(folder / "data.brizel", std::ios::binary) << bytes;
-    }
+    void writeSave(const std::string& bytes) { writeBytes(folder / "data.brizel", bytes); }
     MainWindow& open()
     {
         window = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), nullptr, portableFolders(folder));
@@ -463,7 +459,7 @@ TEST_F(MainWindowTest, PastedLineBreaksDoNotEnterTheTextBox)
 TEST_F(MainWindowTest, ScreenReadersReadEveryButtonAndWhatThePictureShows)
 {
     // HungerTicks 299 with Hunger 9: the first tick starves the pet.
-    writeSave("pochi\r\n 3 \r\n 0 \r\n 1 \r\n 9 \r\n 299 \r\n 7 \r\n 0 \r\n 4 \r\n 0 \r\n 2 \r\n 0 \r\n");
+    writeSave(saveText("pochi", {3, 0, 1, 9, 299, 7, 0, 4, 0, 2, 0}));
     open();
     for (const ControlSpec& entry : form1Controls()) {
         if (entry.kind == Kind::Button) {

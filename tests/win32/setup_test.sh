@@ -7,15 +7,13 @@
 # save file as it was.
 # Usage: setup_test.sh SETUP DRIVER WORK
 set -euo pipefail
-if [ -z "${PONIPURAMU_E2E_DISPLAY:-}" ]; then
-    exec env PONIPURAMU_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../e2e/helpers.sh"
+on_virtual_display bash "$0" "$@"
 setup=$1
 driver=$2
 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$work"
-test_name=e2e.win32_setup
 source "$here/wine_session.sh"
 
 Command8=125
@@ -45,14 +43,6 @@ entry | grep -qF '"UninstallString"="\"C:\\Program Files\\ponipuramu\\uninstall.
 listing() { (cd "$folder" && find . | sort); }
 listing >"$work/installed-files"
 
-start_game() {
-    (cd "$work" && wine "C:\\Program Files\\ponipuramu\\ponipuramu.exe") &
-    game_pid=$!
-    drive wait-window
-}
-await_exit() {
-    wait "$game_pid" || fail "the game ended with code $?"
-}
 # The new pet's twelve lines: the name, zeros, StressStep 2, and the four tick counters alike.
 check_new_pet() {
     local lines
@@ -67,7 +57,7 @@ check_new_pet() {
 }
 
 # First start: the naming panel, with the focus in the text box.
-start_game
+start_game "C:\\Program Files\\ponipuramu\\ponipuramu.exe"
 drive key m key i key k key e click $Command8
 deadline=$((SECONDS + 60))
 until [ -f "$save" ]; do
@@ -81,7 +71,7 @@ check_new_pet mike
 listing | cmp -s - "$work/installed-files" || fail "the program wrote beside itself: $(listing)"
 
 # The second start continues the pet.
-start_game
+start_game "C:\\Program Files\\ponipuramu\\ponipuramu.exe"
 [ "$(drive caption | tr -d '\r')" = "mike - ぽにぷらむ" ] || fail "caption at the second start: $(drive caption)"
 drive close
 await_exit
@@ -95,4 +85,4 @@ timeout 120 wineserver -w
 [ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"
 ! entry >/dev/null || fail "the uninstall left the Apps & features entry"
 cmp -s "$work/kept.brizel" "$save" || fail "the uninstall changed or removed the save file"
-echo "$test_name: installed, played, uninstalled; the pet stays in $save"
+echo "e2e.win32_setup: installed, played, uninstalled; the pet stays in $save"

@@ -1,8 +1,6 @@
-# Sourced by the tests that play the Windows program under Wine on a virtual display: makes the
-# Wine prefix in $work with the game's fonts, no window manager's frame and 144 dpi, and gives
-# drive (the win32_driver in $driver) and fail (which names $test_name).
-# Wine turns the command line to UTF-16 by the locale's character set.
-export LC_ALL=C.UTF-8
+# Sourced, after tests/e2e/helpers.sh, by the tests that play the Windows program under Wine on a
+# virtual display: makes the Wine prefix in $work with the game's fonts, no window manager's frame
+# and 144 dpi, and gives drive (the win32_driver in $driver), start_game and await_exit.
 export WINEPREFIX=$work/wine-prefix
 bash "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-run.sh" "$WINEPREFIX"
 # Nothing of this prefix's Wine may outlive the display it was started on.
@@ -21,7 +19,12 @@ reg=$work/wine-settings.reg
 timeout 60 wine regedit /S "$(winepath -w "$reg")"
 
 drive() { timeout 120 wine "$driver" "$@"; }
-fail() {
-    echo "$test_name: $*" >&2
-    exit 1
+
+# Starts the Windows program (its path as Wine takes it) from the work folder, away from the
+# program's own, and waits for its window; game_pid is its process.
+start_game() {
+    (cd "$work" && exec wine "$1") &
+    game_pid=$!
+    drive wait-window
 }
+await_exit() { wait "$game_pid" || fail "the game ended with code $?"; }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <cstdint>
 #include <vector>
 
@@ -21,12 +22,10 @@ using namespace ponipuramu;
 namespace {
 
 using Calls = std::vector<std::string>;
-
-// Age, AgeTicks, Shape, Hunger 2, HungerTicks, Culture 7, CultureTicks, Stress 3, StressTicks, StressStep 2.
-std::string saveFile(int age, int gameOver, const std::string& name = "momo")
-{
-    return saveText(name, {age, 10, 1, 2, 20, 7, 30, 3, 40, 2, gameOver});
-}
+using Panels = std::map<Frame, bool>;
+const Panels mainPanel{{Frame::Main, true}, {Frame::Status, false}, {Frame::Naming, false}};
+const Panels statusPanel{{Frame::Main, false}, {Frame::Status, true}, {Frame::Naming, false}};
+const Panels namingPanel{{Frame::Main, false}, {Frame::Status, false}, {Frame::Naming, true}};
 
 class Form1Test : public testing::Test {
   protected:
@@ -48,20 +47,21 @@ class Form1Test : public testing::Test {
 
 TEST_F(Form1Test, StartUpWithALivingPetShowsTheMainPanelAndKeepsTheClock)
 {
-    folder.write("data.brizel", saveFile(4, 0));
+    folder.write("data.brizel", petFile());
     form.Form_Load();
-    EXPECT_EQ(window.calls,
-              (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "caption momo - ぽにぷらむ"}));
+    EXPECT_EQ(window.frames, mainPanel);
+    EXPECT_EQ(window.caption, "momo - ぽにぷらむ");
     EXPECT_TRUE(window.timer);
     EXPECT_EQ(form.pet().Age, 4);
 }
 
 TEST_F(Form1Test, StartUpWithAFinishedPetAsksForANameUnderTheOldCaption)
 {
-    folder.write("data.brizel", saveFile(4, 1));
+    folder.write("data.brizel", petFile("momo", 1));
     form.Form_Load();
-    EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "Frame3 shown",
-                                   "Frame1 hidden", "timer off", "caption momo - ぽにぷらむ"}));
+    EXPECT_EQ(window.frames, namingPanel);
+    EXPECT_EQ(window.caption, "momo - ぽにぷらむ");
+    EXPECT_FALSE(window.timer);
     EXPECT_EQ(form.pet().Age, 0);
     EXPECT_EQ(form.pet().PetName, "momo");
 }
@@ -69,14 +69,15 @@ TEST_F(Form1Test, StartUpWithAFinishedPetAsksForANameUnderTheOldCaption)
 TEST_F(Form1Test, FirstStartWithoutASaveFileAsksForAName)
 {
     form.Form_Load();
-    EXPECT_EQ(window.calls, (Calls{"Frame3 hidden", "Frame2 hidden", "Frame1 shown", "Frame3 shown",
-                                   "Frame1 hidden", "timer off", "caption  - ぽにぷらむ"}));
+    EXPECT_EQ(window.frames, namingPanel);
+    EXPECT_EQ(window.caption, " - ぽにぷらむ");
+    EXPECT_FALSE(window.timer);
     EXPECT_TRUE(window.messages.empty());
     EXPECT_FALSE(folder.exists("data.brizel"));
 }
 
 // An earlier rescue is kept as well: each broken file gets a name of its own.
-TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndSaysWhere)
+TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndStopsTheClockBeforeSayingWhere)
 {
     const std::string broken = "momo\r\n 4 \r\n not a number \r\n";
     folder.write("data.brizel.broken", "an older broken file");
@@ -114,7 +115,7 @@ TEST(Form1StartUp, AFileNoSaveCanBeIsToldOfAndKeptAside)
         TempFolder folder;
         const std::filesystem::path file = folder.path() / "data.brizel";
         if (kind == "huge") {
-            folder.write("data.brizel", saveFile(4, 0));
+            folder.write("data.brizel", petFile());
             std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
         }
 #ifndef _WIN32
@@ -202,14 +203,17 @@ TEST_F(Form1Test, NamingTakesTheTextAsTypedOrTheDefaultAndSaves)
         window.text = c.typed;
         form.Command8_Click();
         EXPECT_EQ(form.pet().PetName, c.name);
-        EXPECT_EQ(window.calls, (Calls{"caption " + c.name, "Frame3 hidden", "Frame1 shown", "timer on"}));
+        EXPECT_EQ(window.caption, c.name);
+        EXPECT_TRUE(window.frames[Frame::Main]);
+        EXPECT_FALSE(window.frames[Frame::Naming]);
+        EXPECT_TRUE(window.timer);
         EXPECT_EQ(folder.read("data.brizel").substr(0, 3), c.name == "  " ? "  \r" : "\x82\xdb\x82");
     }
 }
 
 TEST_F(Form1Test, NamingRefusesACharacterTheSaveFileCannotHold)
 {
-    startWith(saveFile(0, 1));
+    startWith(petFile("momo", 1, 0));
     const std::string before = folder.read("data.brizel");
     window.text = "ぽに😀";
     form.Command8_Click();
@@ -219,21 +223,26 @@ TEST_F(Form1Test, NamingRefusesACharacterTheSaveFileCannotHold)
     EXPECT_EQ(folder.read("data.brizel"), before);
 }
 
-TEST_F(Form1Test, StatusFillsTheValuesThenSwapsPanelsAndStopsTheClock)
+TEST_F(Form1Test, StatusShowsTheValuesOnItsPanelAndStopsTheClockUntilOk)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     form.idsta_Click();
-    EXPECT_EQ(window.calls, (Calls{"Label11 momo", "Label12 4", "Label13 2", "Label14 3", "Label15 7",
-                                   "Frame2 shown", "Frame1 hidden", "timer off"}));
-    window.calls.clear();
+    EXPECT_EQ(window.labels, (std::map<Label, std::string>{{Label::StatusName, "momo"},
+                                                           {Label::StatusAge, "4"},
+                                                           {Label::StatusHunger, "5"},
+                                                           {Label::StatusStress, "3"},
+                                                           {Label::StatusCulture, "7"}}));
+    EXPECT_EQ(window.frames, statusPanel);
+    EXPECT_FALSE(window.timer);
     form.Command7_Click();
-    EXPECT_EQ(window.calls, (Calls{"Frame2 hidden", "Frame1 shown", "timer on"}));
+    EXPECT_EQ(window.frames, mainPanel);
+    EXPECT_TRUE(window.timer);
 }
 
 TEST_F(Form1Test, LoadAnsweredYesReadsTheFileAndStartsTheClock)
 {
-    startWith(saveFile(4, 0));
-    folder.write("data.brizel", saveFile(6, 1, "kuro"));
+    startWith(petFile());
+    folder.write("data.brizel", petFile("kuro", 1, 6));
     window.answers = {true};
     form.IDload_Click();
     EXPECT_EQ(window.calls, (Calls{"timer off", "ask ロードしますか？", "timer on"}));
@@ -244,8 +253,8 @@ TEST_F(Form1Test, LoadAnsweredYesReadsTheFileAndStartsTheClock)
 
 TEST_F(Form1Test, LoadAnsweredNoChangesNothingButStartsTheClock)
 {
-    startWith(saveFile(4, 0));
-    folder.write("data.brizel", saveFile(6, 0));
+    startWith(petFile());
+    folder.write("data.brizel", petFile("momo", 0, 6));
     window.answers = {false};
     form.Command6_Click();
     EXPECT_EQ(window.calls, (Calls{"timer off", "ask ロードしますか？", "timer on"}));
@@ -254,7 +263,7 @@ TEST_F(Form1Test, LoadAnsweredNoChangesNothingButStartsTheClock)
 
 TEST_F(Form1Test, LoadOfABrokenFileSaysWhyAndLeavesThePet)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     const PetRecord before = form.pet();
     folder.write("data.brizel", "momo\r\n 5 \r\n");
     window.answers = {true};
@@ -271,7 +280,7 @@ TEST_F(Form1Test, LoadOfABrokenFileSaysWhyAndLeavesThePet)
 
 TEST_F(Form1Test, ResetAnsweredYesStartsANewPetWithTheClockRunning)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     window.answers = {true};
     form.Command4_Click();
     EXPECT_EQ(window.calls, (Calls{"timer off", "ask リセットしますか？", "Frame3 shown", "Frame1 hidden",
@@ -282,7 +291,7 @@ TEST_F(Form1Test, ResetAnsweredYesStartsANewPetWithTheClockRunning)
 
 TEST_F(Form1Test, ResetAnsweredNoKeepsThePet)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     window.answers = {false};
     form.IDreset_Click();
     EXPECT_EQ(window.calls, (Calls{"timer off", "ask リセットしますか？", "timer on"}));
@@ -291,19 +300,19 @@ TEST_F(Form1Test, ResetAnsweredNoKeepsThePet)
 
 TEST_F(Form1Test, SaveAndCloseWriteTheFile)
 {
-    startWith(saveFile(4, 0));
-    form.Command1_Click(); // hunger 2 goes to 0 with a penalty of 2 stress
+    startWith(petFile());
+    form.Command1_Click(); // hunger 5 goes to 2
     form.Command5_Click();
-    EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 10, 1, 0, 0, 7, 30, 5, 40, 2, 0}));
+    EXPECT_EQ(folder.read("data.brizel"), fedPetFile());
     form.Command3_Click();
     form.Form_Unload();
-    EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 10, 1, 0, 0, 9, 0, 7, 40, 2, 0}));
+    EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 100, 1, 2, 0, 9, 0, 5, 40, 2, 0}));
     EXPECT_FALSE(form.finalSaveFailed());
 }
 
 TEST_F(Form1Test, AFailedSaveSaysSo)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     std::filesystem::remove(folder.path() / "data.brizel");
     std::filesystem::create_directory(folder.path() / "data.brizel"); // nothing can replace a folder
     form.IDsave_Click();
@@ -316,7 +325,7 @@ TEST_F(Form1Test, AFailedSaveSaysSo)
 
 TEST_F(Form1Test, ExitEndsAtOnceWithoutSaving)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     const std::string before = folder.read("data.brizel");
     form.pet().Age = 9;
     form.IDend_Click();
@@ -326,7 +335,7 @@ TEST_F(Form1Test, ExitEndsAtOnceWithoutSaving)
 
 TEST_F(Form1Test, VersionShowsTwoLinesDividedByALineFeedAndLeavesTheClock)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     form.IDhelp_Click();
     EXPECT_EQ(window.calls, (Calls{std::string("message ぽにぷらむ\nバージョン ") + PONIPURAMU_VERSION}));
 }
@@ -357,7 +366,7 @@ TEST_F(Form1Test, TheTickCallsThePlayerOnceWhenThePetComesToNeedCareOrDies)
         {"a new pet", [](Form1& f) { f.pet() = {}; }, 0},
         {"hungry again", [&](Form1& f) { nearHunger(f, 5); }, 1},
     };
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.before(form);
@@ -384,7 +393,7 @@ TEST_F(Form1Test, TheEndingCallsThePlayerToo)
 
 TEST_F(Form1Test, TheWindowOpensWhereItWasClosed)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     window.place = WindowPlace{-1200, 85};
     form.Form_Unload();
 
@@ -407,7 +416,7 @@ TEST_F(Form1Test, AMissingOrUnreadablePlaceFileLeavesTheWindowWhereThePlatformPu
                               "120 80\n\n",
                               "\xef\xbb\xbf"
                               "120 80\n"};
-    folder.write("data.brizel", saveFile(4, 0));
+    folder.write("data.brizel", petFile());
     for (const char* content : contents) {
         SCOPED_TRACE(content);
         folder.write("window.place", content);
@@ -428,7 +437,7 @@ TEST_F(Form1Test, AMissingOrUnreadablePlaceFileLeavesTheWindowWhereThePlatformPu
 
 TEST_F(Form1Test, WhereThePlatformPlacesTheWindowNoPlaceIsKept)
 {
-    startWith(saveFile(4, 0));
+    startWith(petFile());
     form.Form_Unload();
     EXPECT_FALSE(folder.exists("window.place"));
 }

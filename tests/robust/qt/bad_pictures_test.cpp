@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,7 +64,7 @@ class BadPicturesTest : public QObject {
     {
         QFETCH(QByteArray, bytes);
         Game game(petFile("momo")); // age 4, shape 1: frames mf410 and mf411
-        std::ofstream(frame(game, "mf411.kelo"), std::ios::binary) << bytes.toStdString();
+        writeBytes(frame(game, "mf411.kelo"), bytes.toStdString());
         showsTheBadFrameEmptyWithOneWarning(game);
     }
 
@@ -91,7 +90,7 @@ class BadPicturesTest : public QObject {
             std::filesystem::create_symlink("/dev/zero", file);
         } else if (kind == "large") {
             // A valid picture at its start, then 16 MiB of nothing (a sparse file).
-            std::ofstream(file, std::ios::binary) << pngOf(Qt::blue).toStdString();
+            writeBytes(file, pngOf(Qt::blue).toStdString());
             std::filesystem::resize_file(file, 16 * 1024 * 1024 + 1);
         } else {
             QImage picture(5000, 10, QImage::Format_Mono);
@@ -110,7 +109,7 @@ class BadPicturesTest : public QObject {
     // mf410 is a good picture and mf411 the bad one; six ticks show both in turn.
     static void showsTheBadFrameEmptyWithOneWarning(Game& game)
     {
-        std::ofstream(frame(game, "mf410.kelo"), std::ios::binary) << pngOf(Qt::red).toStdString();
+        writeBytes(frame(game, "mf410.kelo"), pngOf(Qt::red).toStdString());
         const int ticksBefore = game.pet().AgeTicks;
         const long peakBefore = peakResidentKiB();
 
