@@ -173,38 +173,16 @@ LookStyle lookStyle(Look look)
 
 const char* labelName(Label label)
 {
-    switch (label) {
-    case Label::Age:
-        return "Label1";
-    case Label::Name:
-        return "Label2";
-    case Label::Message:
-        return "Label9";
-    case Label::StatusName:
-        return "Label11";
-    case Label::StatusAge:
-        return "Label12";
-    case Label::StatusHunger:
-        return "Label13";
-    case Label::StatusStress:
-        return "Label14";
-    case Label::StatusCulture:
-        return "Label15";
-    }
-    return "";
+    // In the order of the enumerators.
+    constexpr std::array<const char*, labelCount> names{"Label1",  "Label2",  "Label9",  "Label11",
+                                                        "Label12", "Label13", "Label14", "Label15"};
+    return names[static_cast<std::size_t>(label)];
 }
 
 const char* frameName(Frame frame)
 {
-    switch (frame) {
-    case Frame::Main:
-        return "Frame1";
-    case Frame::Status:
-        return "Frame2";
-    case Frame::Naming:
-        return "Frame3";
-    }
-    return "";
+    constexpr std::array<const char*, frameCount> names{"Frame1", "Frame2", "Frame3"};
+    return names[static_cast<std::size_t>(frame)];
 }
 
 } // namespace ponipuramu

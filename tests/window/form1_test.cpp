@@ -407,15 +407,11 @@ TEST_F(Form1Test, TheWindowOpensWhereItWasClosed)
 // A settings file that cannot be read only means the platform's own place for the window.
 TEST_F(Form1Test, AMissingOrUnreadablePlaceFileLeavesTheWindowWhereThePlatformPutsIt)
 {
-    const char* contents[] = {"",
-                              "120",
-                              "120 80 9\n",
-                              "120,80\n",
-                              "x 80\n",
-                              "99999999999 80\n",
-                              "120 80\n\n",
-                              "\xef\xbb\xbf"
-                              "120 80\n"};
+    // The last is "120 80" behind a byte-order mark.
+    const char* contents[] = {"",           "120",
+                              "120 80 9\n", "120,80\n",
+                              "x 80\n",     "99999999999 80\n",
+                              "120 80\n\n", "\xef\xbb\xbf\x31\x32\x30 80\n"};
     folder.write("data.brizel", petFile());
     for (const char* content : contents) {
         SCOPED_TRACE(content);
