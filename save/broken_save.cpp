@@ -12,22 +12,22 @@ namespace {
 constexpr int rescueNames = 99;
 } // namespace
 
-std::filesystem::path brokenSavePath(const std::filesystem::path& programFolder, int number)
+std::filesystem::path brokenSavePath(const std::filesystem::path& saveFolder, int number)
 {
-    std::filesystem::path path = saveFilePath(programFolder);
+    std::filesystem::path path = saveFilePath(saveFolder);
     path += ".broken";
     if (number > 1)
         path += "." + std::to_string(number);
     return path;
 }
 
-Expected<std::string> moveBrokenSaveAside(const std::filesystem::path& programFolder)
+Expected<std::string> moveBrokenSaveAside(const std::filesystem::path& saveFolder)
 {
-    const std::filesystem::path file = saveFilePath(programFolder);
+    const std::filesystem::path file = saveFilePath(saveFolder);
     std::string reason =
-        "「" + pathText(brokenSavePath(programFolder, rescueNames)) + "」までの名前がすべて使われています";
+        "「" + pathText(brokenSavePath(saveFolder, rescueNames)) + "」までの名前がすべて使われています";
     for (int number = 1; number <= rescueNames; ++number) {
-        const std::filesystem::path rescue = brokenSavePath(programFolder, number);
+        const std::filesystem::path rescue = brokenSavePath(saveFolder, number);
         std::error_code error;
         // Renaming replaces an existing file on some systems, so a taken name is passed by.
         if (std::filesystem::exists(std::filesystem::symlink_status(rescue, error)))
@@ -38,7 +38,7 @@ Expected<std::string> moveBrokenSaveAside(const std::filesystem::path& programFo
         reason = error.message();
         break;
     }
-    return Error{"「" + pathText(file) + "」を「" + pathText(brokenSavePath(programFolder)) +
+    return Error{"「" + pathText(file) + "」を「" + pathText(brokenSavePath(saveFolder)) +
                  "」などの名前に移せませんでした（" + reason +
                  "）。このファイルをほかの場所に移すまで、ペットは保存されません。"};
 }

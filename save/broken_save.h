@@ -8,11 +8,11 @@ namespace ponipuramu {
 
 // The names under which save files that could not be read are kept for the player to rescue:
 // number 1 is data.brizel.broken, then data.brizel.broken.2, data.brizel.broken.3, ...
-std::filesystem::path brokenSavePath(const std::filesystem::path& programFolder, int number = 1);
+std::filesystem::path brokenSavePath(const std::filesystem::path& saveFolder, int number = 1);
 
 // Moves the save file to the first of those names not yet taken, so that no later save
 // overwrites it and no rescue replaces an earlier one. The value says, in Japanese, where the
 // file went; the error why it could not go and that it stays where no save may overwrite it.
-Expected<std::string> moveBrokenSaveAside(const std::filesystem::path& programFolder);
+Expected<std::string> moveBrokenSaveAside(const std::filesystem::path& saveFolder);
 
 } // namespace ponipuramu

@@ -118,14 +118,14 @@ std::vector<std::string_view> fileLines(std::string_view bytes)
 
 } // namespace
 
-std::filesystem::path saveFilePath(const std::filesystem::path& programFolder)
+std::filesystem::path saveFilePath(const std::filesystem::path& saveFolder)
 {
-    return programFolder / "data.brizel";
+    return saveFolder / "data.brizel";
 }
 
-Expected<> SaveData(const PetRecord& pet, const std::filesystem::path& programFolder)
+Expected<> SaveData(const PetRecord& pet, const std::filesystem::path& saveFolder)
 {
-    const std::filesystem::path file = saveFilePath(programFolder);
+    const std::filesystem::path file = saveFilePath(saveFolder);
     const std::string cannotSave = "セーブファイル「" + pathText(file) + "」に保存できません: ";
     if (auto character = unsavableCharacter(pet.PetName))
         return Error{cannotSave + "名前の文字" + characterText(*character) + "はファイルに書けません"};
@@ -142,9 +142,9 @@ Expected<> SaveData(const PetRecord& pet, const std::filesystem::path& programFo
     return {};
 }
 
-Expected<> LoadData(PetRecord& pet, const std::filesystem::path& programFolder)
+Expected<> LoadData(PetRecord& pet, const std::filesystem::path& saveFolder)
 {
-    const std::filesystem::path file = saveFilePath(programFolder);
+    const std::filesystem::path file = saveFilePath(saveFolder);
     const Expected<std::string> content = readWholeFile(file, largestSaveFile);
     if (!content.ok()) {
         const std::string cannotRead = "セーブファイル「" + pathText(file) + "」が読めません: ";

@@ -11,7 +11,7 @@ namespace ponipuramu {
 
 // A file read or replaced in one piece. A failure comes back with the system's own reason, in
 // UTF-8, so the player's message can say why.
-
+//
 // Reads a regular file (or one a link points to) of at most limit bytes: its content, or an
 // error of kind Missing, Failed (with the reason), NotAFile or TooLarge. A FIFO or a device is
 // refused before anything is read, so neither can block or flood the reader; a longer file is

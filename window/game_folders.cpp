@@ -22,6 +22,16 @@ Expected<GameFolders> findGameFolders(const FoundFolder& program, const std::fil
                        *dataHome / "ponipuramu"};
 }
 
+Error programFolderNotFound(const std::string& why)
+{
+    return {"プログラムのフォルダが見つかりません（" + why + "）。"};
+}
+
+Error dataHomeNotFound(const std::string& why)
+{
+    return {"データの保存先が見つかりません（" + why + "）。"};
+}
+
 Expected<> makeSaveFolder(const std::filesystem::path& folder)
 {
     std::error_code error;

@@ -3,6 +3,7 @@
 #include "save/result.h"
 
 #include <filesystem>
+#include <string>
 
 namespace ponipuramu {
 
@@ -31,6 +32,11 @@ constexpr const char* installedMarker = "installed.txt";
 // is the first folder's that could not be found.
 Expected<GameFolders> findGameFolders(const FoundFolder& program, const std::filesystem::path& installedData,
                                       const FoundFolder& dataHome);
+
+// What a backend says when it cannot find the program's folder or the player's data home, with
+// the system's reason.
+Error programFolderNotFound(const std::string& why);
+Error dataHomeNotFound(const std::string& why);
 
 // Makes the save folder when it is missing; the error names it when that cannot be done.
 Expected<> makeSaveFolder(const std::filesystem::path& folder);

@@ -37,6 +37,21 @@ struct PixelSize {
 constexpr std::uint64_t maxPictureBytes = 16 * 1024 * 1024;
 constexpr int maxPictureSide = 4096;
 
+// Why a file of this size is refused; empty within the bound.
+inline std::string pictureBytesRefusal(std::uint64_t bytes)
+{
+    return bytes > maxPictureBytes ? "larger than 16 MiB" : "";
+}
+
+// Why a picture of these sides (as its header declares them) is refused; empty within the bound.
+inline std::string pictureSidesRefusal(long long width, long long height)
+{
+    if (width >= 1 && height >= 1 && width <= maxPictureSide && height <= maxPictureSide)
+        return {};
+    return std::to_string(width) + " by " + std::to_string(height) + " pixels, not 1 to " +
+           std::to_string(maxPictureSide) + " a side";
+}
+
 // The one policy of both backends for when to decode and when to warn. A backend supplies
 //   File open(path, std::string& reason): opens a regular file of at most maxPictureBytes
 //       without blocking; File has a `stamp` and tells `false` with the reason when refused;

@@ -19,8 +19,7 @@ FoundFolder programFolder()
     for (;;) {
         const ssize_t length = ::readlink(self, file.data(), file.size());
         if (length < 0)
-            return Error{std::string("プログラムのフォルダが見つかりません（") + self + ": " +
-                         std::strerror(errno) + "）。"};
+            return programFolderNotFound(std::string(self) + ": " + std::strerror(errno));
         if (static_cast<std::size_t>(length) < file.size()) {
             file.resize(static_cast<std::size_t>(length));
             return std::filesystem::path(file).parent_path();
@@ -38,7 +37,7 @@ FoundFolder dataHome()
     const char* home = std::getenv("HOME");
     if (home && *home)
         return std::filesystem::path(home) / ".local" / "share";
-    return Error{"データの保存先が見つかりません（XDG_DATA_HOME も HOME もありません）。"};
+    return dataHomeNotFound("XDG_DATA_HOME も HOME もありません");
 }
 
 } // namespace

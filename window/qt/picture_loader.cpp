@@ -46,17 +46,13 @@ std::string refusal(const struct stat& info)
 {
     if (!S_ISREG(info.st_mode))
         return "not a regular file";
-    if (static_cast<std::uint64_t>(info.st_size) > maxPictureBytes)
-        return "larger than 16 MiB";
-    return {};
+    return pictureBytesRefusal(static_cast<std::uint64_t>(info.st_size));
 }
 
+// A reader that cannot tell the size before decoding gives an invalid one, checked after.
 std::string oversize(QSize size)
 {
-    if (size.width() <= maxPictureSide && size.height() <= maxPictureSide)
-        return {};
-    return std::to_string(size.width()) + " by " + std::to_string(size.height()) + " pixels, more than " +
-           std::to_string(maxPictureSide) + " a side";
+    return size.isValid() ? pictureSidesRefusal(size.width(), size.height()) : std::string();
 }
 
 struct QtPictures {

@@ -1,5 +1,7 @@
 #include "single_instance.h"
 
+#include "save/save_file.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -18,7 +20,7 @@ constexpr int answerMilliseconds = 5000;
 
 QString lockFile(const std::filesystem::path& saveFolder)
 {
-    return QFile::decodeName(QByteArray::fromStdString((saveFolder / "data.brizel.lock").native()));
+    return QFile::decodeName(QByteArray::fromStdString(saveFilePath(saveFolder).native() + ".lock"));
 }
 
 // One name for every path that leads to the folder, short enough for a socket's address.

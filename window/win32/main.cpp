@@ -17,9 +17,9 @@
 using namespace ponipuramu;
 
 namespace {
-std::string failure(const char* what, const char* call, unsigned long error)
+std::string failure(const char* call, unsigned long error)
 {
-    return std::string(what) + "が見つかりません（" + call + ": エラー " + std::to_string(error) + "）。";
+    return std::string(call) + ": エラー " + std::to_string(error);
 }
 
 // The folder of the program file, however it is named: the wide path, never a code page's.
@@ -29,7 +29,7 @@ FoundFolder programFolder()
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0)
-            return Error{failure("プログラムのフォルダ", "GetModuleFileNameW", GetLastError())};
+            return programFolderNotFound(failure("GetModuleFileNameW", GetLastError()));
         if (length < path.size()) {
             path.resize(length);
             return std::filesystem::path(path).parent_path();
@@ -46,7 +46,7 @@ FoundFolder dataHome()
     FoundFolder home =
         SUCCEEDED(found)
             ? FoundFolder(path)
-            : Error{failure("データの保存先", "SHGetKnownFolderPath", static_cast<unsigned long>(found))};
+            : dataHomeNotFound(failure("SHGetKnownFolderPath", static_cast<unsigned long>(found)));
     CoTaskMemFree(path);
     return home;
 }

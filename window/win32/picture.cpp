@@ -77,10 +77,8 @@ struct WicPictures {
             return {};
         }
         const std::uint64_t bytes = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-        if (bytes > maxPictureBytes) {
-            reason = "larger than 16 MiB";
+        if (reason = pictureBytesRefusal(bytes); !reason.empty())
             return {};
-        }
         const std::uint64_t modified =
             (std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) | info.ftLastWriteTime.dwLowDateTime;
         opened.stamp = {bytes, static_cast<std::int64_t>(modified)};
@@ -111,11 +109,8 @@ struct WicPictures {
             reason = failure("Windows Imaging Component error", static_cast<unsigned long>(result));
             return std::nullopt;
         }
-        if (width == 0 || height == 0 || width > maxPictureSide || height > maxPictureSide) {
-            reason = std::to_string(width) + " by " + std::to_string(height) + " pixels, not 1 to " +
-                     std::to_string(maxPictureSide) + " a side";
+        if (reason = pictureSidesRefusal(width, height); !reason.empty())
             return std::nullopt;
-        }
         // Enlarged, the picture keeps its hard pixels; made smaller, each pixel is an average.
         const bool smaller = static_cast<UINT>(box.width) < width || static_cast<UINT>(box.height) < height;
         result = WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.p, pixels.out());
