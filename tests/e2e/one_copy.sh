@@ -3,7 +3,9 @@
 # display. A second start on the folder raises the running copy's window above another one and
 # ends, with no window of its own and the save file neither read nor written; when the running copy
 # cannot answer (stopped), the second start says so in a box and ends; a copy killed with SIGKILL
-# blocks no later start. Closing the running copy saves its own pet.
+# blocks no later start. Closing the running copy saves its own pet. Nothing at the older
+# versions' lock path keeps a start out, and a folder named in Shift-JIS bytes keeps its one copy
+# when every file but the program is removed.
 # Usage: one_copy.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER SCREENSHOT
 set -euo pipefail
 program=$1 closer=$2 pictures=$3 screenshot=$4
@@ -96,7 +98,6 @@ wait "$first" || status=$?
 [ $status -eq 0 ] || fail "the first copy ended with status $status"
 [ "$(head -n 1 "$one/data.brizel" | tr -d '\r')" = first ] || fail "the save file holds $(head -n 1 "$one/data.brizel")"
 [ "$(sed -n 2p "$one/data.brizel" | tr -d '\r ')" = 4 ] || fail "the save file is not the first copy's pet"
-[ ! -e "$one/data.brizel.lock" ] || fail "the lock stays after the copy has ended"
 
 # A copy killed with SIGKILL leaves its lock behind, which blocks no later start.
 start one
@@ -104,7 +105,6 @@ killed=${started[-1]}
 window_named "first - ぽにぷらむ" >/dev/null || fail "no window after a normal close"
 kill -KILL "$killed"
 wait "$killed" 2>/dev/null || true
-[ -e "$one/data.brizel.lock" ] || fail "the killed copy left no lock to test with"
 start one
 next=${started[-1]}
 next_window=$(window_named "first - ぽにぷらむ") || fail "a lock left by a killed copy blocked the next start"
@@ -112,5 +112,48 @@ next_window=$(window_named "first - ぽにぷらむ") || fail "a lock left by a 
 status=0
 wait "$next" || status=$?
 [ $status -eq 0 ] || fail "the copy after the killed one ended with status $status"
+
+# Whatever an older version's lock file left at its path keeps no start out, and is left there.
+make_folder odd odd
+lock=$root/odd/data.brizel.lock
+for what in empty garbage other-machine fifo device; do
+    rm -rf "$lock"
+    case $what in
+    empty) : >"$lock" ;;
+    garbage) printf '\377\000 garbage\n\n' >"$lock" ;;
+    other-machine) printf '1\nponipuramu\nanother-machine\n' >"$lock" ;;
+    fifo) mkfifo "$lock" ;;
+    device) ln -s /dev/zero "$lock" ;;
+    esac
+    start odd
+    odd=${started[-1]}
+    odd_window=$(window_named "odd - ぽにぷらむ") || fail "no window with $what at the old lock's path"
+    "$closer" "$odd_window" || fail "could not close the window"
+    status=0
+    wait "$odd" || status=$?
+    [ $status -eq 0 ] || fail "the copy with $what at the old lock's path ended with status $status"
+    [ -e "$lock" ] || [ -L "$lock" ] || fail "$what at the old lock's path was removed"
+done
+
+# A folder named in Shift-JIS bytes, as a zip made on Windows unpacks it: a second start raises its
+# copy, even when every file but the program and its pictures was removed meanwhile.
+sjis=$'\x83\x7c\x83\x6a'
+make_folder "$sjis" sjis
+start "$sjis"
+sjis_copy=${started[-1]}
+sjis_window=$(window_named "sjis - ぽにぷらむ") || fail "no window in the Shift-JIS folder"
+find "$root/$sjis" -mindepth 1 -maxdepth 1 ! -name ponipuramu ! -name kelo -exec rm -rf {} +
+xdotool windowraise "$cover_window"
+wait_for 100 above "$cover_window" "$sjis_window" || fail "could not raise another window over the Shift-JIS copy"
+status=0
+timeout 30 "$root/$sjis/ponipuramu" 2>>"$root/stderr" || status=$?
+[ $status -eq 0 ] || fail "the second start in the Shift-JIS folder ended with status $status"
+wait_for 100 above "$sjis_window" "$cover_window" || fail "the second start did not raise the Shift-JIS copy"
+[ "$(game_windows)" -eq 2 ] || fail "$(game_windows) game windows after the second start in the Shift-JIS folder"
+"$closer" "$sjis_window" || fail "could not close the Shift-JIS copy"
+status=0
+wait "$sjis_copy" || status=$?
+[ $status -eq 0 ] || fail "the Shift-JIS copy ended with status $status"
+[ "$(head -n 1 "$root/$sjis/data.brizel" | tr -d '\r')" = sjis ] || fail "the Shift-JIS copy did not save its pet"
 cat "$root/stderr" | grep -v 'cannot show the picture' >&2 || true
-echo "one copy a folder: raised, told, and not blocked by a killed copy; box in $screenshot"
+echo "one copy a folder: raised, told, not blocked by a killed copy or an old lock path, any folder name; box in $screenshot"

@@ -20,16 +20,16 @@ int main(int argc, char* argv[])
         return 1;
     }
     const GameFolders& folders = *found;
-    // The lock lies beside the save file, so an installed game's data folder is made now; should
+    // The lock is taken on the save folder, so an installed game's data folder is made now; should
     // that fail, the first save says so.
     makeSaveFolder(folders.save);
     // Before the window: a second copy must not read the save file, let alone write it.
     SingleInstance instance(folders.save);
-    if (!instance.isFirst()) {
-        if (!instance.raiseRunningCopy())
-            showMessageBox(QString::fromStdString(alreadyRunningMessage(folders.save)));
+    const StartOnFolder start = startOnFolder(instance);
+    if (start == StartOnFolder::RunningCopySilent)
+        showMessageBox(QString::fromStdString(alreadyRunningMessage(folders.save)));
+    if (start != StartOnFolder::Play)
         return 0;
-    }
     Form1Window window(folders);
     instance.raiseOnRequest(window);
     window.start();

@@ -1,37 +1,91 @@
 #include "single_instance.h"
 
+#include "save/path_text.h"
 #include "save/save_file.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QLocalSocket>
-#include <QThread>
+#include <QSocketNotifier>
 #include <QWidget>
 
-#include <system_error>
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace ponipuramu {
 
 namespace {
-// How long a later start waits for the running copy to listen and to answer.
-constexpr int answerMilliseconds = 5000;
 
-QString lockFile(const std::filesystem::path& saveFolder)
+using Clock = std::chrono::steady_clock;
+
+std::string failure(const std::filesystem::path& folder, int error)
 {
-    return QFile::decodeName(QByteArray::fromStdString(saveFilePath(saveFolder).native() + ".lock"));
+    return pathText(folder) + ": " + std::strerror(error);
 }
 
-// One name for every path that leads to the folder, short enough for a socket's address.
-QString serverName(const std::filesystem::path& saveFolder)
+// A save file that links to a regular file is saved through the link, so the folder that holds
+// the target is the one two starts must meet on. Paths stay bytes: a folder name need not be text.
+std::filesystem::path folderHoldingTheSave(const std::filesystem::path& saveFolder)
 {
+    const std::filesystem::path file = saveFilePath(saveFolder);
+    struct stat seen {};
+    if (::lstat(file.c_str(), &seen) != 0 || !S_ISLNK(seen.st_mode) || ::stat(file.c_str(), &seen) != 0 ||
+        !S_ISREG(seen.st_mode))
+        return saveFolder;
     std::error_code error;
-    const std::filesystem::path canonical = std::filesystem::canonical(saveFolder, error);
-    const std::string& bytes = (error ? saveFolder : canonical).native();
-    const QByteArray hash = QCryptographicHash::hash(
-        QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), QCryptographicHash::Sha256);
-    return "ponipuramu-" + QString::fromLatin1(hash.toHex().left(32));
+    const std::filesystem::path target = std::filesystem::canonical(file, error);
+    return error ? saveFolder : target.parent_path();
+}
+
+// An address in the abstract namespace: no file to leave behind, gone with the socket.
+struct SocketAddress {
+    explicit SocketAddress(const std::string& name)
+    {
+        address.sun_family = AF_UNIX;
+        const std::size_t length = std::min(name.size(), sizeof address.sun_path - 1);
+        std::memcpy(address.sun_path + 1, name.data(), length);
+        size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
+    }
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
+
+    sockaddr_un address{};
+    socklen_t size = 0;
+};
+
+// Anyone may take a name in the abstract namespace: only the player's own processes are heard.
+bool ofThisUser(int socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
+
+int millisecondsUntil(Clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<int>(std::max<decltype(left)>(left, 0));
+}
+
+// The running copy writes one byte once its window is in front.
+bool answered(int channel, Clock::time_point deadline)
+{
+    pollfd answer{channel, POLLIN, 0};
+    for (;;) {
+        const int ready = ::poll(&answer, 1, millisecondsUntil(deadline));
+        if (ready > 0) {
+            char byte = 0;
+            return ::recv(channel, &byte, 1, 0) == 1;
+        }
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
 }
 
 void bringToFront(QWidget& window)
@@ -48,50 +102,95 @@ void bringToFront(QWidget& window)
         box->activateWindow();
     }
 }
+
 } // namespace
 
 SingleInstance::SingleInstance(const std::filesystem::path& saveFolder)
-    : lock_(lockFile(saveFolder)), serverName_(serverName(saveFolder))
 {
-    // Held as long as the copy runs: only a lock whose process is gone is stale, however old.
-    lock_.setStaleLockTime(0);
-    if (!lock_.tryLock()) {
-        // A folder that takes no lock file (a read-only one, say) takes no save either: play on.
-        first_ = lock_.error() != QLockFile::LockFailedError;
+    // The folder itself, not a file in it: nothing a player or another program leaves at a path,
+    // removes or replaces can stand for the lock.
+    const std::filesystem::path folder = folderHoldingTheSave(saveFolder);
+    folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat identity {};
+    if (folder_ < 0 || ::fstat(folder_, &identity) != 0) {
+        why_ = failure(folder, errno);
         return;
     }
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    // A killed copy leaves its socket behind; the lock tells that it is gone.
-    QLocalServer::removeServer(serverName_);
-    server_.listen(serverName_);
+    name_ = runningCopyName({identity.st_dev, identity.st_ino}, ::getuid());
+    if (::flock(folder_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            lock_ = Lock::HeldByRunningCopy;
+        else
+            why_ = failure(folder, errno);
+        return;
+    }
+    lock_ = Lock::Taken;
+    // Listening at once, so that a later start is queued until the window answers it.
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const SocketAddress address(name_);
+    if (listener_ >= 0 &&
+        (::bind(listener_, address.get(), address.size) != 0 || ::listen(listener_, 16) != 0)) {
+        ::close(listener_);
+        listener_ = -1;
+    }
 }
 
-bool SingleInstance::raiseRunningCopy()
+SingleInstance::~SingleInstance()
 {
-    QLocalSocket runningCopy;
-    const QDeadlineTimer deadline(answerMilliseconds);
-    // Started a moment after the running copy took the lock, this one may find it not yet listening.
-    runningCopy.connectToServer(serverName_);
-    while (!runningCopy.waitForConnected(static_cast<int>(deadline.remainingTime())) &&
-           !deadline.hasExpired()) {
-        QThread::msleep(100);
-        runningCopy.connectToServer(serverName_);
+    requests_.reset();
+    if (listener_ >= 0)
+        ::close(listener_);
+    if (folder_ >= 0)
+        ::close(folder_);
+}
+
+bool SingleInstance::askToRaise(std::chrono::milliseconds wait)
+{
+    const Clock::time_point deadline = Clock::now() + wait;
+    const SocketAddress address(name_);
+    for (;;) {
+        const int channel = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (channel < 0)
+            return false;
+        if (::connect(channel, address.get(), address.size) == 0) {
+            const bool raised = ofThisUser(channel) && answered(channel, deadline);
+            ::close(channel);
+            return raised;
+        }
+        ::close(channel);
+        // Started a moment after the running copy took the lock, this start may find it not yet
+        // listening, or its queue full.
+        const int left = millisecondsUntil(deadline);
+        if (left == 0)
+            return false;
+        ::poll(nullptr, 0, std::min(left, 50));
     }
-    // The running copy answers once its window is in front.
-    return runningCopy.state() == QLocalSocket::ConnectedState &&
-           runningCopy.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
 }
 
 void SingleInstance::raiseOnRequest(QWidget& window)
 {
-    QObject::connect(&server_, &QLocalServer::newConnection, &window, [this, &window] {
-        while (QLocalSocket* laterStart = server_.nextPendingConnection()) {
-            bringToFront(window);
-            QObject::connect(laterStart, &QLocalSocket::disconnected, laterStart, &QObject::deleteLater);
-            laterStart->write("!");
-            laterStart->disconnectFromServer();
+    if (listener_ < 0)
+        return;
+    requests_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+    QObject::connect(requests_.get(), &QSocketNotifier::activated, &window,
+                     [this, &window] { answerLaterStarts(window); });
+}
+
+void SingleInstance::answerLaterStarts(QWidget& window)
+{
+    for (;;) {
+        const int laterStart = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (laterStart < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
         }
-    });
+        if (ofThisUser(laterStart)) {
+            bringToFront(window);
+            (void)::send(laterStart, "!", 1, MSG_NOSIGNAL);
+        }
+        ::close(laterStart);
+    }
 }
 
 } // namespace ponipuramu

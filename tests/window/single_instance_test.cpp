@@ -1,0 +1,97 @@
+#include "window/single_instance.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+#include <set>
+#include <string>
+
+using namespace ponipuramu;
+
+namespace {
+
+using Lock = RunningCopyGuard::Lock;
+
+// A backend whose lock came to a given end and whose running copy answers or not.
+class FakeGuard : public RunningCopyGuard {
+  public:
+    FakeGuard(Lock lock, bool answers) : lock_(lock), answers_(answers) {}
+
+    Lock lock() const override { return lock_; }
+    std::string whyUnavailable() const override { return "/games/ponipuramu: Function not implemented"; }
+    bool askToRaise(std::chrono::milliseconds wait) override
+    {
+        waits.push_back(wait);
+        return answers_;
+    }
+
+    std::vector<std::chrono::milliseconds> waits;
+
+  private:
+    Lock lock_;
+    bool answers_;
+};
+
+struct StartCase {
+    const char* name;
+    Lock lock;
+    bool answers;
+    StartOnFolder start;
+    bool asks;
+    bool warns;
+};
+
+void PrintTo(const StartCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StartOnFolderTest : public testing::TestWithParam<StartCase> {};
+
+} // namespace
+
+// Only a start that finds the lock held asks the running copy, for five seconds; one that can take
+// no lock plays and says why on standard error.
+TEST_P(StartOnFolderTest, PlaysOrAsksTheRunningCopy)
+{
+    const StartCase& c = GetParam();
+    FakeGuard guard(c.lock, c.answers);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(startOnFolder(guard), c.start);
+    const std::string said = testing::internal::GetCapturedStderr();
+    using Waits = std::vector<std::chrono::milliseconds>;
+    EXPECT_EQ(guard.waits, c.asks ? Waits{std::chrono::seconds(5)} : Waits{});
+    if (c.warns)
+        EXPECT_EQ(said, "ponipuramu: playing without the guard against a second copy: "
+                        "/games/ponipuramu: Function not implemented\n");
+    else
+        EXPECT_EQ(said, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, StartOnFolderTest,
+    testing::Values(StartCase{"Taken", Lock::Taken, true, StartOnFolder::Play, false, false},
+                    StartCase{"HeldAndAnswered", Lock::HeldByRunningCopy, true,
+                              StartOnFolder::RunningCopyRaised, true, false},
+                    StartCase{"HeldAndSilent", Lock::HeldByRunningCopy, false,
+                              StartOnFolder::RunningCopySilent, true, false},
+                    StartCase{"Unavailable", Lock::Unavailable, true, StartOnFolder::Play, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One name for one folder of one user, another for any other, and each fits a socket's address
+// (107 bytes) and a mutex's name (no backslash).
+TEST(RunningCopyName, TellsFoldersAndUsersApartAndFitsEveryTransport)
+{
+    constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+    const std::set<std::string> names{
+        runningCopyName({1, 2}, 3),  runningCopyName({2, 1}, 3),  runningCopyName({1, 2}, 4),
+        runningCopyName({12, 3}, 4), runningCopyName({1, 23}, 4), runningCopyName({most, most}, most),
+    };
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_EQ(runningCopyName({1, 2}, 3), runningCopyName({1, 2}, 3));
+    for (const std::string& name : names) {
+        EXPECT_LE(name.size(), 107u) << name;
+        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"), std::string::npos) << name;
+    }
+}
