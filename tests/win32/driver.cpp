@@ -324,7 +324,7 @@ int wmain(int argc, wchar_t** argv)
             print(std::to_wstring(count));
         } else if (step == "hold-folder") {
             const SingleInstance holder(next(index, argc, argv));
-            if (!holder.isFirst())
+            if (holder.lock() != RunningCopyGuard::Lock::Taken)
                 fail("the folder is held already");
             print(L"held");
             Sleep(INFINITE);

@@ -2,7 +2,7 @@
 # Plays the Windows program under Wine on a virtual display as a user would: shortcuts, a care
 # button, the load question answered No and Yes, the status panel, closing the window, the
 # version message, naming a new pet, the exit item, an unreadable save file, a failed save at
-# closing, and one running copy for the folder.
+# closing, and one running copy for the folder by any path to its save file.
 # After each step it checks the save file's bytes. Screenshots stay in the work folder.
 # Usage: e2e_test.sh PROGRAM DRIVER KELO WORK VERSION
 set -euo pipefail
@@ -204,6 +204,24 @@ timeout 60 wine "$game/ponipuramu.exe" || second=$?
 drive wait-front || fail "after a second start the window is $(drive state)"
 [ "$(drive windows | tr -d '\r')" = 1 ] || fail "$(drive windows) game windows after a second start"
 cmp "$work/one-copy.brizel" "$save" || fail "the second start changed the save file"
+# Every other way to the one save file meets the same copy: the folder by drive C: (a link in the
+# prefix), and another folder whose save file links to this one.
+ln -sfn "$game" "$WINEPREFIX/drive_c/ponipuramu-link"
+other="$work/other folder"
+rm -rf "$other"
+mkdir -p "$other"
+cp -r "$game/ponipuramu.exe" "$game/kelo" "$other/"
+ln -s "$save" "$other/data.brizel"
+for later in 'C:\ponipuramu-link\ponipuramu.exe' "$other/ponipuramu.exe"; do
+    drive minimize
+    second=0
+    timeout 60 wine "$later" || second=$?
+    [ $second -eq 0 ] || fail "the start as $later ended with code $second"
+    drive wait-front || fail "after the start as $later the window is $(drive state)"
+    [ "$(drive windows | tr -d '\r')" = 1 ] || fail "$(drive windows) game windows after the start as $later"
+done
+rm -rf "$WINEPREFIX/drive_c/ponipuramu-link" "$other"
+cmp "$work/one-copy.brizel" "$save" || fail "the later starts changed the save file"
 # A copy killed outright holds nothing: the next start opens its window on the saved pet.
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true

@@ -66,14 +66,17 @@ int WINAPI wWinMain(HINSTANCE module, HINSTANCE, PWSTR, int show)
         return 1;
     }
     const GameFolders& folders = *found;
+    // The lock is taken on the save folder, so an installed game's data folder is made now; should
+    // that fail, the first save says so.
+    makeSaveFolder(folders.save);
     // Before the window: a second copy must not read the save file, let alone write it.
-    const SingleInstance instance(folders.save);
-    if (!instance.isFirst()) {
-        if (!instance.raiseRunningCopy())
-            MessageBoxW(nullptr, wideText(alreadyRunningMessage(folders.save)).c_str(),
-                        wideText(productName).c_str(), MB_OK);
+    SingleInstance instance(folders.save);
+    const StartOnFolder start = startOnFolder(instance);
+    if (start == StartOnFolder::RunningCopySilent)
+        MessageBoxW(nullptr, wideText(alreadyRunningMessage(folders.save)).c_str(),
+                    wideText(productName).c_str(), MB_OK);
+    if (start != StartOnFolder::Play)
         return 0;
-    }
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IWICImagingFactory* pictures = nullptr;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,

@@ -1,50 +1,56 @@
 #include "single_instance.h"
 
-#include <bcrypt.h>
+#include "save/path_text.h"
+#include "save/save_file.h"
 
-#include <array>
-#include <cwchar>
-#include <system_error>
+#include <string_view>
 
 namespace ponipuramu {
 
 namespace {
-// How long a later start looks for the running copy's window, which may not be made yet.
-constexpr ULONGLONG windowSearchMilliseconds = 5000;
 
-std::array<unsigned char, 32> sha256(const std::wstring& text)
+std::string failure(const std::filesystem::path& folder, std::string_view call, DWORD error)
 {
-    std::array<unsigned char, 32> digest{};
-    BCRYPT_ALG_HANDLE algorithm = nullptr;
-    if (BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0) != 0)
-        return digest;
-    BCRYPT_HASH_HANDLE hash = nullptr;
-    if (BCryptCreateHash(algorithm, &hash, nullptr, 0, nullptr, 0, 0) == 0) {
-        BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<wchar_t*>(text.data())),
-                       static_cast<ULONG>(text.size() * sizeof(wchar_t)), 0);
-        BCryptFinishHash(hash, digest.data(), static_cast<ULONG>(digest.size()), 0);
-        BCryptDestroyHash(hash);
-    }
-    BCryptCloseAlgorithmProvider(algorithm, 0);
-    return digest;
+    return pathText(folder) + ": " + std::string(call) + ": error " + std::to_string(error);
 }
 
-// One name for every spelling of the folder's path (Windows paths ignore case), short enough for
-// a mutex and free of backslashes.
-std::wstring folderName(const std::filesystem::path& saveFolder)
-{
-    std::error_code error;
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(saveFolder, error);
-    std::wstring path = (error ? saveFolder : canonical).wstring();
-    CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
-    std::wstring name = L"ponipuramu-";
-    const std::array<unsigned char, 32> digest = sha256(path);
-    for (std::size_t i = 0; i < 16; ++i) {
-        wchar_t digits[3];
-        std::swprintf(digits, 3, L"%02x", digest[i]);
-        name += digits;
+struct OwnedFile {
+    HANDLE handle;
+    ~OwnedFile()
+    {
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
     }
-    return name;
+};
+
+// Opens a file or a folder (after any links) to read its identity, sharing it with everyone.
+OwnedFile openForIdentity(const std::filesystem::path& path)
+{
+    return {CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+}
+
+// A save file that links to a file is saved through the link, so the folder that holds the
+// target is the one two starts must meet on.
+std::filesystem::path folderHoldingTheSave(const std::filesystem::path& saveFolder)
+{
+    const OwnedFile file = openForIdentity(saveFilePath(saveFolder));
+    BY_HANDLE_FILE_INFORMATION seen{};
+    if (file.handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(file.handle, &seen) ||
+        (seen.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return saveFolder;
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetFinalPathNameByHandleW(file.handle, path.data(), static_cast<DWORD>(path.size()), 0);
+        if (length == 0)
+            return saveFolder;
+        if (length < path.size()) {
+            path.resize(length);
+            return std::filesystem::path(path).parent_path();
+        }
+        path.resize(length);
+    }
 }
 
 struct WindowSearch {
@@ -60,13 +66,36 @@ BOOL CALLBACK matchMarked(HWND window, LPARAM data)
     search->found = window;
     return FALSE;
 }
+
 } // namespace
 
-SingleInstance::SingleInstance(const std::filesystem::path& saveFolder) : name_(folderName(saveFolder))
+SingleInstance::SingleInstance(const std::filesystem::path& saveFolder)
 {
-    // The mutex dies with its process, so a killed copy holds nothing.
+    const std::filesystem::path folder = folderHoldingTheSave(saveFolder);
+    BY_HANDLE_FILE_INFORMATION identity{};
+    {
+        const OwnedFile opened = openForIdentity(folder);
+        if (opened.handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(opened.handle, &identity)) {
+            why_ = failure(
+                folder, opened.handle == INVALID_HANDLE_VALUE ? "CreateFileW" : "GetFileInformationByHandle",
+                GetLastError());
+            return;
+        }
+    }
+    // Kernel objects named under Local\ are the session's own, as windows are.
+    DWORD session = 0;
+    ProcessIdToSessionId(GetCurrentProcessId(), &session);
+    const std::string name = runningCopyName(
+        {identity.dwVolumeSerialNumber,
+         (static_cast<std::uint64_t>(identity.nFileIndexHigh) << 32) | identity.nFileIndexLow},
+        session);
+    name_.assign(name.begin(), name.end());
+    // The mutex goes with the last process that holds it, so a killed copy holds nothing.
     mutex_ = CreateMutexW(nullptr, FALSE, (L"Local\\" + name_).c_str());
-    first_ = !mutex_ || GetLastError() != ERROR_ALREADY_EXISTS;
+    if (!mutex_)
+        why_ = failure(folder, "CreateMutexW", GetLastError());
+    else
+        lock_ = GetLastError() == ERROR_ALREADY_EXISTS ? Lock::HeldByRunningCopy : Lock::Taken;
 }
 
 SingleInstance::~SingleInstance()
@@ -75,10 +104,11 @@ SingleInstance::~SingleInstance()
         CloseHandle(mutex_);
 }
 
-bool SingleInstance::raiseRunningCopy() const
+bool SingleInstance::askToRaise(std::chrono::milliseconds wait)
 {
     WindowSearch search{name_.c_str(), nullptr};
-    const ULONGLONG deadline = GetTickCount64() + windowSearchMilliseconds;
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(wait.count());
+    // The running copy's window may not be made yet.
     for (EnumWindows(matchMarked, reinterpret_cast<LPARAM>(&search)); !search.found;
          EnumWindows(matchMarked, reinterpret_cast<LPARAM>(&search))) {
         if (GetTickCount64() > deadline)

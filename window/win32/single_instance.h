@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/single_instance.h"
+
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -8,28 +10,30 @@
 
 namespace ponipuramu {
 
-// One running copy of the game for each save folder. The first start holds a named mutex made
-// from the folder's path and marks its window with a property of that name; a later start finds
-// the marked window, brings it to the front and ends without touching the save file.
-class SingleInstance {
+// One running copy of the game for each save folder, on Windows. The first start holds a named
+// mutex made from the identity of the folder that holds the save file (its volume's serial number
+// and its file ID, the same for every spelling of its path), which goes with the process, and marks
+// its window with a property of that name; a later start finds the marked window and brings it to
+// the front, without touching the save file.
+class SingleInstance final : public RunningCopyGuard {
   public:
     explicit SingleInstance(const std::filesystem::path& saveFolder);
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
-    ~SingleInstance();
+    ~SingleInstance() override;
 
-    // False when another running copy holds the save folder.
-    bool isFirst() const { return first_; }
-    // For a later start: brings the running copy's window to the front, restored if minimised;
-    // false when it cannot.
-    bool raiseRunningCopy() const;
+    Lock lock() const override { return lock_; }
+    std::string whyUnavailable() const override { return why_; }
+    // Restores the running copy's window if minimised and brings it to the front.
+    bool askToRaise(std::chrono::milliseconds wait) override;
     // For the first copy: the window that later starts bring to the front.
     void markWindow(HWND window) const;
 
   private:
+    Lock lock_ = Lock::Unavailable;
+    std::string why_;
     std::wstring name_;
     HANDLE mutex_ = nullptr;
-    bool first_ = true;
 };
 
 } // namespace ponipuramu
