@@ -102,12 +102,13 @@ TEST_F(InstalledFormTest, TheFirstSaveMakesTheDataFolderAndTheClockShowsTheInsta
     EXPECT_EQ(again.pet().PetName, "ぽにぷら");
 }
 
+// No save file can lie in a folder that is a file: the start says nothing of one to move aside.
 TEST_F(InstalledFormTest, ADataFolderBlockedByAFileIsNamedInTheSaveMessageAndTheFileIsKept)
 {
     data.write("ponipuramu", "not a folder");
     Form1 form(window);
     form.Form_Load();
-    window.messages.clear();
+    EXPECT_EQ(window.messages, std::vector<std::string>{});
     form.Command8_Click();
     ASSERT_EQ(window.messages.size(), 1u);
     const std::string& message = window.messages[0];
