@@ -21,24 +21,27 @@ std::filesystem::path brokenSavePath(const std::filesystem::path& saveFolder, in
     return path;
 }
 
-Expected<std::string> moveBrokenSaveAside(const std::filesystem::path& saveFolder)
+Expected<std::string> moveBrokenSaveAside(const SaveFolder& saveFolder)
 {
-    const std::filesystem::path file = saveFilePath(saveFolder);
+    const std::filesystem::path& folder = saveFolder.path();
+    const std::filesystem::path file = saveFilePath(folder);
     std::string reason =
-        "「" + pathText(brokenSavePath(saveFolder, rescueNames)) + "」までの名前がすべて使われています";
+        "「" + pathText(brokenSavePath(folder, rescueNames)) + "」までの名前がすべて使われています";
     for (int number = 1; number <= rescueNames; ++number) {
-        const std::filesystem::path rescue = brokenSavePath(saveFolder, number);
+        const std::filesystem::path rescue = brokenSavePath(folder, number);
+        const std::filesystem::path rescuePlace = saveFolder.place(rescue.filename());
         std::error_code error;
-        // Renaming replaces an existing file on some systems, so a taken name is passed by.
-        if (std::filesystem::exists(std::filesystem::symlink_status(rescue, error)))
+        // Renaming replaces whatever lies at the name (a link, even one to nowhere, or a
+        // file), so a taken name is passed by.
+        if (std::filesystem::exists(std::filesystem::symlink_status(rescuePlace, error)))
             continue;
-        std::filesystem::rename(file, rescue, error);
+        std::filesystem::rename(saveFolder.place(file.filename()), rescuePlace, error);
         if (!error)
             return "読めなかったファイルは「" + pathText(rescue) + "」に移しました。";
         reason = error.message();
         break;
     }
-    return Error{"「" + pathText(file) + "」を「" + pathText(brokenSavePath(saveFolder)) +
+    return Error{"「" + pathText(file) + "」を「" + pathText(brokenSavePath(folder)) +
                  "」などの名前に移せませんでした（" + reason +
                  "）。このファイルをほかの場所に移すまで、ペットは保存されません。"};
 }

@@ -18,6 +18,8 @@ namespace ponipuramu {
 
 namespace {
 
+constexpr const char* saveFileName = "data.brizel";
+
 // Lines 2 to 12 of the file, in order.
 constexpr std::array<std::int16_t PetRecord::*, 11> numberFields = {
     &PetRecord::Age,         &PetRecord::AgeTicks,   &PetRecord::Shape,        &PetRecord::Hunger,
@@ -120,12 +122,12 @@ std::vector<std::string_view> fileLines(std::string_view bytes)
 
 std::filesystem::path saveFilePath(const std::filesystem::path& saveFolder)
 {
-    return saveFolder / "data.brizel";
+    return saveFolder / saveFileName;
 }
 
-Expected<> SaveData(const PetRecord& pet, const std::filesystem::path& saveFolder)
+Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder)
 {
-    const std::filesystem::path file = saveFilePath(saveFolder);
+    const std::filesystem::path file = saveFilePath(saveFolder.path());
     const std::string cannotSave = "セーブファイル「" + pathText(file) + "」に保存できません: ";
     if (auto character = unsavableCharacter(pet.PetName))
         return Error{cannotSave + "名前の文字" + characterText(*character) + "はファイルに書けません"};
@@ -137,15 +139,19 @@ Expected<> SaveData(const PetRecord& pet, const std::filesystem::path& saveFolde
         bytes += numberLine(pet.*field);
         bytes += lineEnd;
     }
-    if (const Expected<> replaced = replaceWholeFile(file, bytes); !replaced.ok())
+    const Expected<> replaced = replaceWholeFile(saveFolder, saveFileName, bytes, AtALink::WriteThrough);
+    if (saveFolder.vanished())
+        return Error{cannotSave + "フォルダ「" + pathText(saveFolder.path()) +
+                     "」は、ゲームを始めた後に削除されました。元の場所に作り直すことはしません。"};
+    if (!replaced.ok())
         return Error{cannotSave + replaced.error().message};
     return {};
 }
 
-Expected<> LoadData(PetRecord& pet, const std::filesystem::path& saveFolder)
+Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder)
 {
-    const std::filesystem::path file = saveFilePath(saveFolder);
-    const Expected<std::string> content = readWholeFile(file, largestSaveFile);
+    const std::filesystem::path file = saveFilePath(saveFolder.path());
+    const Expected<std::string> content = readWholeFile(saveFolder.place(saveFileName), largestSaveFile);
     if (!content.ok()) {
         const std::string cannotRead = "セーブファイル「" + pathText(file) + "」が読めません: ";
         switch (content.error().kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "result.h"
+#include "save_folder.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -18,10 +19,20 @@ namespace ponipuramu {
 // refused after limit + 1 bytes.
 Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size_t limit);
 
-// Writes the bytes to a temporary file of this save's own beside the file that the target is
-// or links to, flushes them to disk and renames the temporary file over it, keeping its
-// permissions. On failure the file is left as it was; the message names the temporary file
-// when writing that failed.
-Expected<> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes);
+// What replacing a file does where its name is a symbolic link.
+enum class AtALink {
+    // Replaces the regular file the link points to (or makes the file it points to), beside it,
+    // and keeps the link; a link to anything else is replaced itself. The save file's rule.
+    WriteThrough,
+    // Replaces the link itself with a file of its own; nothing it points to is touched.
+    Replace,
+};
+
+// Writes the bytes to a temporary file of this save's own beside the file named in the folder
+// (or the file it links to), flushes them to disk and renames the temporary file over it,
+// keeping its permissions. On failure the file is left as it was; the message names the
+// temporary file when writing that failed.
+Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::path& name,
+                            std::string_view bytes, AtALink link);
 
 } // namespace ponipuramu

@@ -54,7 +54,8 @@ void syncFolder(const std::filesystem::path& folder)
         ::fsync(dir.fd);
 }
 
-// The file the target names once every link is followed, even a link to a file not yet made.
+// The file the target names once every link is followed, even a link to a file not yet made;
+// the target itself where that is no regular file, so that no device or FIFO is replaced.
 std::filesystem::path linkedFile(const std::filesystem::path& target)
 {
     std::filesystem::path file = target;
@@ -66,6 +67,9 @@ std::filesystem::path linkedFile(const std::filesystem::path& target)
             break;
         file = link.is_absolute() ? link : file.parent_path() / link;
     }
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return target;
     return file;
 }
 
@@ -111,7 +115,9 @@ Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size
     Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (in.fd < 0) {
         const int error = errno;
-        return Error{systemReason(error), error == ENOENT ? Error::Kind::Missing : Error::Kind::Failed};
+        // Where a folder of the path is a file, there is no such file either.
+        const bool missing = error == ENOENT || error == ENOTDIR;
+        return Error{systemReason(error), missing ? Error::Kind::Missing : Error::Kind::Failed};
     }
     struct stat info {};
     if (::fstat(in.fd, &info) != 0)
@@ -136,16 +142,18 @@ Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size
     return Error{{}, Error::Kind::TooLarge};
 }
 
-Expected<> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
+Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::path& name,
+                            std::string_view bytes, AtALink link)
 {
-    const std::filesystem::path file = linkedFile(target);
+    const std::filesystem::path target = folder.place(name);
+    const std::filesystem::path file = link == AtALink::WriteThrough ? linkedFile(target) : target;
     std::optional<mode_t> mode;
-    if (struct stat info{}; ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    if (struct stat info{}; ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
         mode = info.st_mode & 07777;
     removeStaleTemporaryFiles(file);
     const std::filesystem::path temporary = newTemporaryFilePath(file);
     if (const Expected<> written = writeDurably(temporary, bytes, mode); !written.ok())
-        return temporaryFileFailed(temporary, written.error().message);
+        return temporaryFileFailed(folder.shown(temporary), written.error().message);
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         std::string failure = systemReason(errno);
         ::unlink(temporary.c_str());

@@ -134,24 +134,28 @@ Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size
     return Error{{}, Error::Kind::TooLarge};
 }
 
-Expected<> replaceWholeFile(const std::filesystem::path& target, std::string_view bytes)
+Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::path& name,
+                            std::string_view bytes, AtALink link)
 {
     // Renaming over the file is the atomic swap on one volume, as rename() is elsewhere.
     // ReplaceFileW, which would keep more of the old file, was seen to leave no file at all for
     // a moment and files of its own behind when two saves met. A folder in the file's place
     // must stay, which not every system's rename promises.
-    const std::filesystem::path file = linkedFile(target);
+    const std::filesystem::path target = folder.place(name);
+    const std::filesystem::path file = link == AtALink::WriteThrough ? linkedFile(target) : target;
     const DWORD attributes = GetFileAttributesW(file.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    // A read-only file is not replaced. Windows' rename refuses it, but Wine's does not.
+    constexpr DWORD refused = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & refused))
         return Error{systemReason(ERROR_ACCESS_DENIED)};
-    // The player's marks stay. A read-only file is not replaced: the rename refuses it.
+    // The player's marks stay.
     constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     const DWORD marks = attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes & kept;
     removeStaleTemporaryFiles(file);
     const std::filesystem::path temporary = newTemporaryFilePath(file);
     if (const Expected<> written = writeDurably(temporary, bytes, marks ? marks : FILE_ATTRIBUTE_NORMAL);
         !written.ok())
-        return temporaryFileFailed(temporary, written.error().message);
+        return temporaryFileFailed(folder.shown(temporary), written.error().message);
     // A virus scanner, an indexer or another save may hold the file for a moment.
     constexpr int tries = 20;
     for (int attempt = 1;; ++attempt) {

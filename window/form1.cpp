@@ -18,14 +18,17 @@ namespace {
 constexpr const char* defaultName = "ぽにぷら";
 } // namespace
 
-Form1::Form1(FormSurface& surface) : surface_(surface), folders_(surface.folders()) {}
+Form1::Form1(FormSurface& surface)
+    : surface_(surface), folders_(surface.folders()), saveFolder_(folders_.save)
+{
+}
 
 void Form1::Form_Load()
 {
     surface_.setFrameVisible(Frame::Naming, false);
     surface_.setFrameVisible(Frame::Status, false);
     surface_.setFrameVisible(Frame::Main, true);
-    const Expected<> loaded = LoadData(pet_, folders_.save);
+    const Expected<> loaded = LoadData(pet_, saveFolder_);
     if (loaded.failedAs(Error::Kind::Failed)) {
         // Keep the unreadable file where no save can overwrite it, and start a new pet. The
         // clock stops before the message so that no tick runs on the empty pet meanwhile.
@@ -37,7 +40,7 @@ void Form1::Form_Load()
         NewPet(pet_, surface_);
     }
     surface_.setCaption(pet_.PetName + " - " + productName);
-    if (const auto place = loadWindowPlace(folders_.save))
+    if (const auto place = loadWindowPlace(saveFolder_))
         surface_.moveWindow(*place);
 }
 
@@ -45,7 +48,7 @@ void Form1::Form_Unload()
 {
     finalSaveFailed_ = !save();
     if (const auto place = surface_.windowPlace())
-        saveWindowPlace(folders_.save, *place);
+        saveWindowPlace(saveFolder_, *place);
 }
 
 void Form1::Timer1_Timer()
@@ -92,7 +95,7 @@ void Form1::Command6_Click()
 {
     surface_.setTimerEnabled(false);
     if (surface_.askYesNo("ロードしますか？")) {
-        const Expected<> loaded = LoadData(pet_, folders_.save);
+        const Expected<> loaded = LoadData(pet_, saveFolder_);
         if (loaded.failedAs(Error::Kind::Failed))
             surface_.showMessage("ロードできませんでした。\n" + loaded.error().message + "\n" +
                                  keepUnreadableFile());
@@ -166,10 +169,14 @@ void Form1::IDhelp_Click()
 
 bool Form1::save()
 {
-    // An installed game's data folder is made when it is missing, as on the first save.
-    if (const Expected<> made = makeSaveFolder(folders_.save); !made.ok()) {
-        surface_.showMessage("ペットを保存できませんでした。\n" + made.error().message);
-        return false;
+    // An installed game's data folder is made when it is missing, as on the first save. One that
+    // was there at start is never made again at its old path.
+    if (!saveFolder_.held()) {
+        if (const Expected<> made = makeSaveFolder(folders_.save); !made.ok()) {
+            surface_.showMessage("ペットを保存できませんでした。\n" + made.error().message);
+            return false;
+        }
+        saveFolder_ = SaveFolder(folders_.save);
     }
     if (unreadableFileInTheWay()) {
         surface_.showMessage("ペットを保存できませんでした。\nセーブファイル「" +
@@ -178,7 +185,7 @@ bool Form1::save()
                              "このファイルをほかの場所に移してください。");
         return false;
     }
-    const Expected<> saved = SaveData(pet_, folders_.save);
+    const Expected<> saved = SaveData(pet_, saveFolder_);
     if (!saved.ok())
         surface_.showMessage("ペットを保存できませんでした。\n" + saved.error().message);
     return saved.ok();
@@ -186,7 +193,7 @@ bool Form1::save()
 
 std::string Form1::keepUnreadableFile()
 {
-    const Expected<std::string> moved = moveBrokenSaveAside(folders_.save);
+    const Expected<std::string> moved = moveBrokenSaveAside(saveFolder_);
     unreadableInPlace_ = !moved.ok();
     return moved.ok() ? *moved : moved.error().message;
 }
@@ -197,8 +204,7 @@ bool Form1::unreadableFileInTheWay()
         return false;
     // The player may have moved the file, or made room for its rescue, meanwhile.
     PetRecord probe;
-    if (!LoadData(probe, folders_.save).failedAs(Error::Kind::Failed) ||
-        moveBrokenSaveAside(folders_.save).ok())
+    if (!LoadData(probe, saveFolder_).failedAs(Error::Kind::Failed) || moveBrokenSaveAside(saveFolder_).ok())
         unreadableInPlace_ = false;
     return unreadableInPlace_;
 }

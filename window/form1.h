@@ -2,6 +2,7 @@
 
 #include "form_surface.h"
 #include "pet/pet_record.h"
+#include "save/save_folder.h"
 
 #include <filesystem>
 #include <string>
@@ -48,6 +49,7 @@ class Form1 {
 
     FormSurface& surface_;
     GameFolders folders_;
+    SaveFolder saveFolder_; // held from start, so saves follow it wherever it is moved
     PetRecord pet_;
     bool neededCare_ = false; // the message line of the last tick asked for care
     bool unreadableInPlace_ = false;

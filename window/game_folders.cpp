@@ -2,24 +2,63 @@
 
 #include "save/path_text.h"
 
+#include <string>
 #include <system_error>
 
 namespace ponipuramu {
 
-Expected<GameFolders> findGameFolders(const FoundFolder& program, const std::filesystem::path& installedData,
+Expected<GameFolders> findGameFolders(const FoundFolder& program, const Installation& installation,
                                       const FoundFolder& dataHome)
 {
     if (!program.ok())
         return program.error();
     const std::filesystem::path& folder = *program;
     std::error_code ignored;
-    const bool picturesBeside = std::filesystem::is_directory(folder / "kelo", ignored);
-    if (picturesBeside && !std::filesystem::exists(folder / installedMarker, ignored))
+    if (!std::filesystem::exists(folder / installation.laidDown, ignored))
         return portableFolders(folder);
     if (!dataHome.ok())
         return dataHome.error();
-    return GameFolders{picturesBeside ? folder : (folder / installedData).lexically_normal(),
-                       *dataHome / "ponipuramu"};
+    std::filesystem::path pictures = (folder / installation.pictures).lexically_normal();
+    if (!pictures.has_filename()) // "games/." is normal as "games/"
+        pictures = pictures.parent_path();
+    return GameFolders{pictures, *dataHome / "ponipuramu"};
+}
+
+namespace {
+
+// Why the variable's value cannot hold the data home, or nothing when it can.
+std::string unusable(const char* variable, const std::filesystem::path& value)
+{
+    const std::string named = std::string(variable) + "「" + pathText(value) + "」";
+    if (!value.is_absolute())
+        return named + "は絶対パスではありません";
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(value, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        return named + "はフォルダではありません";
+    return {};
+}
+
+} // namespace
+
+FoundFolder xdgDataHome(const char* xdgDataHome, const char* home)
+{
+    std::string why;
+    if (xdgDataHome && *xdgDataHome) {
+        why = unusable("XDG_DATA_HOME", xdgDataHome);
+        if (why.empty())
+            return std::filesystem::path(xdgDataHome);
+        // Only a relative one is passed over for the default, as the XDG rules say.
+        if (std::filesystem::path(xdgDataHome).is_absolute())
+            return dataHomeNotFound(why);
+        why += "。";
+    }
+    if (!home || !*home)
+        return dataHomeNotFound(why +
+                                (why.empty() ? "XDG_DATA_HOME も HOME もありません" : "HOME もありません"));
+    if (const std::string homeWhy = unusable("HOME", home); !homeWhy.empty())
+        return dataHomeNotFound(why + homeWhy);
+    return std::filesystem::path(home) / ".local" / "share";
 }
 
 Error programFolderNotFound(const std::string& why)

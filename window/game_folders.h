@@ -22,16 +22,28 @@ inline GameFolders portableFolders(const std::filesystem::path& programFolder)
     return {programFolder, programFolder};
 }
 
-// The marker file that only the installer lays beside the program.
+// What tells an installed program from a portable folder: what only the installation lays down
+// (relative to the program's folder), and where it lays the pictures.
+struct Installation {
+    std::filesystem::path laidDown;
+    std::filesystem::path pictures; // holds kelo/
+};
+
+// The marker file that only the Windows installer lays beside the program.
 constexpr const char* installedMarker = "installed.txt";
 
-// A portable folder (kelo/ beside the program and no installer's marker) keeps everything
-// beside the program. An installed program reads its pictures from kelo/ beside it, or else
-// from installedData (relative to the program folder), and keeps the save file in the
-// player's data home under "ponipuramu". The data home is needed only when installed. The error
-// is the first folder's that could not be found.
-Expected<GameFolders> findGameFolders(const FoundFolder& program, const std::filesystem::path& installedData,
+// An installed program reads its pictures where the installation laid them and keeps the save
+// file in the player's data home under "ponipuramu". Anything else is a portable folder, which
+// keeps everything beside the program, even when its kelo/ is gone. The data home is needed only
+// when installed. The error is the first folder's that could not be found.
+Expected<GameFolders> findGameFolders(const FoundFolder& program, const Installation& installation,
                                       const FoundFolder& dataHome);
+
+// The player's data home on Linux from the values of XDG_DATA_HOME and HOME (null when unset):
+// XDG_DATA_HOME when it is absolute, or else ~/.local/share, as the XDG rules say. A relative
+// HOME is not used, as it would name a folder under wherever the game was started; one that is
+// a file, or an XDG_DATA_HOME that is, is named as what it is.
+FoundFolder xdgDataHome(const char* xdgDataHome, const char* home);
 
 // What a backend says when it cannot find the program's folder or the player's data home, with
 // the system's reason.

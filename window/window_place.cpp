@@ -11,6 +11,8 @@ namespace ponipuramu {
 
 namespace {
 
+constexpr const char* placeFileName = "window.place";
+
 // One line: the left and the top edge, as "120 80".
 std::optional<WindowPlace> placeFromText(std::string_view text)
 {
@@ -53,23 +55,23 @@ int within(int edge, int size, int screenEdge, int screenSize)
 
 std::filesystem::path windowPlacePath(const std::filesystem::path& saveFolder)
 {
-    return saveFolder / "window.place";
+    return saveFolder / placeFileName;
 }
 
-std::optional<WindowPlace> loadWindowPlace(const std::filesystem::path& saveFolder)
+std::optional<WindowPlace> loadWindowPlace(const SaveFolder& saveFolder)
 {
     // Two numbers on a line; anything longer is not a place this program wrote.
     constexpr std::size_t longestPlace = 64;
-    const Expected<std::string> file = readWholeFile(windowPlacePath(saveFolder), longestPlace);
+    const Expected<std::string> file = readWholeFile(saveFolder.place(placeFileName), longestPlace);
     if (!file.ok())
         return std::nullopt;
     return placeFromText(*file);
 }
 
-void saveWindowPlace(const std::filesystem::path& saveFolder, WindowPlace place)
+void saveWindowPlace(const SaveFolder& saveFolder, WindowPlace place)
 {
-    replaceWholeFile(windowPlacePath(saveFolder),
-                     std::to_string(place.left) + " " + std::to_string(place.top) + "\n");
+    replaceWholeFile(saveFolder, placeFileName,
+                     std::to_string(place.left) + " " + std::to_string(place.top) + "\n", AtALink::Replace);
 }
 
 WindowPlace placeOnScreens(DesktopRect frame, std::span<const DesktopRect> screens)

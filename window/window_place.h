@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save/save_folder.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -27,11 +29,11 @@ struct WindowPlace {
 std::filesystem::path windowPlacePath(const std::filesystem::path& saveFolder);
 
 // The place the window had when it last closed; none when the file is missing or unreadable.
-std::optional<WindowPlace> loadWindowPlace(const std::filesystem::path& saveFolder);
+std::optional<WindowPlace> loadWindowPlace(const SaveFolder& saveFolder);
 
-// Replaces the file in one piece, as the save file is. A failure costs only the place, so no one
-// is told of it.
-void saveWindowPlace(const std::filesystem::path& saveFolder, WindowPlace place);
+// Replaces the file in one piece, as the save file is, but as a file of its own: a link at its
+// name is replaced, never written through. A failure costs only the place, so no one is told of it.
+void saveWindowPlace(const SaveFolder& saveFolder, WindowPlace place);
 
 // Where a window with the given frame opens: where the frame is when it lies wholly on one of
 // the screens; otherwise moved the least way onto the screen it overlaps most (or, off every

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -69,7 +71,24 @@ TEST(ReadWholeFile, RefusesADevice)
     EXPECT_TRUE(readWholeFile(device, largest).failedAs(Error::Kind::NotAFile));
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+// A read-only save file is not replaced and keeps its mark, under Wine too, whose rename would
+// replace it.
+TEST(SaveData, FailsOnAReadOnlySaveFileAndLeavesIt)
+{
+    TempFolder folder;
+    const fs::path file = saveFilePath(folder.path());
+    writeBytes(file, "old");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    const Expected<> saved = SaveData(somePet(), folder.path());
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL); // so that the folder can go
+    EXPECT_FALSE(saved.ok());
+    EXPECT_EQ(readBytes(file), "old");
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+#else
 namespace {
 
 std::set<std::string> folderListing(const fs::path& folder)
@@ -126,6 +145,24 @@ TEST(SaveData, ReplacesTheFileALinkPointsToAndKeepsTheLink)
         EXPECT_EQ(folderListing(synced), std::set<std::string>{"pet.brizel"});
         EXPECT_EQ(folderListing(folder.path()), (std::set<std::string>{"data.brizel", "synced"}));
     }
+}
+
+// A save never replaces a FIFO or a device by following a link to it: the link itself is
+// replaced by the save file.
+TEST(SaveData, ReplacesALinkToWhatIsNoRegularFileRatherThanWhatItPointsTo)
+{
+    TempFolder folder;
+    const fs::path fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("fifo", saveFilePath(folder.path()));
+
+    ASSERT_TRUE(SaveData(somePet(), folder.path()).ok());
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saveFilePath(folder.path()))));
+    PetRecord pet;
+    ASSERT_TRUE(LoadData(pet, folder.path()).ok());
+    EXPECT_EQ(pet, somePet());
+    EXPECT_EQ(folderListing(folder.path()), (std::set<std::string>{"data.brizel", "fifo"}));
 }
 
 // The player's choice of who may read the file outlives every save, through a link as well.

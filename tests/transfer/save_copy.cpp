@@ -15,7 +15,7 @@ int main(int argc, char** argv)
         return 2;
     }
     PetRecord pet;
-    if (const Expected<> read = LoadData(pet, argv[1]); !read.ok()) {
+    if (const Expected<> read = LoadData(pet, std::filesystem::path(argv[1])); !read.ok()) {
         std::fprintf(stderr, "save_copy: %s\n", read.error().message.c_str());
         return 1;
     }
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     for (int value : {pet.Age, pet.AgeTicks, pet.Shape, pet.Hunger, pet.HungerTicks, pet.Culture,
                       pet.CultureTicks, pet.Stress, pet.StressTicks, pet.StressStep, pet.GameOver})
         std::printf("%d\n", value);
-    if (const Expected<> written = SaveData(pet, argv[2]); !written.ok()) {
+    if (const Expected<> written = SaveData(pet, std::filesystem::path(argv[2])); !written.ok()) {
         std::fprintf(stderr, "save_copy: %s\n", written.error().message.c_str());
         return 1;
     }

@@ -310,6 +310,61 @@ TEST_F(Form1Test, SaveAndCloseWriteTheFile)
     EXPECT_FALSE(form.finalSaveFailed());
 }
 
+// The folder the game started in keeps its saves, moved or renamed meanwhile (Windows refuses
+// the move while the game holds the folder); its old path is never made again.
+TEST(Form1SaveFolder, SavesFollowTheFolderMovedWhilePlaying)
+{
+    TempFolder root;
+    const std::filesystem::path started = root.path() / "game";
+    std::filesystem::create_directory(started);
+    writeBytes(started / "data.brizel", petFile());
+    RecordingSurface window(started);
+    Form1 form(window);
+    form.Form_Load();
+    std::error_code refused;
+    std::filesystem::rename(started, root.path() / "moved", refused);
+#ifdef _WIN32
+    EXPECT_TRUE(refused);
+#else
+    EXPECT_FALSE(refused) << refused.message();
+#endif
+    const std::filesystem::path now = refused ? started : root.path() / "moved";
+
+    form.Command1_Click(); // hunger 5 goes to 2
+    form.Command5_Click();
+    EXPECT_EQ(readBytes(now / "data.brizel"), fedPetFile());
+    window.place = WindowPlace{10, 20};
+    form.Form_Unload();
+    EXPECT_EQ(window.messages, std::vector<std::string>{});
+    EXPECT_FALSE(form.finalSaveFailed());
+    EXPECT_EQ(readBytes(now / "window.place"), "10 20\n");
+    EXPECT_EQ(std::filesystem::exists(started), refused.operator bool());
+}
+
+#ifndef _WIN32
+// A folder removed while the game runs is named in the save's message, and not made again.
+TEST(Form1SaveFolder, AFolderRemovedWhilePlayingIsNamedAndNotMadeAgain)
+{
+    TempFolder root;
+    const std::filesystem::path started = root.path() / "game";
+    std::filesystem::create_directory(started);
+    writeBytes(started / "data.brizel", petFile());
+    RecordingSurface window(started);
+    Form1 form(window);
+    form.Form_Load();
+    std::filesystem::remove_all(started);
+
+    form.Form_Unload();
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0],
+              "ペットを保存できませんでした。\nセーブファイル「" + pathText(started / "data.brizel") +
+                  "」に保存できません: フォルダ「" + pathText(started) +
+                  "」は、ゲームを始めた後に削除されました。元の場所に作り直すことはしません。");
+    EXPECT_TRUE(form.finalSaveFailed());
+    EXPECT_FALSE(std::filesystem::exists(started));
+}
+#endif
+
 TEST_F(Form1Test, AFailedSaveSaysSo)
 {
     startWith(petFile());

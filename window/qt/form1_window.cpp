@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -271,6 +272,10 @@ bool Form1Window::askYesNo(const std::string& question)
 
 void Form1Window::showMessage(const std::string& message)
 {
+    if (displayLost_) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return;
+    }
     showMessageBox(QString::fromStdString(message), this);
 }
 
@@ -335,11 +340,20 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void Form1Window::unloadWithoutDisplay()
+{
+    displayLost_ = true;
+    unload();
+}
+
 void Form1Window::unload()
 {
     if (std::exchange(unloaded_, true))
         return;
-    timer1_->stop();
+    // A lost display may be reported on another thread, where a timer cannot be stopped; the
+    // program ends right after this save anyway.
+    if (timer1_->thread() == QThread::currentThread())
+        timer1_->stop();
     form_->Form_Unload();
 }
 

@@ -29,6 +29,8 @@ class Form1Window : public QMainWindow, public FormSurface {
     void start();
 
     Form1& form() { return *form_; }
+    // Unloads, once, when the display is gone: messages go to standard error instead of boxes.
+    void unloadWithoutDisplay();
 
     void showPicture(const std::filesystem::path& file) override;
     void setLabel(Label label, const std::string& text) override;
@@ -62,6 +64,7 @@ class Form1Window : public QMainWindow, public FormSurface {
     QTimer* timer1_ = nullptr;
     PictureLoader pictures_;
     bool unloaded_ = false;
+    bool displayLost_ = false;
 };
 
 } // namespace ponipuramu

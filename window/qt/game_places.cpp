@@ -28,23 +28,13 @@ FoundFolder programFolder()
     }
 }
 
-// $XDG_DATA_HOME, or ~/.local/share when it is unset or not absolute (as the XDG rules say).
-FoundFolder dataHome()
-{
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && std::filesystem::path(xdg).is_absolute())
-        return std::filesystem::path(xdg);
-    const char* home = std::getenv("HOME");
-    if (home && *home)
-        return std::filesystem::path(home) / ".local" / "share";
-    return dataHomeNotFound("XDG_DATA_HOME も HOME もありません");
-}
-
 } // namespace
 
 Expected<GameFolders> lookUpGameFolders()
 {
-    return findGameFolders(programFolder(), PONIPURAMU_INSTALLED_DATA, dataHome());
+    const std::filesystem::path installedData = PONIPURAMU_INSTALLED_DATA;
+    return findGameFolders(programFolder(), {installedData / "kelo", installedData},
+                           xdgDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 
 } // namespace ponipuramu

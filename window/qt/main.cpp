@@ -2,6 +2,7 @@
 #include "close_on_signals.h"
 #include "form1_window.h"
 #include "game_places.h"
+#include "save_when_display_lost.h"
 #include "single_instance.h"
 #include "window/already_running.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     window.start();
     // Only now: before start-up has read the save file there is nothing to save.
     closeOnSignals(window);
+    const SaveWhenDisplayLost saveWhenDisplayLost(window);
     const int status = app.exec();
     // A pet lost at closing must not look like a clean end to whoever started the program.
     return window.form().finalSaveFailed() ? 1 : status;

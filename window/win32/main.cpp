@@ -59,7 +59,7 @@ int WINAPI wWinMain(HINSTANCE module, HINSTANCE, PWSTR, int show)
     INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&common);
     // The pictures lie beside the program in either layout.
-    const Expected<GameFolders> found = findGameFolders(programFolder(), ".", dataHome());
+    const Expected<GameFolders> found = findGameFolders(programFolder(), {installedMarker, "."}, dataHome());
     if (!found.ok()) {
         // Never the current folder instead: that would be another program's save file.
         MessageBoxW(nullptr, wideText(found.error().message).c_str(), wideText(productName).c_str(), MB_OK);

@@ -1,0 +1,35 @@
+#include "save_folder.h"
+
+#include <windows.h>
+
+#include <utility>
+
+namespace ponipuramu {
+
+struct SaveFolder::Held {
+    HANDLE handle;
+    ~Held() { CloseHandle(handle); }
+};
+
+SaveFolder::SaveFolder(std::filesystem::path path) : path_(std::move(path)), reached_(path_)
+{
+    // Reading the folder's listing takes part in sharing, which a handle of no access would not.
+    const HANDLE handle = CreateFileW(path_.empty() ? L"." : path_.c_str(), FILE_LIST_DIRECTORY,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return;
+    held_.reset(new Held{handle});
+    // Backup semantics open a file as well as a folder.
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle, &info) || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        held_.reset();
+}
+
+bool SaveFolder::vanished() const
+{
+    // A folder held without shared deletion cannot be removed.
+    return false;
+}
+
+} // namespace ponipuramu
