@@ -11,6 +11,7 @@
 #include "window_place.h"
 
 #include <string_view>
+#include <utility>
 
 namespace ponipuramu {
 
@@ -43,6 +44,8 @@ void Form1::Form_Load()
 
 void Form1::Form_Unload()
 {
+    if (std::exchange(unloaded_, true))
+        return;
     finalSaveFailed_ = !save();
     if (const auto place = surface_.windowPlace())
         saveWindowPlace(folders_.save, *place);

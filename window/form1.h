@@ -15,6 +15,8 @@ class Form1 {
     explicit Form1(FormSurface& surface);
 
     void Form_Load();
+    // Saves the pet and the window's place the first time only: a platform may announce the end
+    // more than once (the window closed, then the session or the application ending).
     void Form_Unload();
     void Timer1_Timer();
 
@@ -52,6 +54,7 @@ class Form1 {
     bool neededCare_ = false; // the message line of the last tick asked for care
     bool unreadableInPlace_ = false;
     bool finalSaveFailed_ = false;
+    bool unloaded_ = false;
 };
 
 } // namespace ponipuramu

@@ -27,7 +27,8 @@ class FormSurface : public WindowSurface {
     // The folder that holds kelo/ and the one that holds the save file.
     virtual GameFolders folders() const = 0;
     // Asks for the player's attention the platform's way (the task-bar entry blinks), unless a
-    // window of the game is the active one.
+    // window of the game is the active one; a message box of the game's counts as one, since the
+    // player is there.
     virtual void callForAttention() = 0;
     // None where the platform does not let a program place its window.
     virtual std::optional<WindowPlace> windowPlace() const = 0;

@@ -310,6 +310,20 @@ TEST_F(Form1Test, SaveAndCloseWriteTheFile)
     EXPECT_FALSE(form.finalSaveFailed());
 }
 
+// A platform may announce the end more than once (the window closed, then the session ending);
+// what the first unload saved stays.
+TEST_F(Form1Test, OnlyTheFirstUnloadSaves)
+{
+    startWith(petFile());
+    window.place = WindowPlace{10, 20};
+    form.Form_Unload();
+    form.Command1_Click();
+    window.place = WindowPlace{30, 40};
+    form.Form_Unload();
+    EXPECT_EQ(folder.read("data.brizel"), petFile());
+    EXPECT_EQ(folder.read("window.place"), "10 20\n");
+}
+
 TEST_F(Form1Test, AFailedSaveSaysSo)
 {
     startWith(petFile());

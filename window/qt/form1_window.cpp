@@ -288,7 +288,6 @@ GameFolders Form1Window::folders() const
 
 void Form1Window::callForAttention()
 {
-    // A message box of the game counts as the game: the player is there.
     if (!QApplication::activeWindow())
         QApplication::alert(this);
 }
@@ -337,8 +336,6 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 
 void Form1Window::unload()
 {
-    if (std::exchange(unloaded_, true))
-        return;
     timer1_->stop();
     form_->Form_Unload();
 }

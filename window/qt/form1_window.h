@@ -61,7 +61,6 @@ class Form1Window : public QMainWindow, public FormSurface {
     QLineEdit* text1_ = nullptr;
     QTimer* timer1_ = nullptr;
     PictureLoader pictures_;
-    bool unloaded_ = false;
 };
 
 } // namespace ponipuramu

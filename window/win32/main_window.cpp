@@ -163,14 +163,14 @@ void MainWindow::onTimer()
 
 void MainWindow::onClose()
 {
-    unloadOnce();
+    form_.Form_Unload();
     DestroyWindow(window_);
 }
 
 void MainWindow::onEndSession(bool ending)
 {
     if (ending)
-        unloadOnce();
+        form_.Form_Unload();
 }
 
 void MainWindow::onDestroy()
@@ -241,14 +241,6 @@ void MainWindow::drawImage(const DRAWITEMSTRUCT& item) const
         shown_->draw(item.hDC, item.rcItem);
 }
 
-void MainWindow::unloadOnce()
-{
-    if (unloaded_)
-        return;
-    unloaded_ = true;
-    form_.Form_Unload();
-}
-
 void MainWindow::showPicture(const std::filesystem::path& file)
 {
     HWND image1 = layout_.control(controlId("Image1"));
@@ -314,7 +306,6 @@ GameFolders MainWindow::folders() const
 
 void MainWindow::callForAttention()
 {
-    // A message box of the game counts as the game: the player is there.
     if (GetAncestor(GetForegroundWindow(), GA_ROOTOWNER) == window_)
         return;
     FLASHWINFO flash{sizeof(flash), window_, FLASHW_TRAY | FLASHW_TIMERNOFG, 0, 0};

@@ -64,7 +64,6 @@ class MainWindow final : public FormSurface {
 
     void drawPinkButton(const DRAWITEMSTRUCT& item) const;
     void drawImage(const DRAWITEMSTRUCT& item) const;
-    void unloadOnce();
 
     HINSTANCE instance_;
     GameFolders folders_;
@@ -76,7 +75,6 @@ class MainWindow final : public FormSurface {
     Pictures pictures_;
     const Picture* shown_ = nullptr; // held by pictures_ until its next load
     bool timerEnabled_ = false;
-    bool unloaded_ = false;
     Form1 form_; // last: it asks for the folders when it is built
 };
 
