@@ -84,8 +84,8 @@ void NewPet(PetRecord& pet, WindowSurface& window)
     pet.StressTicks = 0;
     pet.StressStep = 2;
     pet.GameOver = 0;
-    window.setFrameVisible(Frame::Naming, true);
-    window.setFrameVisible(Frame::Main, false);
+    window.setPanelVisible(Panel::Naming, true);
+    window.setPanelVisible(Panel::Main, false);
     window.setTimerEnabled(false);
 }
 

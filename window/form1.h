@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command.h"
 #include "form_surface.h"
 #include "pet/pet_record.h"
 
@@ -35,6 +36,9 @@ class Form1 {
     void idsta_Click();
     void IDend_Click();
     void IDhelp_Click();
+
+    // The handler of the event that the command stands for.
+    void run(Command command);
 
     PetRecord& pet() { return pet_; }
     // True when the save at closing failed, so that the program can end with a failure status.

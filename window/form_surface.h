@@ -15,8 +15,8 @@ namespace ponipuramu {
 // place and the call for the player's attention.
 class FormSurface : public WindowSurface {
   public:
-    // What the player typed in Text1.
-    virtual std::string text1() const = 0;
+    // The name as the player typed it in the naming panel.
+    virtual std::string typedName() const = 0;
     virtual void setCaption(const std::string& text) = 0;
     // A Yes/No question with Yes the default button; true when the user answered Yes.
     virtual bool askYesNo(const std::string& question) = 0;

@@ -27,17 +27,17 @@ class RecordingSurface : public FormSurface {
         labels[label] = text;
         calls.push_back(std::string(labelName(label)) + " " + text);
     }
-    void setFrameVisible(Frame frame, bool visible) override
+    void setPanelVisible(Panel panel, bool visible) override
     {
-        frames[frame] = visible;
-        calls.push_back(std::string(frameName(frame)) + (visible ? " shown" : " hidden"));
+        panels[panel] = visible;
+        calls.push_back(std::string(panelName(panel)) + (visible ? " shown" : " hidden"));
     }
     void setTimerEnabled(bool enabled) override
     {
         timer = enabled;
         calls.push_back(enabled ? "timer on" : "timer off");
     }
-    std::string text1() const override { return text; }
+    std::string typedName() const override { return typed; }
     void setCaption(const std::string& text) override
     {
         caption = text;
@@ -79,9 +79,9 @@ class RecordingSurface : public FormSurface {
     std::vector<std::string> calls;
     std::filesystem::path picture;
     std::map<Label, std::string> labels;
-    std::map<Frame, bool> frames;
+    std::map<Panel, bool> panels;
     bool timer = true; // Timer1 is enabled when the window is created
-    std::string text;
+    std::string typed; // in the naming panel's box
     std::string caption;
     std::deque<bool> answers; // answers to the coming questions; No when none is left
     std::vector<std::string> messages;

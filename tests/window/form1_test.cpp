@@ -22,10 +22,10 @@ using namespace ponipuramu;
 namespace {
 
 using Calls = std::vector<std::string>;
-using Panels = std::map<Frame, bool>;
-const Panels mainPanel{{Frame::Main, true}, {Frame::Status, false}, {Frame::Naming, false}};
-const Panels statusPanel{{Frame::Main, false}, {Frame::Status, true}, {Frame::Naming, false}};
-const Panels namingPanel{{Frame::Main, false}, {Frame::Status, false}, {Frame::Naming, true}};
+using Panels = std::map<Panel, bool>;
+const Panels mainPanel{{Panel::Main, true}, {Panel::Status, false}, {Panel::Naming, false}};
+const Panels statusPanel{{Panel::Main, false}, {Panel::Status, true}, {Panel::Naming, false}};
+const Panels namingPanel{{Panel::Main, false}, {Panel::Status, false}, {Panel::Naming, true}};
 
 class Form1Test : public testing::Test {
   protected:
@@ -49,7 +49,7 @@ TEST_F(Form1Test, StartUpWithALivingPetShowsTheMainPanelAndKeepsTheClock)
 {
     folder.write("data.brizel", petFile());
     form.Form_Load();
-    EXPECT_EQ(window.frames, mainPanel);
+    EXPECT_EQ(window.panels, mainPanel);
     EXPECT_EQ(window.caption, "momo - ぽにぷらむ");
     EXPECT_TRUE(window.timer);
     EXPECT_EQ(form.pet().Age, 4);
@@ -59,7 +59,7 @@ TEST_F(Form1Test, StartUpWithAFinishedPetAsksForANameUnderTheOldCaption)
 {
     folder.write("data.brizel", petFile("momo", 1));
     form.Form_Load();
-    EXPECT_EQ(window.frames, namingPanel);
+    EXPECT_EQ(window.panels, namingPanel);
     EXPECT_EQ(window.caption, "momo - ぽにぷらむ");
     EXPECT_FALSE(window.timer);
     EXPECT_EQ(form.pet().Age, 0);
@@ -69,7 +69,7 @@ TEST_F(Form1Test, StartUpWithAFinishedPetAsksForANameUnderTheOldCaption)
 TEST_F(Form1Test, FirstStartWithoutASaveFileAsksForAName)
 {
     form.Form_Load();
-    EXPECT_EQ(window.frames, namingPanel);
+    EXPECT_EQ(window.panels, namingPanel);
     EXPECT_EQ(window.caption, " - ぽにぷらむ");
     EXPECT_FALSE(window.timer);
     EXPECT_TRUE(window.messages.empty());
@@ -96,7 +96,7 @@ TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndStopsTheClockBeforeSa
     const auto told = std::find_if(window.calls.begin(), window.calls.end(),
                                    [](const std::string& call) { return call.starts_with("message "); });
     EXPECT_LT(stopped, told);
-    EXPECT_TRUE(window.frames[Frame::Naming]);
+    EXPECT_TRUE(window.panels[Panel::Naming]);
     EXPECT_EQ(window.caption, " - ぽにぷらむ");
     PetRecord newPet;
     newPet.StressStep = 2;
@@ -134,7 +134,7 @@ TEST(Form1StartUp, AFileNoSaveCanBeIsToldOfAndKeptAside)
             << window.messages[0];
         EXPECT_TRUE(
             std::filesystem::exists(std::filesystem::symlink_status(folder.path() / "data.brizel.broken")));
-        EXPECT_TRUE(window.frames[Frame::Naming]) << kind;
+        EXPECT_TRUE(window.panels[Panel::Naming]) << kind;
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(Form1Test, ABlockedRescueKeepsEverySaveOffTheUnreadableFile)
     EXPECT_NE(window.messages[0].find("保存されません"), std::string::npos) << window.messages[0];
 
     window.messages.clear();
-    window.text = "ぽち";
+    window.typed = "ぽち";
     form.Command8_Click();
     form.IDsave_Click();
     form.Form_Unload();
@@ -200,12 +200,12 @@ TEST_F(Form1Test, NamingTakesTheTextAsTypedOrTheDefaultAndSaves)
     for (const NamingCase& c : cases) {
         std::filesystem::remove(folder.path() / "data.brizel");
         window.calls.clear();
-        window.text = c.typed;
+        window.typed = c.typed;
         form.Command8_Click();
         EXPECT_EQ(form.pet().PetName, c.name);
         EXPECT_EQ(window.caption, c.name);
-        EXPECT_TRUE(window.frames[Frame::Main]);
-        EXPECT_FALSE(window.frames[Frame::Naming]);
+        EXPECT_TRUE(window.panels[Panel::Main]);
+        EXPECT_FALSE(window.panels[Panel::Naming]);
         EXPECT_TRUE(window.timer);
         EXPECT_EQ(folder.read("data.brizel").substr(0, 3), c.name == "  " ? "  \r" : "\x82\xdb\x82");
     }
@@ -215,7 +215,7 @@ TEST_F(Form1Test, NamingRefusesACharacterTheSaveFileCannotHold)
 {
     startWith(petFile("momo", 1, 0));
     const std::string before = folder.read("data.brizel");
-    window.text = "ぽに😀";
+    window.typed = "ぽに😀";
     form.Command8_Click();
 
     EXPECT_EQ(window.calls, (Calls{"message 「😀」は名前に使えません。"}));
@@ -232,10 +232,10 @@ TEST_F(Form1Test, StatusShowsTheValuesOnItsPanelAndStopsTheClockUntilOk)
                                                            {Label::StatusHunger, "5"},
                                                            {Label::StatusStress, "3"},
                                                            {Label::StatusCulture, "7"}}));
-    EXPECT_EQ(window.frames, statusPanel);
+    EXPECT_EQ(window.panels, statusPanel);
     EXPECT_FALSE(window.timer);
     form.Command7_Click();
-    EXPECT_EQ(window.frames, mainPanel);
+    EXPECT_EQ(window.panels, mainPanel);
     EXPECT_TRUE(window.timer);
 }
 

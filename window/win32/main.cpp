@@ -2,7 +2,7 @@
 #include "save/wide_text.h"
 #include "single_instance.h"
 #include "window/already_running.h"
-#include "window/form1_controls.h"
+#include "window/captions.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

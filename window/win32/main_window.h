@@ -36,9 +36,9 @@ class MainWindow final : public FormSurface {
 
     void showPicture(const std::filesystem::path& file) override;
     void setLabel(Label label, const std::string& text) override;
-    void setFrameVisible(Frame frame, bool visible) override;
+    void setPanelVisible(Panel panel, bool visible) override;
     void setTimerEnabled(bool enabled) override;
-    std::string text1() const override;
+    std::string typedName() const override;
     void setCaption(const std::string& text) override;
     bool askYesNo(const std::string& question) override;
     void showMessage(const std::string& message) override;
@@ -60,6 +60,8 @@ class MainWindow final : public FormSurface {
     void onDestroy();
     void onDrawItem(const DRAWITEMSTRUCT& item);
     HBRUSH onCtlColorStatic(HDC dc, HWND control);
+    HBRUSH onCtlColorButton(HWND button) const;
+    void onErasePanel(HDC dc, HWND panel) const;
     void onEraseBackground(HDC dc) const;
 
     void drawPinkButton(const DRAWITEMSTRUCT& item) const;
