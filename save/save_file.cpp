@@ -139,7 +139,7 @@ Expected<> SaveData(const PetRecord& pet, const std::filesystem::path& saveFolde
     }
     if (const Expected<> replaced = replaceWholeFile(file, bytes); !replaced.ok())
         return Error{cannotSave + replaced.error().message};
-    return {};
+    return success();
 }
 
 Expected<> LoadData(PetRecord& pet, const std::filesystem::path& saveFolder)
@@ -181,7 +181,7 @@ Expected<> LoadData(PetRecord& pet, const std::filesystem::path& saveFolder)
         loaded.*numberFields[i] = *value;
     }
     pet = loaded;
-    return {};
+    return success();
 }
 
 std::optional<std::string> unsavableCharacter(const std::string& name)

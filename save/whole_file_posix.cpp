@@ -84,7 +84,7 @@ Expected<> writeDurably(const std::filesystem::path& file, std::string_view byte
         error = errno;
     }
     if (written)
-        return {};
+        return success();
     ::unlink(file.c_str());
     return Error{systemReason(error)};
 }
@@ -152,7 +152,7 @@ Expected<> replaceWholeFile(const std::filesystem::path& target, std::string_vie
         return Error{failure};
     }
     syncFolder(file.parent_path());
-    return {};
+    return success();
 }
 
 } // namespace ponipuramu

@@ -68,8 +68,9 @@ std::optional<WindowPlace> loadWindowPlace(const std::filesystem::path& saveFold
 
 void saveWindowPlace(const std::filesystem::path& saveFolder, WindowPlace place)
 {
-    replaceWholeFile(windowPlacePath(saveFolder),
-                     std::to_string(place.left) + " " + std::to_string(place.top) + "\n");
+    // Set aside: a place not kept only means the platform's place at the next start.
+    static_cast<void>(replaceWholeFile(windowPlacePath(saveFolder),
+                                       std::to_string(place.left) + " " + std::to_string(place.top) + "\n"));
 }
 
 WindowPlace placeOnScreens(DesktopRect frame, std::span<const DesktopRect> screens)

@@ -21,6 +21,7 @@
 #include <locale>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace ponipuramu;
@@ -28,6 +29,10 @@ using namespace ponipuramu;
 namespace fs = std::filesystem;
 
 namespace {
+
+// A success is made from its value, so that `return {}` cannot pass for one.
+static_assert(!std::is_default_constructible_v<Expected<std::string>>);
+static_assert(!std::is_default_constructible_v<Expected<>>);
 
 // The record that the fixture file holds.
 PetRecord ponipura()
@@ -370,11 +375,10 @@ TEST(SaveData, FailureLeavesTheOldFileAsItWas)
     TempFolder folder;
     const fs::path file = saveFilePath(folder.path());
     writeBytes(file, fixtureBytes());
-    Expected<> outcome;
-    {
+    const Expected<> outcome = [&] {
         const SaveBlocked blocked(file);
-        outcome = SaveData(untouched(), folder.path());
-    }
+        return SaveData(untouched(), folder.path());
+    }();
     EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed));
     EXPECT_TRUE(mentions(outcome, pathText(file))) << outcome.error().message;
     EXPECT_EQ(readBytes(file), fixtureBytes());
@@ -387,11 +391,10 @@ TEST(SaveData, FailureOnTheTemporaryFileNamesIt)
 {
     TempFolder folder;
     const fs::path file = saveFilePath(folder.path());
-    Expected<> outcome;
-    {
+    const Expected<> outcome = [&] {
         const SaveBlocked blocked(file);
-        outcome = SaveData(untouched(), folder.path());
-    }
+        return SaveData(untouched(), folder.path());
+    }();
     EXPECT_TRUE(mentions(outcome, "一時ファイル「" + pathText(file) + ".tmp.")) << outcome.error().message;
     EXPECT_TRUE(mentions(outcome, posixReason(EFBIG))) << outcome.error().message;
 }
