@@ -11,7 +11,6 @@ namespace ponipuramu {
 enum class Label { Age, Name, Message, StatusName, StatusAge, StatusHunger, StatusStress, StatusCulture };
 constexpr std::size_t labelCount = static_cast<std::size_t>(Label::StatusCulture) + 1;
 
-// The three panels.
 enum class Panel { Main, Status, Naming };
 constexpr std::size_t panelCount = static_cast<std::size_t>(Panel::Naming) + 1;
 

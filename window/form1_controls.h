@@ -11,10 +11,14 @@ namespace ponipuramu {
 
 enum class Kind { Label, Button, TextBox, Image };
 
-// The client area below the menu bar, and the panels, which fill it.
+// The client area below the menu bar.
 constexpr int clientWidthTwips = 2652;
 constexpr int clientHeightTwips = 2412;
-constexpr Twips panelPlace{0, 0, 2655, 2415};
+// The panels fill it, each laid out three twips wider and taller than the area; the area's edge
+// cuts off what overhangs.
+constexpr int panelOverhangTwips = 3;
+constexpr Twips panelPlace{0, 0, clientWidthTwips + panelOverhangTwips,
+                           clientHeightTwips + panelOverhangTwips};
 
 struct ControlSpec {
     const char* name;

@@ -35,11 +35,9 @@ constexpr UINT erasePanelMessage = WM_APP;
 void registerWindowClasses(HINSTANCE instance, WNDPROC form);
 // The menu bar: the file menu, each item with its shortcut's name, and the help item.
 HMENU createMenu();
-// The file menu's Ctrl shortcuts.
 OwnedAccelerators createShortcuts();
 // The DPI of the main screen, which the form is sized for until it knows its own.
 int systemDpi();
-// The form's client area at a DPI.
 SIZE clientSize(int dpi);
 
 // The panels and controls of the table on the form, each at its place and in its font at the
