@@ -167,26 +167,10 @@ std::wstring accessibleName(HWND control)
     return text;
 }
 
-int systemDpi()
-{
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
 int statusMenuId()
 {
     const auto items = fileMenuItems();
-    const auto status = std::ranges::find(items, std::string_view("idsta"), &MenuItem::name);
-    return firstMenuId + static_cast<int>(status - items.begin());
-}
-
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
+    return menuId(*std::ranges::find(items, std::string_view("idsta"), &MenuItem::name));
 }
 
 COLORREF brushColour(LRESULT brush)

@@ -14,13 +14,6 @@ constexpr UINT_PTR timer1 = 1;
 constexpr UINT timer1Interval = 1000;
 constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
 {
     MONITORINFO info{};
@@ -33,6 +26,13 @@ BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
     return TRUE;
 }
 } // namespace
+
+std::wstring windowText(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
 
 MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders)
     : instance_(instance), folders_(std::move(folders)), pictures_(pictures), form_(*this)
