@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #endif
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <cstdint>
@@ -21,7 +20,6 @@ using namespace ponipuramu;
 
 namespace {
 
-using Calls = std::vector<std::string>;
 using Panels = std::map<Panel, bool>;
 const Panels mainPanel{{Panel::Main, true}, {Panel::Status, false}, {Panel::Naming, false}};
 const Panels statusPanel{{Panel::Main, false}, {Panel::Status, true}, {Panel::Naming, false}};
@@ -31,13 +29,13 @@ class Form1Test : public testing::Test {
   protected:
     Form1Test() : window(folder.path()), form(window) {}
 
-    // Starts the program on the given save file and forgets the start-up's calls.
+    // Starts the program on the given save file and forgets the start-up's boxes.
     void startWith(const std::string& bytes)
     {
         folder.write("data.brizel", bytes);
         form.Form_Load();
-        window.calls.clear();
         window.messages.clear();
+        window.clockAtBoxes.clear();
     }
 
     TempFolder folder;
@@ -92,10 +90,7 @@ TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndStopsTheClockBeforeSa
         << window.messages[0];
     EXPECT_FALSE(window.timer);
     // The clock stops before the message box, so that no tick runs on the empty pet behind it.
-    const auto stopped = std::find(window.calls.begin(), window.calls.end(), "timer off");
-    const auto told = std::find_if(window.calls.begin(), window.calls.end(),
-                                   [](const std::string& call) { return call.starts_with("message "); });
-    EXPECT_LT(stopped, told);
+    EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{false});
     EXPECT_TRUE(window.panels[Panel::Naming]);
     EXPECT_EQ(window.caption, " - ぽにぷらむ");
     PetRecord newPet;
@@ -199,7 +194,6 @@ TEST_F(Form1Test, NamingTakesTheTextAsTypedOrTheDefaultAndSaves)
     const NamingCase cases[] = {{"", "ぽにぷら"}, {"  ", "  "}, {"ぽち ", "ぽち "}};
     for (const NamingCase& c : cases) {
         std::filesystem::remove(folder.path() / "data.brizel");
-        window.calls.clear();
         window.typed = c.typed;
         form.Command8_Click();
         EXPECT_EQ(form.pet().PetName, c.name);
@@ -218,7 +212,10 @@ TEST_F(Form1Test, NamingRefusesACharacterTheSaveFileCannotHold)
     window.typed = "ぽに😀";
     form.Command8_Click();
 
-    EXPECT_EQ(window.calls, (Calls{"message 「😀」は名前に使えません。"}));
+    EXPECT_EQ(window.messages, std::vector<std::string>{"「😀」は名前に使えません。"});
+    EXPECT_EQ(window.panels, namingPanel);
+    EXPECT_FALSE(window.timer);
+    EXPECT_EQ(window.caption, "momo - ぽにぷらむ");
     EXPECT_EQ(form.pet().PetName, "momo");
     EXPECT_EQ(folder.read("data.brizel"), before);
 }
@@ -245,7 +242,9 @@ TEST_F(Form1Test, LoadAnsweredYesReadsTheFileAndStartsTheClock)
     folder.write("data.brizel", petFile("kuro", 1, 6));
     window.answers = {true};
     form.IDload_Click();
-    EXPECT_EQ(window.calls, (Calls{"timer off", "ask ロードしますか？", "timer on"}));
+    EXPECT_EQ(window.questions, std::vector<std::string>{"ロードしますか？"});
+    EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{false});
+    EXPECT_TRUE(window.timer);
     EXPECT_EQ(form.pet().Age, 6);
     EXPECT_EQ(form.pet().PetName, "kuro");
     EXPECT_EQ(window.caption, "momo - ぽにぷらむ"); // loading keeps the caption
@@ -257,7 +256,9 @@ TEST_F(Form1Test, LoadAnsweredNoChangesNothingButStartsTheClock)
     folder.write("data.brizel", petFile("momo", 0, 6));
     window.answers = {false};
     form.Command6_Click();
-    EXPECT_EQ(window.calls, (Calls{"timer off", "ask ロードしますか？", "timer on"}));
+    EXPECT_EQ(window.questions, std::vector<std::string>{"ロードしますか？"});
+    EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{false});
+    EXPECT_TRUE(window.timer);
     EXPECT_EQ(form.pet().Age, 4);
 }
 
@@ -271,7 +272,7 @@ TEST_F(Form1Test, LoadOfABrokenFileSaysWhyAndLeavesThePet)
     EXPECT_EQ(form.pet(), before);
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0].rfind("ロードできませんでした。\n", 0), 0u) << window.messages[0];
-    EXPECT_EQ(window.calls.back(), "timer on");
+    EXPECT_TRUE(window.timer);
     // The next save must not overwrite the unreadable file: it is kept aside first.
     EXPECT_NE(window.messages[0].find("data.brizel.broken"), std::string::npos) << window.messages[0];
     form.Form_Unload();
@@ -283,8 +284,10 @@ TEST_F(Form1Test, ResetAnsweredYesStartsANewPetWithTheClockRunning)
     startWith(petFile());
     window.answers = {true};
     form.Command4_Click();
-    EXPECT_EQ(window.calls, (Calls{"timer off", "ask リセットしますか？", "Frame3 shown", "Frame1 hidden",
-                                   "timer off", "timer on"}));
+    EXPECT_EQ(window.questions, std::vector<std::string>{"リセットしますか？"});
+    EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{false});
+    EXPECT_EQ(window.panels, namingPanel);
+    EXPECT_TRUE(window.timer); // naming after a reset: the clock runs
     EXPECT_EQ(form.pet().Age, 0);
     EXPECT_EQ(form.pet().PetName, "momo");
 }
@@ -294,7 +297,10 @@ TEST_F(Form1Test, ResetAnsweredNoKeepsThePet)
     startWith(petFile());
     window.answers = {false};
     form.IDreset_Click();
-    EXPECT_EQ(window.calls, (Calls{"timer off", "ask リセットしますか？", "timer on"}));
+    EXPECT_EQ(window.questions, std::vector<std::string>{"リセットしますか？"});
+    EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{false});
+    EXPECT_EQ(window.panels, mainPanel);
+    EXPECT_TRUE(window.timer);
     EXPECT_EQ(form.pet().Age, 4);
 }
 
@@ -343,7 +349,8 @@ TEST_F(Form1Test, ExitEndsAtOnceWithoutSaving)
     const std::string before = folder.read("data.brizel");
     form.pet().Age = 9;
     form.IDend_Click();
-    EXPECT_EQ(window.calls, (Calls{"end"}));
+    EXPECT_TRUE(window.ended);
+    EXPECT_TRUE(window.messages.empty());
     EXPECT_EQ(folder.read("data.brizel"), before);
 }
 
@@ -351,7 +358,10 @@ TEST_F(Form1Test, VersionShowsTwoLinesDividedByALineFeedAndLeavesTheClock)
 {
     startWith(petFile());
     form.IDhelp_Click();
-    EXPECT_EQ(window.calls, (Calls{std::string("message ぽにぷらむ\nバージョン ") + PONIPURAMU_VERSION}));
+    EXPECT_EQ(window.messages,
+              std::vector<std::string>{std::string("ぽにぷらむ\nバージョン ") + PONIPURAMU_VERSION});
+    EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{true});
+    EXPECT_TRUE(window.timer);
 }
 
 // The player is called when the message line turns to a need of care and when the pet dies,
@@ -414,7 +424,7 @@ TEST_F(Form1Test, TheWindowOpensWhereItWasClosed)
     RecordingSurface next(folder.path());
     Form1 again(next);
     again.Form_Load();
-    EXPECT_EQ(next.calls.back(), "move -1200 85");
+    EXPECT_EQ(next.place, (WindowPlace{-1200, 85}));
     EXPECT_TRUE(next.messages.empty());
 }
 
@@ -433,16 +443,16 @@ TEST_F(Form1Test, AMissingOrUnreadablePlaceFileLeavesTheWindowWhereThePlatformPu
         RecordingSurface fresh(folder.path());
         Form1 starting(fresh);
         starting.Form_Load();
-        EXPECT_EQ(fresh.calls.back(), "caption momo - ぽにぷらむ");
+        EXPECT_FALSE(fresh.place);
         EXPECT_TRUE(fresh.messages.empty());
     }
     std::filesystem::remove(folder.path() / "window.place");
     std::filesystem::create_directory(folder.path() / "window.place"); // nothing can read or replace it
     form.Form_Load();
+    EXPECT_FALSE(window.place);
     window.place = WindowPlace{10, 20};
     form.Form_Unload();
     EXPECT_TRUE(window.messages.empty());
-    EXPECT_EQ(window.calls.back(), "caption momo - ぽにぷらむ");
 }
 
 TEST_F(Form1Test, WhereThePlatformPlacesTheWindowNoPlaceIsKept)
