@@ -272,6 +272,28 @@ TEST_F(MainWindowTest, LabelsHaveTheirBackgroundTextColourBorderAndAlignment)
     EXPECT_EQ(GetTextColor(canvas.dc), RGB(0, 0, 0));
 }
 
+// Each panel paints its own colour, and the corners around a themed button show the panel behind it.
+TEST_F(MainWindowTest, PanelsAndTheCornersOfTheirButtonsShowThePanelsColour)
+{
+    open();
+    struct Case {
+        const char* button;
+        COLORREF colour;
+    };
+    const Case cases[] = {
+        {"Command1", RGB(255, 0, 255)}, {"Command7", RGB(192, 255, 192)}, {"Command8", RGB(255, 192, 128)}};
+    for (const Case& c : cases) {
+        HWND button = control(c.button);
+        HWND panel = GetParent(button);
+        Canvas canvas(4, 4);
+        EXPECT_EQ(SendMessageW(panel, WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.dc), 0), 1) << c.button;
+        EXPECT_EQ(GetPixel(canvas.dc, 1, 1), c.colour) << c.button;
+        const LRESULT brush = SendMessageW(panel, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(canvas.dc),
+                                           reinterpret_cast<LPARAM>(button));
+        EXPECT_EQ(brushColour(brush), c.colour) << c.button;
+    }
+}
+
 // A static control reads "&" as a mnemonic prefix unless told not to; markup means nothing to it.
 TEST_F(MainWindowTest, ANameOfMarkupAndAmpersandsShowsAsTypedInTheLabelsAndTheCaption)
 {
