@@ -35,6 +35,8 @@ void study(PetRecord& pet, WindowSurface& window, const std::filesystem::path& p
     pet.CultureTicks = 0;
     pet.Stress = saturated(pet.Stress + pet.StressStep);
     window.setLabel(Label::Message, "嫌々勉強しました");
+    // The game's rule, kept on purpose though it reads inverted: only a stress still at or below
+    // zero after the rise kills.
     if (pet.Stress <= 0)
         PetDies(pet, window, programFolder);
 }

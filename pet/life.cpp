@@ -14,6 +14,9 @@ constexpr int ticksPerHunger = 300;
 constexpr int ticksPerCultureLoss = 1800;
 constexpr int ticksPerStressRelief = 600;
 constexpr int deadlyLevel = 10;
+// From these the message line asks for care: for a meal first, then for play.
+constexpr int hungryLevel = 6;
+constexpr int stressedLevel = 7;
 constexpr int endingAge = 10;
 
 // On the birthdays from 3 to 9, culture below the first bound gives shape 0 with a stress
@@ -64,9 +67,9 @@ void GrowUp(PetRecord& pet, WindowSurface& window, const std::filesystem::path& 
 
 const char* messageLine(const PetRecord& pet)
 {
-    if (pet.Hunger >= 6)
+    if (pet.Hunger >= hungryLevel)
         return "おなかがすいているようです";
-    if (pet.Stress >= 7)
+    if (pet.Stress >= stressedLevel)
         return "ストレスがたまっています";
     return "";
 }
@@ -84,8 +87,8 @@ void NewPet(PetRecord& pet, WindowSurface& window)
     pet.StressTicks = 0;
     pet.StressStep = 2;
     pet.GameOver = 0;
-    window.setFrameVisible(Frame::Naming, true);
-    window.setFrameVisible(Frame::Main, false);
+    window.setPanelVisible(Panel::Naming, true);
+    window.setPanelVisible(Panel::Main, false);
     window.setTimerEnabled(false);
 }
 

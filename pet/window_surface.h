@@ -11,9 +11,8 @@ namespace ponipuramu {
 enum class Label { Age, Name, Message, StatusName, StatusAge, StatusHunger, StatusStress, StatusCulture };
 constexpr std::size_t labelCount = static_cast<std::size_t>(Label::StatusCulture) + 1;
 
-// The three panels.
-enum class Frame { Main, Status, Naming };
-constexpr std::size_t frameCount = static_cast<std::size_t>(Frame::Naming) + 1;
+enum class Panel { Main, Status, Naming };
+constexpr std::size_t panelCount = static_cast<std::size_t>(Panel::Naming) + 1;
 
 // The named controls through which the game acts on its window. Each backend implements it
 // with its own toolkit; tests implement it with a recording fake.
@@ -25,7 +24,7 @@ class WindowSurface {
     // decoded while the file is unchanged).
     virtual void showPicture(const std::filesystem::path& file) = 0;
     virtual void setLabel(Label label, const std::string& text) = 0;
-    virtual void setFrameVisible(Frame frame, bool visible) = 0;
+    virtual void setPanelVisible(Panel panel, bool visible) = 0;
     // Enabling the clock while it is enabled changes nothing.
     virtual void setTimerEnabled(bool enabled) = 0;
 };

@@ -9,17 +9,18 @@ namespace ponipuramu {
 // Why something failed: a message in Japanese that names the file and the reason, and, where a
 // caller must tell failures apart, their kind. Below the save file the message is the system's
 // own reason, or empty where the kind says it all.
-struct Error {
+struct [[nodiscard]] Error {
     enum class Kind { Failed, Missing, NotAFile, TooLarge };
     std::string message;
     Kind kind = Kind::Failed;
 };
 
 // A value or the error that kept it from being made, in the manner of LLVM's Expected.
-// Expected<> carries no value: it is success or an error.
-template <class T = std::monostate> class Expected {
+// Expected<> carries no value: it is success() or an error. A success is always made from its
+// value, so that `return {}` is no success where a value was due.
+template <class T = std::monostate> class [[nodiscard]] Expected {
   public:
-    Expected(T value = T()) : state_(std::move(value)) {}
+    Expected(T value) : state_(std::move(value)) {}
     Expected(Error error) : state_(std::move(error)) {}
 
     bool ok() const { return std::holds_alternative<T>(state_); }
@@ -35,5 +36,11 @@ template <class T = std::monostate> class Expected {
   private:
     std::variant<T, Error> state_;
 };
+
+// The success of what gives no value.
+inline Expected<> success()
+{
+    return std::monostate();
+}
 
 } // namespace ponipuramu

@@ -145,7 +145,7 @@ Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder)
                      "」は、ゲームを始めた後に削除されました。元の場所に作り直すことはしません。"};
     if (!replaced.ok())
         return Error{cannotSave + replaced.error().message};
-    return {};
+    return success();
 }
 
 Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder)
@@ -187,7 +187,7 @@ Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder)
         loaded.*numberFields[i] = *value;
     }
     pet = loaded;
-    return {};
+    return success();
 }
 
 std::optional<std::string> unsavableCharacter(const std::string& name)

@@ -88,7 +88,7 @@ Expected<> writeDurably(const std::filesystem::path& file, std::string_view byte
         error = errno;
     }
     if (written)
-        return {};
+        return success();
     ::unlink(file.c_str());
     return Error{systemReason(error)};
 }
@@ -160,7 +160,7 @@ Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::pat
         return Error{failure};
     }
     syncFolder(file.parent_path());
-    return {};
+    return success();
 }
 
 } // namespace ponipuramu

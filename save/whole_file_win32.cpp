@@ -84,7 +84,7 @@ Expected<> writeDurably(const std::filesystem::path& file, std::string_view byte
         error = GetLastError();
     }
     if (written)
-        return {};
+        return success();
     DeleteFileW(file.c_str());
     return Error{systemReason(error)};
 }
@@ -160,7 +160,7 @@ Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::pat
     constexpr int tries = 20;
     for (int attempt = 1;; ++attempt) {
         if (MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return {};
+            return success();
         const DWORD error = GetLastError();
         const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
         if (!held || attempt == tries) {

@@ -1,6 +1,6 @@
 #include "already_running.h"
 
-#include "form1_controls.h"
+#include "captions.h"
 
 #include "save/path_text.h"
 #include "save/save_file.h"

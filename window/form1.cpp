@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "form1_controls.h"
+#include "captions.h"
 
 #include "pet/care.h"
 #include "pet/life.h"
@@ -11,6 +11,7 @@
 #include "window_place.h"
 
 #include <string_view>
+#include <utility>
 
 namespace ponipuramu {
 
@@ -25,9 +26,9 @@ Form1::Form1(FormSurface& surface)
 
 void Form1::Form_Load()
 {
-    surface_.setFrameVisible(Frame::Naming, false);
-    surface_.setFrameVisible(Frame::Status, false);
-    surface_.setFrameVisible(Frame::Main, true);
+    surface_.setPanelVisible(Panel::Naming, false);
+    surface_.setPanelVisible(Panel::Status, false);
+    surface_.setPanelVisible(Panel::Main, true);
     const Expected<> loaded = LoadData(pet_, saveFolder_);
     if (loaded.failedAs(Error::Kind::Failed)) {
         // Keep the unreadable file where no save can overwrite it, and start a new pet. The
@@ -46,6 +47,8 @@ void Form1::Form_Load()
 
 void Form1::Form_Unload()
 {
+    if (std::exchange(unloaded_, true))
+        return;
     finalSaveFailed_ = !save();
     if (const auto place = surface_.windowPlace())
         saveWindowPlace(saveFolder_, *place);
@@ -107,14 +110,14 @@ void Form1::Command6_Click()
 
 void Form1::Command7_Click()
 {
-    surface_.setFrameVisible(Frame::Status, false);
-    surface_.setFrameVisible(Frame::Main, true);
+    surface_.setPanelVisible(Panel::Status, false);
+    surface_.setPanelVisible(Panel::Main, true);
     surface_.setTimerEnabled(true);
 }
 
 void Form1::Command8_Click()
 {
-    const std::string typed = surface_.text1();
+    const std::string typed = surface_.typedName();
     const std::string name = typed.empty() ? defaultName : typed;
     // A name the save file cannot hold would be lost or would shift the file's lines.
     if (const auto bad = unsavableCharacter(name)) {
@@ -124,8 +127,8 @@ void Form1::Command8_Click()
     }
     pet_.PetName = name;
     surface_.setCaption(pet_.PetName);
-    surface_.setFrameVisible(Frame::Naming, false);
-    surface_.setFrameVisible(Frame::Main, true);
+    surface_.setPanelVisible(Panel::Naming, false);
+    surface_.setPanelVisible(Panel::Main, true);
     surface_.setTimerEnabled(true);
     save();
 }
@@ -152,8 +155,8 @@ void Form1::idsta_Click()
     surface_.setLabel(Label::StatusHunger, numberText(pet_.Hunger));
     surface_.setLabel(Label::StatusStress, numberText(pet_.Stress));
     surface_.setLabel(Label::StatusCulture, numberText(pet_.Culture));
-    surface_.setFrameVisible(Frame::Status, true);
-    surface_.setFrameVisible(Frame::Main, false);
+    surface_.setPanelVisible(Panel::Status, true);
+    surface_.setPanelVisible(Panel::Main, false);
     surface_.setTimerEnabled(false);
 }
 
@@ -165,6 +168,40 @@ void Form1::IDend_Click()
 void Form1::IDhelp_Click()
 {
     surface_.showMessage(std::string(productName) + "\nバージョン " + PONIPURAMU_VERSION);
+}
+
+void Form1::run(Command command)
+{
+    switch (command) {
+    case Command::Meal:
+        return Command1_Click();
+    case Command::Play:
+        return Command2_Click();
+    case Command::Study:
+        return Command3_Click();
+    case Command::Reset:
+        return Command4_Click();
+    case Command::Save:
+        return Command5_Click();
+    case Command::Load:
+        return Command6_Click();
+    case Command::CloseStatus:
+        return Command7_Click();
+    case Command::GiveName:
+        return Command8_Click();
+    case Command::SaveFromMenu:
+        return IDsave_Click();
+    case Command::LoadFromMenu:
+        return IDload_Click();
+    case Command::ResetFromMenu:
+        return IDreset_Click();
+    case Command::ShowStatus:
+        return idsta_Click();
+    case Command::End:
+        return IDend_Click();
+    case Command::None:
+        return;
+    }
 }
 
 bool Form1::save()

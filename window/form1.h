@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command.h"
 #include "form_surface.h"
 #include "pet/pet_record.h"
 #include "save/save_folder.h"
@@ -16,6 +17,8 @@ class Form1 {
     explicit Form1(FormSurface& surface);
 
     void Form_Load();
+    // Saves the pet and the window's place the first time only: a platform may announce the end
+    // more than once (the window closed, then the session or the application ending).
     void Form_Unload();
     void Timer1_Timer();
 
@@ -34,6 +37,9 @@ class Form1 {
     void idsta_Click();
     void IDend_Click();
     void IDhelp_Click();
+
+    // The handler of the event that the command stands for.
+    void run(Command command);
 
     PetRecord& pet() { return pet_; }
     // True when the save at closing failed, so that the program can end with a failure status.
@@ -54,6 +60,7 @@ class Form1 {
     bool neededCare_ = false; // the message line of the last tick asked for care
     bool unreadableInPlace_ = false;
     bool finalSaveFailed_ = false;
+    bool unloaded_ = false;
 };
 
 } // namespace ponipuramu

@@ -15,8 +15,8 @@ namespace ponipuramu {
 // place and the call for the player's attention.
 class FormSurface : public WindowSurface {
   public:
-    // What the player typed in Text1.
-    virtual std::string text1() const = 0;
+    // The name as the player typed it in the naming panel.
+    virtual std::string typedName() const = 0;
     virtual void setCaption(const std::string& text) = 0;
     // A Yes/No question with Yes the default button; true when the user answered Yes.
     virtual bool askYesNo(const std::string& question) = 0;
@@ -27,7 +27,8 @@ class FormSurface : public WindowSurface {
     // The folder that holds kelo/ and the one that holds the save file.
     virtual GameFolders folders() const = 0;
     // Asks for the player's attention the platform's way (the task-bar entry blinks), unless a
-    // window of the game is the active one.
+    // window of the game is the active one; a message box of the game's counts as one, since the
+    // player is there.
     virtual void callForAttention() = 0;
     // None where the platform does not let a program place its window.
     virtual std::optional<WindowPlace> windowPlace() const = 0;

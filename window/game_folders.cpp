@@ -76,7 +76,7 @@ Expected<> makeSaveFolder(const std::filesystem::path& folder)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!error)
-        return {};
+        return success();
     return Error{"フォルダ「" + pathText(folder) + "」を作れませんでした（" + error.message() + "）。"};
 }
 

@@ -10,7 +10,6 @@ namespace ponipuramu {
 // A folder as a backend found it, or why it could not (in Japanese, naming what it asked).
 using FoundFolder = Expected<std::filesystem::path>;
 
-// The two folders the game works in.
 struct GameFolders {
     std::filesystem::path pictures; // holds kelo/
     std::filesystem::path save;     // holds data.brizel; made when missing

@@ -70,8 +70,10 @@ std::optional<WindowPlace> loadWindowPlace(const SaveFolder& saveFolder)
 
 void saveWindowPlace(const SaveFolder& saveFolder, WindowPlace place)
 {
-    replaceWholeFile(saveFolder, placeFileName,
-                     std::to_string(place.left) + " " + std::to_string(place.top) + "\n", AtALink::Replace);
+    // Set aside: a place not kept only means the platform's place at the next start.
+    static_cast<void>(replaceWholeFile(saveFolder, placeFileName,
+                                       std::to_string(place.left) + " " + std::to_string(place.top) + "\n",
+                                       AtALink::Replace));
 }
 
 WindowPlace placeOnScreens(DesktopRect frame, std::span<const DesktopRect> screens)

@@ -38,9 +38,21 @@ program_folder() {
     if [ -n "$pictures" ] && [ -d "$pictures" ]; then cp -r "$pictures" "$folder/kelo"; else mkdir "$folder/kelo"; fi
 }
 
+# A save file as the program writes it: save_text NAME Age AgeTicks Shape Hunger HungerTicks
+# Culture CultureTicks Stress StressTicks StressStep GameOver. The name line takes NAME's bytes as
+# they are; each number line is " 4 " or "-4 ", and every line ends in CR LF.
+save_text() {
+    local name=$1 value
+    shift
+    printf '%s\r\n' "$name"
+    for value in "$@"; do
+        if [ "$value" -lt 0 ]; then printf -- '-%d \r\n' "${value#-}"; else printf ' %d \r\n' "$value"; fi
+    done
+}
+
 # A living pet's save file, its number lines without the program's spaces (a first save shows by
 # them): Age 4, AgeTicks 100, Shape 1, Hunger 2, HungerTicks 10, Culture 7, CultureTicks 10,
 # Stress 3, StressTicks 10, StressStep 2, GameOver 0.
 living_pet_save() {
-    printf '%s\r\n4\r\n100\r\n1\r\n2\r\n10\r\n7\r\n10\r\n3\r\n10\r\n2\r\n0\r\n' "$1"
+    save_text "$1" 4 100 1 2 10 7 10 3 10 2 0 | sed '2,$ s/ //g'
 }

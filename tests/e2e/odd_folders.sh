@@ -15,7 +15,7 @@ source "$(dirname "$0")/drive.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-odd.XXXXXX")
 trap 'kill_game; rm -rf "$work"' EXIT
 mkdir "$work/elsewhere"
-printf 'decoy\r\n 4 \r\n 0 \r\n 1 \r\n 2 \r\n 0 \r\n 7 \r\n 0 \r\n 3 \r\n 0 \r\n 2 \r\n 0 \r\n' >"$work/decoy"
+save_text decoy 4 0 1 2 0 7 0 3 0 2 0 >"$work/decoy"
 cp "$work/decoy" "$work/elsewhere/data.brizel"
 cd "$work/elsewhere"
 

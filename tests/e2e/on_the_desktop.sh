@@ -19,7 +19,7 @@ cleanup() {
 trap cleanup EXIT
 program_folder "$folder" "$program"
 # A hungry pet: the first tick writes the hungry message.
-printf 'desk\r\n4\r\n100\r\n1\r\n7\r\n10\r\n7\r\n10\r\n3\r\n10\r\n2\r\n0\r\n' >"$folder/data.brizel"
+save_text desk 4 100 1 7 10 7 10 3 10 2 0 >"$folder/data.brizel"
 
 start() {
     "$folder/ponipuramu" 2>>"$folder/stderr" &

@@ -29,8 +29,7 @@ cp "$folder/prepared" "$folder/data.brizel"
 # CultureTicks and StressTicks on by n, nothing else changed in the few seconds of the test.
 expected() {
     local n=$1
-    printf 'e2e\r\n 4 \r\n %d \r\n 1 \r\n 2 \r\n %d \r\n 7 \r\n %d \r\n 3 \r\n %d \r\n 2 \r\n 0 \r\n' \
-        $((100 + n)) $((10 + n)) $((10 + n)) $((10 + n))
+    save_text e2e 4 $((100 + n)) 1 2 $((10 + n)) 7 $((10 + n)) 3 $((10 + n)) 2 0
 }
 
 # Checks the save file against the expected bytes and prints the number of ticks it shows.

@@ -25,8 +25,7 @@ done
 
 program_folder "$folder" "$program" "$pictures"
 # Age 4, Hunger 9 and HungerTicks 299: the first tick starves the pet.
-printf 'pochi\r\n 4 \r\n 100 \r\n 1 \r\n 9 \r\n 299 \r\n 7 \r\n 10 \r\n 3 \r\n 10 \r\n 2 \r\n 0 \r\n' \
-    >"$folder/data.brizel"
+save_text pochi 4 100 1 9 299 7 10 3 10 2 0 >"$folder/data.brizel"
 
 # Debian's own Python, which has the GObject bindings of AT-SPI; it starts the game itself once it
 # listens, and closes it at the end.

@@ -56,8 +56,8 @@ game=
 # Saved as the program writes the file, the tick counters on by the ticks that ran.
 ticks=$(($(sed -n '3{s/[ \r]//g;p}' "$folder/data.brizel") - 100))
 ((ticks >= 1 && ticks <= 60)) || fail "the save file shows $ticks ticks: $(od -c "$folder/data.brizel")"
-printf 'way\r\n 4 \r\n %d \r\n 1 \r\n 2 \r\n %d \r\n 7 \r\n %d \r\n 3 \r\n %d \r\n 2 \r\n 0 \r\n' \
-    $((100 + ticks)) $((10 + ticks)) $((10 + ticks)) $((10 + ticks)) | cmp -s - "$folder/data.brizel" ||
+save_text way 4 $((100 + ticks)) 1 2 $((10 + ticks)) 7 $((10 + ticks)) 3 $((10 + ticks)) 2 0 |
+    cmp -s - "$folder/data.brizel" ||
     fail "save file: $(od -c "$folder/data.brizel")"
 [ ! -e "$folder/window.place" ] || fail "a place was kept, which Wayland does not let a program use"
 echo "shown on Wayland, saved after $ticks ticks; screenshot $screenshot"

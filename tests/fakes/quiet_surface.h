@@ -10,7 +10,7 @@ class QuietSurface : public WindowSurface {
   public:
     void showPicture(const std::filesystem::path&) override {}
     void setLabel(Label, const std::string&) override {}
-    void setFrameVisible(Frame, bool) override {}
+    void setPanelVisible(Panel, bool) override {}
     void setTimerEnabled(bool enabled) override { timer = enabled; }
 
     bool timer = true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "window/form1_controls.h"
 #include "window/form_surface.h"
 
 #include <deque>
@@ -12,40 +11,21 @@
 
 namespace ponipuramu {
 
-// A window that remembers every call in order and the state the calls left behind.
+// A window that keeps the state its calls leave behind, and what each box asked or told.
 class RecordingSurface : public FormSurface {
   public:
     explicit RecordingSurface(std::filesystem::path folder = "/game") : folder(folder), saveFolder(folder) {}
 
-    void showPicture(const std::filesystem::path& file) override
-    {
-        picture = file;
-        calls.push_back("picture " + file.filename().string());
-    }
-    void setLabel(Label label, const std::string& text) override
-    {
-        labels[label] = text;
-        calls.push_back(std::string(labelName(label)) + " " + text);
-    }
-    void setFrameVisible(Frame frame, bool visible) override
-    {
-        frames[frame] = visible;
-        calls.push_back(std::string(frameName(frame)) + (visible ? " shown" : " hidden"));
-    }
-    void setTimerEnabled(bool enabled) override
-    {
-        timer = enabled;
-        calls.push_back(enabled ? "timer on" : "timer off");
-    }
-    std::string text1() const override { return text; }
-    void setCaption(const std::string& text) override
-    {
-        caption = text;
-        calls.push_back("caption " + text);
-    }
+    void showPicture(const std::filesystem::path& file) override { picture = file; }
+    void setLabel(Label label, const std::string& text) override { labels[label] = text; }
+    void setPanelVisible(Panel panel, bool visible) override { panels[panel] = visible; }
+    void setTimerEnabled(bool enabled) override { timer = enabled; }
+    std::string typedName() const override { return typed; }
+    void setCaption(const std::string& text) override { caption = text; }
     bool askYesNo(const std::string& question) override
     {
-        calls.push_back("ask " + question);
+        questions.push_back(question);
+        clockAtBoxes.push_back(timer);
         bool yes = answers.empty() ? false : answers.front();
         if (!answers.empty())
             answers.pop_front();
@@ -54,37 +34,26 @@ class RecordingSurface : public FormSurface {
     void showMessage(const std::string& message) override
     {
         messages.push_back(message);
-        calls.push_back("message " + message);
+        clockAtBoxes.push_back(timer);
     }
-    void endNow() override
-    {
-        ended = true;
-        calls.push_back("end");
-    }
+    void endNow() override { ended = true; }
     GameFolders folders() const override { return {folder, saveFolder}; }
-    void callForAttention() override
-    {
-        ++attentionCalls;
-        calls.push_back("attention");
-    }
+    void callForAttention() override { ++attentionCalls; }
     std::optional<WindowPlace> windowPlace() const override { return place; }
-    void moveWindow(WindowPlace to) override
-    {
-        place = to;
-        calls.push_back("move " + std::to_string(to.left) + " " + std::to_string(to.top));
-    }
+    void moveWindow(WindowPlace to) override { place = to; }
 
     std::filesystem::path folder;     // holds kelo/
     std::filesystem::path saveFolder; // holds the save file
-    std::vector<std::string> calls;
     std::filesystem::path picture;
     std::map<Label, std::string> labels;
-    std::map<Frame, bool> frames;
+    std::map<Panel, bool> panels;
     bool timer = true; // Timer1 is enabled when the window is created
-    std::string text;
+    std::string typed; // in the naming panel's box
     std::string caption;
     std::deque<bool> answers; // answers to the coming questions; No when none is left
+    std::vector<std::string> questions;
     std::vector<std::string> messages;
+    std::vector<bool> clockAtBoxes; // whether Timer1 ran while each box, question or message, was open
     bool ended = false;
     int attentionCalls = 0;
     std::optional<WindowPlace> place; // none: a platform that places the window itself

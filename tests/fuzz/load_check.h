@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fakes/bytes.h"
+#include "support/bytes.h"
 #include "save/save_file.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 // libFuzzer's entry: arbitrary bytes as the save file, which must never crash, hang or read out
 // of bounds, and must load whole or fail cleanly.
-#include "fakes/temp_folder.h"
+#include "support/temp_folder.h"
 #include "load_check.h"
 
 #include <cstdint>

@@ -77,63 +77,41 @@ TEST(Play, EasesStressCostsCultureAndFloorsBothAtZero)
     }
 }
 
-TEST(Study, RaisesCultureAndStress)
-{
-    PetRecord pet;
-    pet.Culture = 4;
-    pet.CultureTicks = 1000;
-    pet.Stress = 3;
-    pet.StressStep = 2;
-    RecordingSurface window;
-    study(pet, window, "/game");
-    EXPECT_EQ(pet.Culture, 6);
-    EXPECT_EQ(pet.CultureTicks, 0);
-    EXPECT_EQ(pet.Stress, 5);
-    EXPECT_EQ(pet.GameOver, 0);
-    EXPECT_EQ(window.labels, (Labels{{Label::Message, "嫌々勉強しました"}}));
-}
-
-TEST(Study, CanLiftStressToTenWithoutKilling)
-{
-    PetRecord pet;
-    pet.Stress = 9;
-    pet.StressStep = 3;
-    RecordingSurface window;
-    study(pet, window, "/game");
-    EXPECT_EQ(pet.Stress, 12);
-    EXPECT_EQ(pet.GameOver, 0); // the next tick decides
-}
-
-struct StudyDeathCase {
-    std::int16_t stress, step;
+struct StudyCase {
+    const char* what;
+    std::int16_t culture, stress, step;
+    std::int16_t expectedCulture, expectedStress;
+    bool dies;
 };
 
-TEST(Study, KillsWhenStressEndsAtZeroOrLessAndKeepsItsMessage)
+// Study raises culture by two and stress by the step, and keeps its message when it kills.
+TEST(Study, RaisesCultureAndStressAndKillsOnlyAStressAtOrBelowZero)
 {
-    const StudyDeathCase cases[] = {{0, 0}, {-5, 2}, {-1, 1}};
-    for (const StudyDeathCase& c : cases) {
+    const StudyCase cases[] = {
+        {"both rise", 4, 3, 2, 6, 5, false},
+        {"stress past ten: the next tick decides", 0, 9, 3, 2, 12, false},
+        {"both saturate at the top", 32767, 32767, 1, 32767, 32767, false},
+        {"stress 0 and no step", 0, 0, 0, 2, 0, true},
+        {"stress ends at 0", 0, -1, 1, 2, 0, true},
+        {"stress stays below 0", 0, -5, 2, 2, -3, true},
+    };
+    for (const StudyCase& c : cases) {
+        SCOPED_TRACE(c.what);
         PetRecord pet;
+        pet.Culture = c.culture;
+        pet.CultureTicks = 1000;
         pet.Stress = c.stress;
         pet.StressStep = c.step;
         RecordingSurface window;
         study(pet, window, "/game");
-        EXPECT_EQ(window.labels, (Labels{{Label::Message, "嫌々勉強しました"}})) << c.stress << "/" << c.step;
-        EXPECT_EQ(window.picture.filename(), "dead.kelo");
-        EXPECT_FALSE(window.timer);
-        EXPECT_EQ(pet.GameOver, 1);
+        EXPECT_EQ(pet.Culture, c.expectedCulture);
+        EXPECT_EQ(pet.CultureTicks, 0);
+        EXPECT_EQ(pet.Stress, c.expectedStress);
+        EXPECT_EQ(window.labels, (Labels{{Label::Message, "嫌々勉強しました"}}));
+        EXPECT_EQ(pet.GameOver, c.dies ? 1 : 0);
+        EXPECT_EQ(window.timer, !c.dies);
+        EXPECT_EQ(window.picture.filename(), c.dies ? "dead.kelo" : "");
     }
-}
-
-TEST(Study, CultureSaturatesAtTheTop)
-{
-    PetRecord pet;
-    pet.Culture = 32767;
-    pet.Stress = 32767;
-    pet.StressStep = 1;
-    RecordingSurface window;
-    study(pet, window, "/game");
-    EXPECT_EQ(pet.Culture, 32767);
-    EXPECT_EQ(pet.Stress, 32767);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST(NewPet, ZeroesThePetOpensNamingAndStopsTheClock)
     expected.StressStep = 2;
     expected.AnimFrame = 1;
     EXPECT_EQ(pet, expected);
-    EXPECT_EQ(window.frames, (std::map<Frame, bool>{{Frame::Main, false}, {Frame::Naming, true}}));
+    EXPECT_EQ(window.panels, (std::map<Panel, bool>{{Panel::Main, false}, {Panel::Naming, true}}));
     EXPECT_FALSE(window.timer);
 }
 

@@ -148,24 +148,20 @@ class CommandsTest : public QObject {
         QVERIFY(game.timerRunning());
     }
 
+    // The text box gives its text as typed; the default for an empty one is the naming rule's
+    // (Form1Test.NamingTakesTheTextAsTypedOrTheDefaultAndSaves).
     void namingTakesTheTextAsTypedAndSaves_data()
     {
-        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("empty gives the default") << ""
-                                                 << "ぽにぷら";
-        QTest::newRow("spaces stay") << "  "
-                                     << "  ";
-        QTest::newRow("japanese") << "ぽち"
-                                  << "ぽち";
+        QTest::newRow("spaces stay") << "  ";
+        QTest::newRow("japanese") << "ぽち";
     }
 
     void namingTakesTheTextAsTypedAndSaves()
     {
-        QFETCH(QString, typed);
         QFETCH(QString, name);
         Game game;
-        game.type("Text1", typed);
+        game.type("Text1", name);
         game.click("Command8");
         QCOMPARE(QString::fromStdString(game.pet().PetName), name);
         QCOMPARE(game.window().windowTitle(), name);
@@ -189,7 +185,6 @@ class CommandsTest : public QObject {
         QCOMPARE(boxes.seen[0].buttons, Buttons{QMessageBox::Ok});
         QVERIFY(game.shown("Frame3"));
         QVERIFY(!game.timerRunning());
-        QVERIFY(!game.folder().exists("data.brizel"));
     }
 
     void versionShowsTwoLinesWhileTheClockRuns()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fakes/save_text.h"
-#include "fakes/temp_folder.h"
+#include "support/save_text.h"
+#include "support/temp_folder.h"
 #include "form1_window.h"
 
 #include <QMessageBox>

@@ -282,7 +282,7 @@ class LayoutTest : public QObject {
         // Enabled on each panel: main, status, naming.
         for (const char* panel : {"Frame1", "Frame2", "Frame3"}) {
             for (const char* other : {"Frame1", "Frame2", "Frame3"})
-                game.window().setFrameVisible(Frame(QString(other).back().digitValue() - 1), other == panel);
+                game.window().setPanelVisible(Panel(QString(other).back().digitValue() - 1), other == panel);
             for (QAction* item : bar->actions() + items)
                 QVERIFY2(item->isEnabled(), panel);
         }
@@ -310,7 +310,7 @@ class LayoutTest : public QObject {
         QFETCH(QStringList, order);
         Game game(petFile("momo"));
         for (int i = 0; i < 3; ++i)
-            game.window().setFrameVisible(Frame(i), shown[i]);
+            game.window().setPanelVisible(Panel(i), shown[i]);
         game.control(order.first().toLatin1())->setFocus();
         QStringList seen;
         for (qsizetype i = 0; i < order.size() + 1; ++i) {

@@ -1,7 +1,7 @@
 // Every input the fuzzer ever broke the reader with (tests/data/fuzz), and its seeds, checked
 // in the ordinary test run too.
-#include "fakes/bytes.h"
-#include "fakes/temp_folder.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
 #include "fuzz/load_check.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "fakes/pet_fields.h"
+#include "support/pet_fields.h"
 #include "fakes/quiet_surface.h"
-#include "fakes/temp_folder.h"
+#include "support/temp_folder.h"
 #include "pet/care.h"
 #include "pet/life.h"
 #include "save/save_file.h"

@@ -1,4 +1,4 @@
-#include "fakes/temp_folder.h"
+#include "support/temp_folder.h"
 #include "save/save_file.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Save files that are no plain file of this program's: a FIFO, a device, a huge file, a link.
-#include "fakes/bytes.h"
-#include "fakes/temp_folder.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
 #include "save/path_text.h"
 #include "save/save_file.h"
 #include "save/whole_file.h"

@@ -1,6 +1,6 @@
-#include "fakes/bytes.h"
-#include "fakes/pet_fields.h"
-#include "fakes/temp_folder.h"
+#include "support/bytes.h"
+#include "support/pet_fields.h"
+#include "support/temp_folder.h"
 #include "save/path_text.h"
 #include "save/save_file.h"
 #include "save/temporary_file.h"
@@ -21,6 +21,7 @@
 #include <locale>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace ponipuramu;
@@ -28,6 +29,10 @@ using namespace ponipuramu;
 namespace fs = std::filesystem;
 
 namespace {
+
+// A success is made from its value, so that `return {}` cannot pass for one.
+static_assert(!std::is_default_constructible_v<Expected<std::string>>);
+static_assert(!std::is_default_constructible_v<Expected<>>);
 
 // The record that the fixture file holds.
 PetRecord ponipura()
@@ -150,38 +155,75 @@ class SaveBlocked {
 
 } // namespace
 
-TEST(SaveData, WritesTheFixtureByteForByte)
+TEST(SaveData, WritesEachPetAsTheseBytes)
 {
-    TempFolder folder;
-    const Expected<> outcome = SaveData(ponipura(), folder.path());
-    ASSERT_TRUE(outcome.ok()) << outcome.error().message;
-    EXPECT_EQ(readBytes(folder.path() / "data.brizel"), fixtureBytes());
-    EXPECT_EQ(saveFilePath(folder.path()), folder.path() / "data.brizel");
+    PetRecord extremes;
+    extremes.PetName = " a ";
+    extremes.Age = -32768;
+    extremes.AgeTicks = 32767;
+    extremes.Shape = -1;
+    struct Case {
+        const char* what;
+        PetRecord pet;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"the fixture", ponipura(), fixtureBytes()},
+        {"extremes in the number line's form", extremes,
+         " a \r\n-32768 \r\n 32767 \r\n-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const Expected<> outcome = SaveData(c.pet, folder.path());
+        ASSERT_TRUE(outcome.ok()) << outcome.error().message;
+        EXPECT_EQ(readBytes(folder.path() / "data.brizel"), c.bytes);
+    }
 }
 
-TEST(SaveData, WritesExtremesInTheNumberLineForm)
+TEST(SaveData, TheSaveFileIsDataBrizelInTheSaveFolder)
 {
-    TempFolder folder;
-    PetRecord pet;
-    pet.PetName = " a ";
-    pet.Age = -32768;
-    pet.AgeTicks = 32767;
-    pet.Shape = -1;
-    ASSERT_TRUE(SaveData(pet, folder.path()).ok());
-    EXPECT_EQ(readBytes(saveFilePath(folder.path())),
-              " a \r\n-32768 \r\n 32767 \r\n-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    EXPECT_EQ(saveFilePath("/game"), fs::path("/game") / "data.brizel");
 }
 
-TEST(LoadData, ReadsTheFixtureAndLeavesTheAnimationFrame)
+// Every line end is read, the last may be missing and what follows the twelfth line is ignored;
+// the animation frame is no part of the file and stays as it was.
+TEST(LoadData, ReadsEachFileAsItsRecord)
 {
-    TempFolder folder;
-    fs::copy_file(SAVE_FIXTURE, saveFilePath(folder.path()));
-    PetRecord pet = untouched();
-    const Expected<> outcome = LoadData(pet, folder.path());
-    ASSERT_TRUE(outcome.ok()) << outcome.error().message;
-    PetRecord expected = ponipura();
-    expected.AnimFrame = 1;
-    EXPECT_EQ(pet, expected);
+    const std::string good = fileWith(" 17 ");
+    std::string mixed = good;
+    mixed.erase(mixed.find("\r\n 2 \r\n") + 1, 1); // CR alone after line 3
+    mixed.erase(mixed.find("\r\n 299 ") + 0, 1);   // LF alone after line 5
+    PetRecord fixture = ponipura();
+    fixture.AnimFrame = 1;
+    PetRecord shortName = fixture;
+    shortName.PetName = "ぽに";
+    PetRecord noName = fixture;
+    noName.PetName = "";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        PetRecord pet;
+    };
+    const Case cases[] = {
+        {"the fixture", fixtureBytes(), fixture},
+        {"CR", fileWith(" 17 ", "\r"), shortName},
+        {"CR LF", good, shortName},
+        {"LF", fileWith(" 17 ", "\n"), shortName},
+        {"mixed line ends", mixed, shortName},
+        {"no line end after the last line", good.substr(0, good.size() - 2), shortName},
+        {"lines after the twelfth", good + "more\r\nlines\r\nignored\xff\r\n", shortName},
+        {"an empty first line", "\r" + fileWith(" 17 ", "\r").substr(5), noName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        writeBytes(saveFilePath(folder.path()), c.bytes);
+        PetRecord pet = untouched();
+        const Expected<> outcome = LoadData(pet, folder.path());
+        ASSERT_TRUE(outcome.ok()) << outcome.error().message;
+        EXPECT_EQ(pet, c.pet);
+    }
 }
 
 TEST(SaveFile, RoundTripKeepsEveryField)
@@ -238,37 +280,6 @@ TEST(LoadData, RefusesNumberLinesThatAreNoSixteenBitNumber)
         EXPECT_TRUE(mentions(outcome, "7行目")) << outcome.error().message;
         EXPECT_EQ(pet, untouched()) << text;
     }
-}
-
-TEST(LoadData, LinesEndAtCrCrLfOrLf)
-{
-    const std::string good = fileWith(" 17 ");
-    std::string mixed = good;
-    mixed.erase(mixed.find("\r\n 2 \r\n") + 1, 1); // CR alone after line 3
-    mixed.erase(mixed.find("\r\n 299 ") + 0, 1);   // LF alone after line 5
-    for (const std::string& bytes :
-         {fileWith(" 17 ", "\r"), fileWith(" 17 ", "\r\n"), fileWith(" 17 ", "\n"), mixed,
-          good.substr(0, good.size() - 2), good + "more\r\nlines\r\nignored\xff\r\n"}) {
-        TempFolder folder;
-        writeBytes(saveFilePath(folder.path()), bytes);
-        PetRecord pet = untouched();
-        const Expected<> outcome = LoadData(pet, folder.path());
-        ASSERT_TRUE(outcome.ok()) << outcome.error().message;
-        PetRecord expected = ponipura();
-        expected.PetName = "ぽに";
-        expected.AnimFrame = 1;
-        EXPECT_EQ(pet, expected);
-    }
-}
-
-TEST(LoadData, EmptyFirstLineGivesAnEmptyName)
-{
-    TempFolder folder;
-    writeBytes(saveFilePath(folder.path()), "\r" + fileWith(" 17 ", "\r").substr(5));
-    PetRecord pet = untouched();
-    ASSERT_TRUE(LoadData(pet, folder.path()).ok());
-    EXPECT_EQ(pet.PetName, "");
-    EXPECT_EQ(pet.Age, 4);
 }
 
 // A comma-decimal locale must not change how "2.5" reads: in C (setlocale) where one is
@@ -370,11 +381,10 @@ TEST(SaveData, FailureLeavesTheOldFileAsItWas)
     TempFolder folder;
     const fs::path file = saveFilePath(folder.path());
     writeBytes(file, fixtureBytes());
-    Expected<> outcome;
-    {
+    const Expected<> outcome = [&] {
         const SaveBlocked blocked(file);
-        outcome = SaveData(untouched(), folder.path());
-    }
+        return SaveData(untouched(), folder.path());
+    }();
     EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed));
     EXPECT_TRUE(mentions(outcome, pathText(file))) << outcome.error().message;
     EXPECT_EQ(readBytes(file), fixtureBytes());
@@ -387,11 +397,10 @@ TEST(SaveData, FailureOnTheTemporaryFileNamesIt)
 {
     TempFolder folder;
     const fs::path file = saveFilePath(folder.path());
-    Expected<> outcome;
-    {
+    const Expected<> outcome = [&] {
         const SaveBlocked blocked(file);
-        outcome = SaveData(untouched(), folder.path());
-    }
+        return SaveData(untouched(), folder.path());
+    }();
     EXPECT_TRUE(mentions(outcome, "一時ファイル「" + pathText(file) + ".tmp.")) << outcome.error().message;
     EXPECT_TRUE(mentions(outcome, posixReason(EFBIG))) << outcome.error().message;
 }

@@ -1,5 +1,5 @@
-#include "fakes/save_text.h"
-#include "fakes/temp_folder.h"
+#include "support/save_text.h"
+#include "support/temp_folder.h"
 #include "window/win32/main_window.h"
 
 #include <gtest/gtest.h>

@@ -33,19 +33,13 @@ Label15=121
 Command7=122
 Command8=125
 
-number_line() {
-    if [ "$1" -lt 0 ]; then printf -- '-%d \r\n' "${1#-}"; else printf ' %d \r\n' "$1"; fi
-}
 # write_save FILE NAME Age AgeTicks Shape Hunger HungerTicks Culture CultureTicks Stress
-#            StressTicks StressStep GameOver
+#            StressTicks StressStep GameOver, the name in Shift-JIS.
 write_save() {
-    local file=$1 name=$2
+    local file=$1 name
+    name=$(printf '%s' "$2" | iconv -f UTF-8 -t CP932)
     shift 2
-    {
-        printf '%s' "$name" | iconv -f UTF-8 -t CP932
-        printf '\r\n'
-        for value in "$@"; do number_line "$value"; done
-    } >"$file"
+    save_text "$name" "$@" >"$file"
 }
 # Wine replaces the save file in two steps, so a poll may find it missing for a moment.
 line() { sed -n "${2}p" "$1" 2>/dev/null | tr -d '\r'; }

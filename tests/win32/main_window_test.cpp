@@ -1,5 +1,5 @@
-#include "fakes/save_text.h"
-#include "fakes/temp_folder.h"
+#include "support/save_text.h"
+#include "support/temp_folder.h"
 #include "window/win32/main_window.h"
 #include "save/wide_text.h"
 
@@ -61,27 +61,27 @@ class MainWindowTest : public testing::Test {
     {
         struct Place {
             const char* name;
-            Frame frame;
+            Panel panel;
             RECT at96, at144; // left, top, right, bottom within the panel
         };
         const Place places[] = {
-            {"Label6", Frame::Main, {0, 8, 33, 25}, {0, 12, 50, 38}},
-            {"Label2", Frame::Main, {32, 8, 105, 25}, {48, 12, 158, 38}},
-            {"Image1", Frame::Main, {8, 32, 108, 132}, {12, 48, 162, 198}},
-            {"Command6", Frame::Main, {112, 112, 169, 129}, {168, 168, 254, 194}},
-            {"Label9", Frame::Main, {8, 136, 169, 153}, {12, 204, 254, 230}},
-            {"Label10(4)", Frame::Status, {8, 80, 65, 97}, {12, 120, 98, 146}},
-            {"Label11", Frame::Status, {88, 8, 161, 25}, {132, 12, 242, 38}},
-            {"Command7", Frame::Status, {64, 128, 129, 145}, {96, 192, 194, 218}},
-            {"Text1", Frame::Naming, {16, 56, 161, 81}, {24, 84, 242, 122}},
-            {"Command8", Frame::Naming, {48, 112, 129, 137}, {72, 168, 194, 206}},
+            {"Label6", Panel::Main, {0, 8, 33, 25}, {0, 12, 50, 38}},
+            {"Label2", Panel::Main, {32, 8, 105, 25}, {48, 12, 158, 38}},
+            {"Image1", Panel::Main, {8, 32, 108, 132}, {12, 48, 162, 198}},
+            {"Command6", Panel::Main, {112, 112, 169, 129}, {168, 168, 254, 194}},
+            {"Label9", Panel::Main, {8, 136, 169, 153}, {12, 204, 254, 230}},
+            {"Label10(4)", Panel::Status, {8, 80, 65, 97}, {12, 120, 98, 146}},
+            {"Label11", Panel::Status, {88, 8, 161, 25}, {132, 12, 242, 38}},
+            {"Command7", Panel::Status, {64, 128, 129, 145}, {96, 192, 194, 218}},
+            {"Text1", Panel::Naming, {16, 56, 161, 81}, {24, 84, 242, 122}},
+            {"Command8", Panel::Naming, {48, 112, 129, 137}, {72, 168, 194, 206}},
         };
         HWND panels[3] = {GetParent(control("Command1")), GetParent(control("Command7")),
                           GetParent(control("Text1"))};
         for (const Place& place : places) {
             HWND item = control(place.name);
             ASSERT_NE(item, nullptr) << place.name;
-            EXPECT_EQ(GetParent(item), panels[static_cast<int>(place.frame)]) << place.name;
+            EXPECT_EQ(GetParent(item), panels[static_cast<int>(place.panel)]) << place.name;
             RECT box;
             GetWindowRect(item, &box);
             MapWindowPoints(nullptr, GetParent(item), reinterpret_cast<POINT*>(&box), 2);
@@ -167,26 +167,10 @@ std::wstring accessibleName(HWND control)
     return text;
 }
 
-int systemDpi()
-{
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
 int statusMenuId()
 {
     const auto items = fileMenuItems();
-    const auto status = std::ranges::find(items, std::string_view("idsta"), &MenuItem::name);
-    return firstMenuId + static_cast<int>(status - items.begin());
-}
-
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
+    return menuId(*std::ranges::find(items, std::string_view("idsta"), &MenuItem::name));
 }
 
 COLORREF brushColour(LRESULT brush)
@@ -288,6 +272,28 @@ TEST_F(MainWindowTest, LabelsHaveTheirBackgroundTextColourBorderAndAlignment)
     EXPECT_EQ(GetTextColor(canvas.dc), RGB(0, 0, 0));
 }
 
+// Each panel paints its own colour, and the corners around a themed button show the panel behind it.
+TEST_F(MainWindowTest, PanelsAndTheCornersOfTheirButtonsShowThePanelsColour)
+{
+    open();
+    struct Case {
+        const char* button;
+        COLORREF colour;
+    };
+    const Case cases[] = {
+        {"Command1", RGB(255, 0, 255)}, {"Command7", RGB(192, 255, 192)}, {"Command8", RGB(255, 192, 128)}};
+    for (const Case& c : cases) {
+        HWND button = control(c.button);
+        HWND panel = GetParent(button);
+        Canvas canvas(4, 4);
+        EXPECT_EQ(SendMessageW(panel, WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.dc), 0), 1) << c.button;
+        EXPECT_EQ(GetPixel(canvas.dc, 1, 1), c.colour) << c.button;
+        const LRESULT brush = SendMessageW(panel, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(canvas.dc),
+                                           reinterpret_cast<LPARAM>(button));
+        EXPECT_EQ(brushColour(brush), c.colour) << c.button;
+    }
+}
+
 // A static control reads "&" as a mnemonic prefix unless told not to; markup means nothing to it.
 TEST_F(MainWindowTest, ANameOfMarkupAndAmpersandsShowsAsTypedInTheLabelsAndTheCaption)
 {
@@ -337,13 +343,13 @@ TEST_F(MainWindowTest, PanelsStackNamingAboveStatusAboveMain)
     HWND main = GetParent(control("Command1")), status = GetParent(control("Command7")),
          naming = GetParent(control("Text1"));
     EXPECT_EQ(frontPanel(), main);
-    form.setFrameVisible(Frame::Status, true);
+    form.setPanelVisible(Panel::Status, true);
     EXPECT_EQ(frontPanel(), status);
-    form.setFrameVisible(Frame::Naming, true);
+    form.setPanelVisible(Panel::Naming, true);
     EXPECT_EQ(frontPanel(), naming);
-    form.setFrameVisible(Frame::Status, false);
+    form.setPanelVisible(Panel::Status, false);
     EXPECT_EQ(frontPanel(), naming);
-    form.setFrameVisible(Frame::Naming, false);
+    form.setPanelVisible(Panel::Naming, false);
     EXPECT_EQ(frontPanel(), main);
     EXPECT_TRUE(IsWindowVisible(main));
 }
@@ -353,8 +359,8 @@ TEST_F(MainWindowTest, FocusStartsOnLoadAndTabRunsUpTheButtonsThenThroughTheOthe
     writeSave(livingPet);
     MainWindow& form = open();
     EXPECT_EQ(GetFocus(), control("Command6"));
-    form.setFrameVisible(Frame::Status, true);
-    form.setFrameVisible(Frame::Naming, true);
+    form.setPanelVisible(Panel::Status, true);
+    form.setPanelVisible(Panel::Naming, true);
     const char* const order[] = {"Command5", "Command4", "Command3", "Command2", "Command1",
                                  "Command7", "Text1",    "Command8", "Command6"};
     for (const char* id : order) {
@@ -362,8 +368,8 @@ TEST_F(MainWindowTest, FocusStartsOnLoadAndTabRunsUpTheButtonsThenThroughTheOthe
         EXPECT_EQ(GetFocus(), control(id)) << id;
     }
     // Controls of a hidden panel are passed over.
-    form.setFrameVisible(Frame::Status, false);
-    form.setFrameVisible(Frame::Naming, false);
+    form.setPanelVisible(Panel::Status, false);
+    form.setPanelVisible(Panel::Naming, false);
     for (int press = 0; press < 6; ++press)
         pressTab();
     EXPECT_EQ(GetFocus(), control("Command6"));
@@ -375,7 +381,7 @@ TEST_F(MainWindowTest, NamingAtStartUpTakesTheFocusInTheTextBoxAndHidingItsPanel
     EXPECT_EQ(GetFocus(), control("Text1"));
     EXPECT_FALSE(IsWindowVisible(control("Command1")));
     SetWindowTextW(control("Text1"), L"ぽち");
-    EXPECT_EQ(form.text1(), "ぽち");
+    EXPECT_EQ(form.typedName(), "ぽち");
     SetFocus(control("Command8"));
     SendMessageW(control("Command8"), BM_CLICK, 0, 0);
     // The naming command hid the panel that held the focus; the focus is on a control one can see.
@@ -450,7 +456,7 @@ TEST_F(MainWindowTest, PastedLineBreaksDoNotEnterTheTextBox)
     SetClipboardData(CF_UNICODETEXT, memory);
     CloseClipboard();
     SendMessageW(control("Text1"), WM_PASTE, 0, 0);
-    EXPECT_EQ(form.text1(), "ぽち");
+    EXPECT_EQ(form.typedName(), "ぽち");
 }
 
 // Owner-drawn buttons draw their text themselves and still keep it as their window text, which

@@ -1,4 +1,4 @@
-#include "fakes/temp_folder.h"
+#include "support/temp_folder.h"
 #include "window/win32/picture.h"
 
 #include <gtest/gtest.h>

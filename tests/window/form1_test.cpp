@@ -1,6 +1,6 @@
 #include "fakes/recording_surface.h"
-#include "fakes/save_text.h"
-#include "fakes/temp_folder.h"
+#include "support/save_text.h"
+#include "support/temp_folder.h"
 #include "save/broken_save.h"
 #include "save/path_text.h"
 #include "window/form1.h"
@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #endif
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <cstdint>
@@ -21,23 +20,22 @@ using namespace ponipuramu;
 
 namespace {
 
-using Calls = std::vector<std::string>;
-using Panels = std::map<Frame, bool>;
-const Panels mainPanel{{Frame::Main, true}, {Frame::Status, false}, {Frame::Naming, false}};
-const Panels statusPanel{{Frame::Main, false}, {Frame::Status, true}, {Frame::Naming, false}};
-const Panels namingPanel{{Frame::Main, false}, {Frame::Status, false}, {Frame::Naming, true}};
+using Panels = std::map<Panel, bool>;
+const Panels mainPanel{{Panel::Main, true}, {Panel::Status, false}, {Panel::Naming, false}};
+const Panels statusPanel{{Panel::Main, false}, {Panel::Status, true}, {Panel::Naming, false}};
+const Panels namingPanel{{Panel::Main, false}, {Panel::Status, false}, {Panel::Naming, true}};
 
 class Form1Test : public testing::Test {
   protected:
     Form1Test() : window(folder.path()), form(window) {}
 
-    // Starts the program on the given save file and forgets the start-up's calls.
+    // Starts the program on the given save file and forgets the start-up's boxes.
     void startWith(const std::string& bytes)
     {
         folder.write("data.brizel", bytes);
         form.Form_Load();
-        window.calls.clear();
         window.messages.clear();
+        window.clockAtBoxes.clear();
     }
 
     TempFolder folder;
@@ -49,7 +47,7 @@ TEST_F(Form1Test, StartUpWithALivingPetShowsTheMainPanelAndKeepsTheClock)
 {
     folder.write("data.brizel", petFile());
     form.Form_Load();
-    EXPECT_EQ(window.frames, mainPanel);
+    EXPECT_EQ(window.panels, mainPanel);
     EXPECT_EQ(window.caption, "momo - ぽにぷらむ");
     EXPECT_TRUE(window.timer);
     EXPECT_EQ(form.pet().Age, 4);
@@ -59,7 +57,7 @@ TEST_F(Form1Test, StartUpWithAFinishedPetAsksForANameUnderTheOldCaption)
 {
     folder.write("data.brizel", petFile("momo", 1));
     form.Form_Load();
-    EXPECT_EQ(window.frames, namingPanel);
+    EXPECT_EQ(window.panels, namingPanel);
     EXPECT_EQ(window.caption, "momo - ぽにぷらむ");
     EXPECT_FALSE(window.timer);
     EXPECT_EQ(form.pet().Age, 0);
@@ -69,7 +67,7 @@ TEST_F(Form1Test, StartUpWithAFinishedPetAsksForANameUnderTheOldCaption)
 TEST_F(Form1Test, FirstStartWithoutASaveFileAsksForAName)
 {
     form.Form_Load();
-    EXPECT_EQ(window.frames, namingPanel);
+    EXPECT_EQ(window.panels, namingPanel);
     EXPECT_EQ(window.caption, " - ぽにぷらむ");
     EXPECT_FALSE(window.timer);
     EXPECT_TRUE(window.messages.empty());
@@ -92,11 +90,8 @@ TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndStopsTheClockBeforeSa
         << window.messages[0];
     EXPECT_FALSE(window.timer);
     // The clock stops before the message box, so that no tick runs on the empty pet behind it.
-    const auto stopped = std::find(window.calls.begin(), window.calls.end(), "timer off");
-    const auto told = std::find_if(window.calls.begin(), window.calls.end(),
-                                   [](const std::string& call) { return call.starts_with("message "); });
-    EXPECT_LT(stopped, told);
-    EXPECT_TRUE(window.frames[Frame::Naming]);
+    EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{false});
+    EXPECT_TRUE(window.panels[Panel::Naming]);
     EXPECT_EQ(window.caption, " - ぽにぷらむ");
     PetRecord newPet;
     newPet.StressStep = 2;
@@ -134,7 +129,7 @@ TEST(Form1StartUp, AFileNoSaveCanBeIsToldOfAndKeptAside)
             << window.messages[0];
         EXPECT_TRUE(
             std::filesystem::exists(std::filesystem::symlink_status(folder.path() / "data.brizel.broken")));
-        EXPECT_TRUE(window.frames[Frame::Naming]) << kind;
+        EXPECT_TRUE(window.panels[Panel::Naming]) << kind;
     }
 }
 
@@ -168,7 +163,7 @@ TEST_F(Form1Test, ABlockedRescueKeepsEverySaveOffTheUnreadableFile)
     EXPECT_NE(window.messages[0].find("保存されません"), std::string::npos) << window.messages[0];
 
     window.messages.clear();
-    window.text = "ぽち";
+    window.typed = "ぽち";
     form.Command8_Click();
     form.IDsave_Click();
     form.Form_Unload();
@@ -199,13 +194,12 @@ TEST_F(Form1Test, NamingTakesTheTextAsTypedOrTheDefaultAndSaves)
     const NamingCase cases[] = {{"", "ぽにぷら"}, {"  ", "  "}, {"ぽち ", "ぽち "}};
     for (const NamingCase& c : cases) {
         std::filesystem::remove(folder.path() / "data.brizel");
-        window.calls.clear();
-        window.text = c.typed;
+        window.typed = c.typed;
         form.Command8_Click();
         EXPECT_EQ(form.pet().PetName, c.name);
         EXPECT_EQ(window.caption, c.name);
-        EXPECT_TRUE(window.frames[Frame::Main]);
-        EXPECT_FALSE(window.frames[Frame::Naming]);
+        EXPECT_TRUE(window.panels[Panel::Main]);
+        EXPECT_FALSE(window.panels[Panel::Naming]);
         EXPECT_TRUE(window.timer);
         EXPECT_EQ(folder.read("data.brizel").substr(0, 3), c.name == "  " ? "  \r" : "\x82\xdb\x82");
     }
@@ -215,10 +209,13 @@ TEST_F(Form1Test, NamingRefusesACharacterTheSaveFileCannotHold)
 {
     startWith(petFile("momo", 1, 0));
     const std::string before = folder.read("data.brizel");
-    window.text = "ぽに😀";
+    window.typed = "ぽに😀";
     form.Command8_Click();
 
-    EXPECT_EQ(window.calls, (Calls{"message 「😀」は名前に使えません。"}));
+    EXPECT_EQ(window.messages, std::vector<std::string>{"「😀」は名前に使えません。"});
+    EXPECT_EQ(window.panels, namingPanel);
+    EXPECT_FALSE(window.timer);
+    EXPECT_EQ(window.caption, "momo - ぽにぷらむ");
     EXPECT_EQ(form.pet().PetName, "momo");
     EXPECT_EQ(folder.read("data.brizel"), before);
 }
@@ -232,10 +229,10 @@ TEST_F(Form1Test, StatusShowsTheValuesOnItsPanelAndStopsTheClockUntilOk)
                                                            {Label::StatusHunger, "5"},
                                                            {Label::StatusStress, "3"},
                                                            {Label::StatusCulture, "7"}}));
-    EXPECT_EQ(window.frames, statusPanel);
+    EXPECT_EQ(window.panels, statusPanel);
     EXPECT_FALSE(window.timer);
     form.Command7_Click();
-    EXPECT_EQ(window.frames, mainPanel);
+    EXPECT_EQ(window.panels, mainPanel);
     EXPECT_TRUE(window.timer);
 }
 
@@ -245,7 +242,9 @@ TEST_F(Form1Test, LoadAnsweredYesReadsTheFileAndStartsTheClock)
     folder.write("data.brizel", petFile("kuro", 1, 6));
     window.answers = {true};
     form.IDload_Click();
-    EXPECT_EQ(window.calls, (Calls{"timer off", "ask ロードしますか？", "timer on"}));
+    EXPECT_EQ(window.questions, std::vector<std::string>{"ロードしますか？"});
+    EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{false});
+    EXPECT_TRUE(window.timer);
     EXPECT_EQ(form.pet().Age, 6);
     EXPECT_EQ(form.pet().PetName, "kuro");
     EXPECT_EQ(window.caption, "momo - ぽにぷらむ"); // loading keeps the caption
@@ -257,7 +256,9 @@ TEST_F(Form1Test, LoadAnsweredNoChangesNothingButStartsTheClock)
     folder.write("data.brizel", petFile("momo", 0, 6));
     window.answers = {false};
     form.Command6_Click();
-    EXPECT_EQ(window.calls, (Calls{"timer off", "ask ロードしますか？", "timer on"}));
+    EXPECT_EQ(window.questions, std::vector<std::string>{"ロードしますか？"});
+    EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{false});
+    EXPECT_TRUE(window.timer);
     EXPECT_EQ(form.pet().Age, 4);
 }
 
@@ -271,7 +272,7 @@ TEST_F(Form1Test, LoadOfABrokenFileSaysWhyAndLeavesThePet)
     EXPECT_EQ(form.pet(), before);
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0].rfind("ロードできませんでした。\n", 0), 0u) << window.messages[0];
-    EXPECT_EQ(window.calls.back(), "timer on");
+    EXPECT_TRUE(window.timer);
     // The next save must not overwrite the unreadable file: it is kept aside first.
     EXPECT_NE(window.messages[0].find("data.brizel.broken"), std::string::npos) << window.messages[0];
     form.Form_Unload();
@@ -283,8 +284,10 @@ TEST_F(Form1Test, ResetAnsweredYesStartsANewPetWithTheClockRunning)
     startWith(petFile());
     window.answers = {true};
     form.Command4_Click();
-    EXPECT_EQ(window.calls, (Calls{"timer off", "ask リセットしますか？", "Frame3 shown", "Frame1 hidden",
-                                   "timer off", "timer on"}));
+    EXPECT_EQ(window.questions, std::vector<std::string>{"リセットしますか？"});
+    EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{false});
+    EXPECT_EQ(window.panels, namingPanel);
+    EXPECT_TRUE(window.timer); // naming after a reset: the clock runs
     EXPECT_EQ(form.pet().Age, 0);
     EXPECT_EQ(form.pet().PetName, "momo");
 }
@@ -294,7 +297,10 @@ TEST_F(Form1Test, ResetAnsweredNoKeepsThePet)
     startWith(petFile());
     window.answers = {false};
     form.IDreset_Click();
-    EXPECT_EQ(window.calls, (Calls{"timer off", "ask リセットしますか？", "timer on"}));
+    EXPECT_EQ(window.questions, std::vector<std::string>{"リセットしますか？"});
+    EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{false});
+    EXPECT_EQ(window.panels, mainPanel);
+    EXPECT_TRUE(window.timer);
     EXPECT_EQ(form.pet().Age, 4);
 }
 
@@ -365,6 +371,20 @@ TEST(Form1SaveFolder, AFolderRemovedWhilePlayingIsNamedAndNotMadeAgain)
 }
 #endif
 
+// A platform may announce the end more than once (the window closed, then the session ending);
+// what the first unload saved stays.
+TEST_F(Form1Test, OnlyTheFirstUnloadSaves)
+{
+    startWith(petFile());
+    window.place = WindowPlace{10, 20};
+    form.Form_Unload();
+    form.Command1_Click();
+    window.place = WindowPlace{30, 40};
+    form.Form_Unload();
+    EXPECT_EQ(folder.read("data.brizel"), petFile());
+    EXPECT_EQ(folder.read("window.place"), "10 20\n");
+}
+
 TEST_F(Form1Test, AFailedSaveSaysSo)
 {
     startWith(petFile());
@@ -384,7 +404,8 @@ TEST_F(Form1Test, ExitEndsAtOnceWithoutSaving)
     const std::string before = folder.read("data.brizel");
     form.pet().Age = 9;
     form.IDend_Click();
-    EXPECT_EQ(window.calls, (Calls{"end"}));
+    EXPECT_TRUE(window.ended);
+    EXPECT_TRUE(window.messages.empty());
     EXPECT_EQ(folder.read("data.brizel"), before);
 }
 
@@ -392,7 +413,10 @@ TEST_F(Form1Test, VersionShowsTwoLinesDividedByALineFeedAndLeavesTheClock)
 {
     startWith(petFile());
     form.IDhelp_Click();
-    EXPECT_EQ(window.calls, (Calls{std::string("message ぽにぷらむ\nバージョン ") + PONIPURAMU_VERSION}));
+    EXPECT_EQ(window.messages,
+              std::vector<std::string>{std::string("ぽにぷらむ\nバージョン ") + PONIPURAMU_VERSION});
+    EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{true});
+    EXPECT_TRUE(window.timer);
 }
 
 // The player is called when the message line turns to a need of care and when the pet dies,
@@ -455,7 +479,7 @@ TEST_F(Form1Test, TheWindowOpensWhereItWasClosed)
     RecordingSurface next(folder.path());
     Form1 again(next);
     again.Form_Load();
-    EXPECT_EQ(next.calls.back(), "move -1200 85");
+    EXPECT_EQ(next.place, (WindowPlace{-1200, 85}));
     EXPECT_TRUE(next.messages.empty());
 }
 
@@ -474,16 +498,16 @@ TEST_F(Form1Test, AMissingOrUnreadablePlaceFileLeavesTheWindowWhereThePlatformPu
         RecordingSurface fresh(folder.path());
         Form1 starting(fresh);
         starting.Form_Load();
-        EXPECT_EQ(fresh.calls.back(), "caption momo - ぽにぷらむ");
+        EXPECT_FALSE(fresh.place);
         EXPECT_TRUE(fresh.messages.empty());
     }
     std::filesystem::remove(folder.path() / "window.place");
     std::filesystem::create_directory(folder.path() / "window.place"); // nothing can read or replace it
     form.Form_Load();
+    EXPECT_FALSE(window.place);
     window.place = WindowPlace{10, 20};
     form.Form_Unload();
     EXPECT_TRUE(window.messages.empty());
-    EXPECT_EQ(window.calls.back(), "caption momo - ぽにぷらむ");
 }
 
 TEST_F(Form1Test, WhereThePlatformPlacesTheWindowNoPlaceIsKept)

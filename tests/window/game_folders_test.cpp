@@ -1,6 +1,6 @@
 #include "fakes/recording_surface.h"
-#include "fakes/save_text.h"
-#include "fakes/temp_folder.h"
+#include "support/save_text.h"
+#include "support/temp_folder.h"
 #include "window/form1.h"
 #include "window/game_folders.h"
 

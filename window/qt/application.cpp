@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "window/form1_controls.h"
+#include "window/captions.h"
 
 #include <QApplication>
 #include <QIcon>

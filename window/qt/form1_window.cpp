@@ -1,6 +1,7 @@
 #include "form1_window.h"
 
 #include "window/form1_controls.h"
+#include "window/captions.h"
 #include "application.h"
 #include "window/picture_description.h"
 #include "single_line_validator.h"
@@ -127,18 +128,18 @@ void Form1Window::buildControls()
 
     // Created in this order and raised in turn, so the naming panel lies above the status panel
     // above the main one.
-    for (std::size_t i = 0; i < frames_.size(); ++i) {
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
         auto* panel = new QWidget(client);
-        panel->setObjectName(frameName(static_cast<Frame>(i)));
+        panel->setObjectName(panelName(static_cast<Panel>(i)));
         panel->setGeometry(pixels(panelPlace));
-        fill(*panel, panelBackground(static_cast<Frame>(i)));
+        fill(*panel, panelBackground(static_cast<Panel>(i)));
         panel->raise();
-        frames_[i] = panel;
+        panels_[i] = panel;
     }
 
     QLabel* lastLabel = nullptr;
     for (const ControlSpec& entry : form1Controls()) {
-        QWidget* panel = frames_[static_cast<std::size_t>(entry.panel)];
+        QWidget* panel = panels_[static_cast<std::size_t>(entry.panel)];
         QWidget* control = nullptr;
         switch (entry.kind) {
         case Kind::Label:
@@ -151,7 +152,7 @@ void Form1Window::buildControls()
         case Kind::Button: {
             auto* button = new QPushButton(entry.text, panel);
             connect(button, &QPushButton::clicked, this,
-                    [this, click = entry.click] { (form_.get()->*click)(); });
+                    [this, command = entry.command] { form_->run(command); });
             control = button;
             break;
         }
@@ -200,7 +201,7 @@ void Form1Window::buildMenu()
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(item.ctrlKey)));
         // Held by the window as well, so the shortcuts work on every panel with the menu closed.
         addAction(action);
-        connect(action, &QAction::triggered, this, [this, click = item.click] { (form_.get()->*click)(); });
+        connect(action, &QAction::triggered, this, [this, command = item.command] { form_->run(command); });
     }
     QAction* help = menuBar()->addAction(helpMenuCaption);
     help->setObjectName("IDhelp");
@@ -237,9 +238,9 @@ void Form1Window::setLabel(Label label, const std::string& text)
     labels_[static_cast<std::size_t>(label)]->setText(QString::fromStdString(text));
 }
 
-void Form1Window::setFrameVisible(Frame frame, bool visible)
+void Form1Window::setPanelVisible(Panel panel, bool visible)
 {
-    frames_[static_cast<std::size_t>(frame)]->setVisible(visible);
+    panels_[static_cast<std::size_t>(panel)]->setVisible(visible);
 }
 
 void Form1Window::setTimerEnabled(bool enabled)
@@ -250,7 +251,7 @@ void Form1Window::setTimerEnabled(bool enabled)
         timer1_->start();
 }
 
-std::string Form1Window::text1() const
+std::string Form1Window::typedName() const
 {
     return text1_->text().toStdString();
 }
@@ -293,7 +294,6 @@ GameFolders Form1Window::folders() const
 
 void Form1Window::callForAttention()
 {
-    // A message box of the game counts as the game: the player is there.
     if (!QApplication::activeWindow())
         QApplication::alert(this);
 }
@@ -348,8 +348,6 @@ void Form1Window::unloadWithoutDisplay()
 
 void Form1Window::unload()
 {
-    if (std::exchange(unloaded_, true))
-        return;
     // A lost display may be reported on another thread, where a timer cannot be stopped; the
     // program ends right after this save anyway.
     if (timer1_->thread() == QThread::currentThread())

@@ -34,9 +34,9 @@ class Form1Window : public QMainWindow, public FormSurface {
 
     void showPicture(const std::filesystem::path& file) override;
     void setLabel(Label label, const std::string& text) override;
-    void setFrameVisible(Frame frame, bool visible) override;
+    void setPanelVisible(Panel panel, bool visible) override;
     void setTimerEnabled(bool enabled) override;
-    std::string text1() const override;
+    std::string typedName() const override;
     void setCaption(const std::string& text) override;
     bool askYesNo(const std::string& question) override;
     void showMessage(const std::string& message) override;
@@ -57,13 +57,12 @@ class Form1Window : public QMainWindow, public FormSurface {
 
     GameFolders folders_;
     std::unique_ptr<Form1> form_;
-    std::array<QWidget*, frameCount> frames_{};
+    std::array<QWidget*, panelCount> panels_{};
     std::array<QLabel*, labelCount> labels_{};
     QLabel* image1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QTimer* timer1_ = nullptr;
     PictureLoader pictures_;
-    bool unloaded_ = false;
     bool displayLost_ = false;
 };
 

@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     const GameFolders& folders = *found;
     // The lock is taken on the save folder, so an installed game's data folder is made now; should
     // that fail, the first save says so.
-    makeSaveFolder(folders.save);
+    static_cast<void>(makeSaveFolder(folders.save));
     // Before the window: a second copy must not read the save file, let alone write it.
     SingleInstance instance(folders.save);
     const StartOnFolder start = startOnFolder(instance);

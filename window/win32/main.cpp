@@ -2,7 +2,7 @@
 #include "save/wide_text.h"
 #include "single_instance.h"
 #include "window/already_running.h"
-#include "window/form1_controls.h"
+#include "window/captions.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -68,7 +68,7 @@ int WINAPI wWinMain(HINSTANCE module, HINSTANCE, PWSTR, int show)
     const GameFolders& folders = *found;
     // The lock is taken on the save folder, so an installed game's data folder is made now; should
     // that fail, the first save says so.
-    makeSaveFolder(folders.save);
+    static_cast<void>(makeSaveFolder(folders.save));
     // Before the window: a second copy must not read the save file, let alone write it.
     SingleInstance instance(folders.save);
     const StartOnFolder start = startOnFolder(instance);

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "save/wide_text.h"
+#include "window/captions.h"
 #include "window/picture_description.h"
 
 #include <utility>
@@ -12,13 +13,6 @@ namespace {
 constexpr UINT_PTR timer1 = 1;
 constexpr UINT timer1Interval = 1000;
 constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
 {
@@ -32,6 +26,13 @@ BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
     return TRUE;
 }
 } // namespace
+
+std::wstring windowText(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
 
 MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders)
     : instance_(instance), folders_(std::move(folders)), pictures_(pictures), form_(*this)
@@ -120,8 +121,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(
             onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
     case WM_CTLCOLORBTN:
-        // The corners around a themed button show the panel behind it.
-        return GetWindowLongPtrW(GetParent(reinterpret_cast<HWND>(lParam)), GWLP_USERDATA);
+        return reinterpret_cast<LRESULT>(onCtlColorButton(reinterpret_cast<HWND>(lParam)));
+    case erasePanelMessage:
+        onErasePanel(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
     case WM_DPICHANGED:
         layout_.changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -131,7 +134,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool MainWindow::onCreate()
 {
-    layout_.build(window_, instance_, brushes_);
+    layout_.build(window_, instance_);
     shortcuts_ = createShortcuts();
 
     setTimerEnabled(true); // Timer1 is enabled when the form is created
@@ -144,16 +147,16 @@ void MainWindow::onCommand(int id, int code, HWND control)
     if (control) {
         // An owner-drawn button reports the second click of a quick pair as a double click.
         const ControlSpec* entry = findControl(id);
-        if (entry && entry->click && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
-            (form_.*(entry->click))();
+        if (entry && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
+            form_.run(entry->command);
         return;
     }
     if (id == helpMenuId) {
         form_.IDhelp_Click();
         return;
     }
-    if (const MenuItem* item = findMenuItem(id); item && item->click)
-        (form_.*(item->click))();
+    if (const MenuItem* item = findMenuItem(id))
+        form_.run(item->command);
 }
 
 void MainWindow::onTimer()
@@ -163,14 +166,14 @@ void MainWindow::onTimer()
 
 void MainWindow::onClose()
 {
-    unloadOnce();
+    form_.Form_Unload();
     DestroyWindow(window_);
 }
 
 void MainWindow::onEndSession(bool ending)
 {
     if (ending)
-        unloadOnce();
+        form_.Form_Unload();
 }
 
 void MainWindow::onDestroy()
@@ -202,6 +205,23 @@ HBRUSH MainWindow::onCtlColorStatic(HDC dc, HWND control)
     // A transparent label shows its panel's colour around its letters.
     SetBkMode(dc, TRANSPARENT);
     return brushes_.panel(entry->panel);
+}
+
+HBRUSH MainWindow::onCtlColorButton(HWND button) const
+{
+    // The corners around a themed button show the panel behind it.
+    const ControlSpec* entry = findControl(GetDlgCtrlID(button));
+    return entry ? brushes_.panel(entry->panel) : nullptr;
+}
+
+void MainWindow::onErasePanel(HDC dc, HWND panel) const
+{
+    const std::optional<Panel> which = layout_.panelOf(panel);
+    if (!which)
+        return;
+    RECT box;
+    GetClientRect(panel, &box);
+    FillRect(dc, &box, brushes_.panel(*which));
 }
 
 void MainWindow::onEraseBackground(HDC dc) const
@@ -236,17 +256,9 @@ void MainWindow::drawPinkButton(const DRAWITEMSTRUCT& item) const
 
 void MainWindow::drawImage(const DRAWITEMSTRUCT& item) const
 {
-    FillRect(item.hDC, &item.rcItem, brushes_.panel(Frame::Main));
+    FillRect(item.hDC, &item.rcItem, brushes_.panel(Panel::Main));
     if (shown_)
         shown_->draw(item.hDC, item.rcItem);
-}
-
-void MainWindow::unloadOnce()
-{
-    if (unloaded_)
-        return;
-    unloaded_ = true;
-    form_.Form_Unload();
 }
 
 void MainWindow::showPicture(const std::filesystem::path& file)
@@ -264,9 +276,9 @@ void MainWindow::setLabel(Label label, const std::string& text)
     SetWindowTextW(layout_.control(controlId(labelName(label))), wideText(text).c_str());
 }
 
-void MainWindow::setFrameVisible(Frame frame, bool visible)
+void MainWindow::setPanelVisible(Panel panel, bool visible)
 {
-    ShowWindow(layout_.panel(frame), visible ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(layout_.panel(panel), visible ? SW_SHOWNA : SW_HIDE);
     focus_.keepFocusVisible();
 }
 
@@ -281,7 +293,7 @@ void MainWindow::setTimerEnabled(bool enabled)
         KillTimer(window_, timer1);
 }
 
-std::string MainWindow::text1() const
+std::string MainWindow::typedName() const
 {
     return utf8Text(windowText(layout_.control(controlId("Text1"))));
 }
@@ -314,7 +326,6 @@ GameFolders MainWindow::folders() const
 
 void MainWindow::callForAttention()
 {
-    // A message box of the game counts as the game: the player is there.
     if (GetAncestor(GetForegroundWindow(), GA_ROOTOWNER) == window_)
         return;
     FLASHWINFO flash{sizeof(flash), window_, FLASHW_TRAY | FLASHW_TIMERNOFG, 0, 0};

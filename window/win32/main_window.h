@@ -12,10 +12,14 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <string>
 
 struct IWICImagingFactory;
 
 namespace ponipuramu {
+
+// The whole text of a window or a control.
+std::wstring windowText(HWND window);
 
 // Form1 as a Win32 window: the form with the controls that WindowLayout builds on it, its focus
 // ring and Timer1. Each message has its own handler; the window procedure finds this object from
@@ -36,9 +40,9 @@ class MainWindow final : public FormSurface {
 
     void showPicture(const std::filesystem::path& file) override;
     void setLabel(Label label, const std::string& text) override;
-    void setFrameVisible(Frame frame, bool visible) override;
+    void setPanelVisible(Panel panel, bool visible) override;
     void setTimerEnabled(bool enabled) override;
-    std::string text1() const override;
+    std::string typedName() const override;
     void setCaption(const std::string& text) override;
     bool askYesNo(const std::string& question) override;
     void showMessage(const std::string& message) override;
@@ -60,11 +64,12 @@ class MainWindow final : public FormSurface {
     void onDestroy();
     void onDrawItem(const DRAWITEMSTRUCT& item);
     HBRUSH onCtlColorStatic(HDC dc, HWND control);
+    HBRUSH onCtlColorButton(HWND button) const;
+    void onErasePanel(HDC dc, HWND panel) const;
     void onEraseBackground(HDC dc) const;
 
     void drawPinkButton(const DRAWITEMSTRUCT& item) const;
     void drawImage(const DRAWITEMSTRUCT& item) const;
-    void unloadOnce();
 
     HINSTANCE instance_;
     GameFolders folders_;
@@ -76,7 +81,6 @@ class MainWindow final : public FormSurface {
     Pictures pictures_;
     const Picture* shown_ = nullptr; // held by pictures_ until its next load
     bool timerEnabled_ = false;
-    bool unloaded_ = false;
     Form1 form_; // last: it asks for the folders when it is built
 };
 

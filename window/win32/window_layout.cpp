@@ -2,8 +2,10 @@
 
 #include "controls.h"
 #include "save/wide_text.h"
+#include "window/captions.h"
 #include "window/picture_description.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -14,7 +16,7 @@ namespace ponipuramu {
 namespace {
 constexpr const wchar_t* panelClass = L"PonipuramuPanel";
 constexpr int iconResource = 1;
-constexpr Frame frames[] = {Frame::Main, Frame::Status, Frame::Naming};
+constexpr Panel allPanels[] = {Panel::Main, Panel::Status, Panel::Naming};
 
 GdiObject<HBRUSH> solidBrush(Rgb rgb)
 {
@@ -32,23 +34,14 @@ int windowDpi(HWND window)
     return dpi ? static_cast<int>(dpi) : systemDpi();
 }
 
-// A panel paints its own colour and hands its controls' notifications to the form, so that the
-// form answers for every control whichever panel holds it.
+// A panel hands its background and its controls' notifications to the form, so that the form
+// answers for every control and colour whichever panel it is.
 LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtrW(
-            panel, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-        break;
-    case WM_ERASEBKGND: {
-        RECT box;
-        GetClientRect(panel, &box);
-        FillRect(reinterpret_cast<HDC>(wParam), &box,
-                 reinterpret_cast<HBRUSH>(GetWindowLongPtrW(panel, GWLP_USERDATA)));
+    case WM_ERASEBKGND:
+        SendMessageW(GetParent(panel), erasePanelMessage, wParam, reinterpret_cast<LPARAM>(panel));
         return 1;
-    }
     case WM_COMMAND:
     case WM_DRAWITEM:
     case WM_CTLCOLORSTATIC:
@@ -105,8 +98,8 @@ void createControl(const ControlSpec& entry, HWND panel, HINSTANCE instance)
 Brushes::Brushes()
     : form(solidBrush(formBackground)), whiteBox(solidBrush(white)), pinkButton(solidBrush(pinkFace))
 {
-    for (Frame frame : frames)
-        panels[static_cast<std::size_t>(frame)] = solidBrush(panelBackground(frame));
+    for (Panel panel : allPanels)
+        panels[static_cast<std::size_t>(panel)] = solidBrush(panelBackground(panel));
 }
 
 // Each window paints its own background, so the classes hold no brush of any one window.
@@ -177,18 +170,18 @@ SIZE clientSize(int dpi)
     return {box.width, box.height};
 }
 
-void WindowLayout::build(HWND form, HINSTANCE instance, const Brushes& brushes)
+void WindowLayout::build(HWND form, HINSTANCE instance)
 {
     form_ = form;
     dpi_ = windowDpi(form);
     fonts_ = createFonts(dpi_);
-    for (Frame frame : frames) {
+    for (Panel panel : allPanels) {
         HWND created = CreateWindowExW(WS_EX_CONTROLPARENT, panelClass, nullptr,
                                        WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 0, 0, form,
-                                       nullptr, instance, brushes.panel(frame));
+                                       nullptr, instance, nullptr);
         // Each later panel lies above the earlier ones: Frame3 above Frame2 above Frame1.
         SetWindowPos(created, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        panels_[static_cast<std::size_t>(frame)] = created;
+        panels_[static_cast<std::size_t>(panel)] = created;
     }
     for (const ControlSpec& entry : form1Controls())
         createControl(entry, panel(entry.panel), instance);
@@ -221,6 +214,14 @@ void WindowLayout::fitClientArea() const
     if (extraWidth != 0 || extraHeight != 0)
         SetWindowPos(form_, nullptr, 0, 0, frame.right - frame.left + extraWidth,
                      frame.bottom - frame.top + extraHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::optional<Panel> WindowLayout::panelOf(HWND window) const
+{
+    const auto found = std::ranges::find(panels_, window);
+    if (found == panels_.end())
+        return std::nullopt;
+    return static_cast<Panel>(found - panels_.begin());
 }
 
 HWND WindowLayout::control(int id) const

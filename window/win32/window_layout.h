@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
 namespace ponipuramu {
 
@@ -18,23 +19,25 @@ inline COLORREF colour(Rgb rgb)
 // The brushes of the form's colours, made once for the window's life.
 struct Brushes {
     Brushes();
-    HBRUSH panel(Frame frame) const { return panels[static_cast<std::size_t>(frame)].get(); }
+    HBRUSH panel(Panel panel) const { return panels[static_cast<std::size_t>(panel)].get(); }
 
     GdiObject<HBRUSH> form;
     GdiObject<HBRUSH> whiteBox;
     GdiObject<HBRUSH> pinkButton;
-    std::array<GdiObject<HBRUSH>, frameCount> panels;
+    std::array<GdiObject<HBRUSH>, panelCount> panels;
 };
+
+// A panel asks the form to paint its background with this message: the device context in wParam,
+// the panel in lParam.
+constexpr UINT erasePanelMessage = WM_APP;
 
 // The form's class, whose messages go to the given procedure, and the panels' class.
 void registerWindowClasses(HINSTANCE instance, WNDPROC form);
 // The menu bar: the file menu, each item with its shortcut's name, and the help item.
 HMENU createMenu();
-// The file menu's Ctrl shortcuts.
 OwnedAccelerators createShortcuts();
 // The DPI of the main screen, which the form is sized for until it knows its own.
 int systemDpi();
-// The form's client area at a DPI.
 SIZE clientSize(int dpi);
 
 // The panels and controls of the table on the form, each at its place and in its font at the
@@ -42,7 +45,7 @@ SIZE clientSize(int dpi);
 class WindowLayout {
   public:
     // Builds them on a new form, at the DPI of the monitor that shows it.
-    void build(HWND form, HINSTANCE instance, const Brushes& brushes);
+    void build(HWND form, HINSTANCE instance);
     // Moved to a monitor of another scale, or the scale changed: everything is laid out anew from
     // the table at the new DPI, and the form takes the frame Windows suggests.
     void changeDpi(int dpi, const RECT& suggested);
@@ -51,7 +54,9 @@ class WindowLayout {
     void fitClientArea() const;
 
     HWND form() const { return form_; }
-    HWND panel(Frame frame) const { return panels_[static_cast<std::size_t>(frame)]; }
+    HWND panel(Panel panel) const { return panels_[static_cast<std::size_t>(panel)]; }
+    // None for a window that is no panel.
+    std::optional<Panel> panelOf(HWND window) const;
     HWND control(int id) const; // null for an id that is no control's
     HFONT font(FontKind kind) const { return fonts_[static_cast<std::size_t>(kind)].get(); }
 
@@ -60,7 +65,7 @@ class WindowLayout {
 
     HWND form_ = nullptr;
     int dpi_ = 96;
-    std::array<HWND, frameCount> panels_{};
+    std::array<HWND, panelCount> panels_{};
     std::array<OwnedFont, fontKindCount> fonts_;
 };
 

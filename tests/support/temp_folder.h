@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fakes/bytes.h"
+#include "support/bytes.h"
 
 #include <filesystem>
 #include <random>

@@ -1,0 +1,42 @@
+#include "looks.h"
+
+namespace ponipuramu {
+
+Rgb panelBackground(Panel panel)
+{
+    switch (panel) {
+    case Panel::Status:
+        return {192, 255, 192}; // light green
+    case Panel::Naming:
+        return {255, 192, 128}; // light orange
+    case Panel::Main:
+        break;
+    }
+    return formBackground;
+}
+
+LookStyle lookStyle(Look look)
+{
+    switch (look) {
+    case Look::NameBox:
+        return {.white = true, .border = true};
+    case Look::NumberBox:
+        return {.white = true, .border = true, .rightAligned = true};
+    case Look::ValueBox:
+        return {.white = true, .border = true, .rightAligned = true, .blackText = true};
+    case Look::MessageLine:
+        return {.white = true};
+    case Look::Heading:
+        return {.font = FontKind::LargeBold};
+    case Look::NameEntry:
+        return {.white = true, .font = FontKind::Large};
+    case Look::Caption:
+    case Look::PinkButton:
+    case Look::PlainButton:
+    case Look::Picture:
+        break;
+    }
+    return {};
+}
+
+} // namespace ponipuramu
