@@ -12,10 +12,8 @@ set(LICENSE ${STAGE}/LICENSE.txt)
 # The pictures one by one in the order of their names (file(GLOB) sorts them), so that the
 # installer lays them out the same whatever order the folder lists them in.
 file(GLOB pictures ${KELO}/*.kelo)
-set(PICTURE_FILES)
-foreach(picture IN LISTS pictures)
-    string(APPEND PICTURE_FILES "    File \"${picture}\"\n")
-endforeach()
+list(JOIN pictures "\"\n    File \"" PICTURE_FILES)
+set(PICTURE_FILES "    File \"${PICTURE_FILES}\"")
 # Apps & features shows the size in KiB.
 set(bytes 0)
 foreach(file ${PROGRAM} ${MARKER} ${LICENSE} ${pictures})
