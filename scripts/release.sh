@@ -70,7 +70,8 @@ LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 640x480x24" bash -c '
         sleep 0.1
     done
     kill $game
-    ((changes == 3)) && cp "$(sha256sum "$earlier" "$latest" | LC_ALL=C sort | head -n 1 | cut -d " " -f 3)" "$3"
+    ((changes == 3)) || exit 1
+    if [[ $(sha256sum <"$earlier") < $(sha256sum <"$latest") ]]; then cp "$earlier" "$3"; else cp "$latest" "$3"; fi
     ' screenshot "$shot/tarball" "$shot" "$dist/screenshot.png" ||
     { echo "release.sh: the window never showed the pet's two frames for the screenshot" >&2; exit 1; }
 # The list in the order of the names' bytes, whatever the locale.
