@@ -1,7 +1,8 @@
 // Draws the pet's pictures into the program folder's "kelo" folder, and the program's icon
-// and a contact sheet of every picture into the art folder.
+// and a contact sheet of every picture into the art folder, with the icon also at each
+// launcher's size the build asks for.
 //
-// Usage: draw_pictures PROGRAM_FOLDER ART_FOLDER
+// Usage: draw_pictures PROGRAM_FOLDER ART_FOLDER [SIZE...]
 
 #include "contact_sheet.h"
 #include "icon_file.h"
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -38,9 +40,18 @@ bool save(const QImage& image, const std::filesystem::path& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: draw_pictures PROGRAM_FOLDER ART_FOLDER\n";
+    if (argc < 3) {
+        std::cerr << "usage: draw_pictures PROGRAM_FOLDER ART_FOLDER [SIZE...]\n";
         return 2;
+    }
+    std::vector<int> launcherSizes;
+    for (int i = 3; i < argc; ++i) {
+        const int size = std::atoi(argv[i]);
+        if (size <= 0) {
+            std::cerr << "draw_pictures: not an icon size: " << argv[i] << '\n';
+            return 2;
+        }
+        launcherSizes.push_back(size);
     }
     // Drawing and text need no display; the build may run where there is none.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -81,7 +92,7 @@ int main(int argc, char** argv)
 
     const QImage icon = drawIcon();
     ok = save(icon, artFolder / "icon.png") && ok;
-    for (int size : {48, 64, 128, 256})
+    for (int size : launcherSizes)
         ok = save(drawLargeIcon(size), artFolder / ("icon-" + std::to_string(size) + ".png")) && ok;
     if (!writeIconFile(icon, text(artFolder / "icon.ico"))) {
         std::cerr << "draw_pictures: cannot write " << artFolder / "icon.ico" << '\n';

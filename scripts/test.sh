@@ -35,3 +35,12 @@ cmake --build "$build_win32" -j "$(nproc)"
 # Wine's first start makes its prefix; the test programs are listed under Wine when ctest starts.
 bash "$root/scripts/wine-run.sh" "$build_win32/wine-prefix"
 ctest --test-dir "$build_win32" --output-on-failure -j "$(nproc)"
+
+# The release files made twice, in two copies of the committed tree that differ in folder,
+# umask, time zone, locale and jobs, compared byte for byte; then the version and date in each.
+# They are made from a commit, so an unpacked source archive skips this.
+if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
+    bash "$root/tests/release/reproducible.sh"
+else
+    echo "test.sh: not a git repository, so the release files are not made and compared" >&2
+fi

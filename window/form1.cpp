@@ -167,7 +167,8 @@ void Form1::IDend_Click()
 
 void Form1::IDhelp_Click()
 {
-    surface_.showMessage(std::string(productName) + "\nバージョン " + PONIPURAMU_VERSION);
+    // One literal, so that the released program can be checked to carry the version it says.
+    surface_.showMessage(std::string(productName) + "\nバージョン " PONIPURAMU_VERSION);
 }
 
 void Form1::run(Command command)

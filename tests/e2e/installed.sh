@@ -35,9 +35,20 @@ deb)
 esac
 [ -x "$program" ] || fail "no program at $program"
 share=$(dirname "$program")/../share
-desktop-file-validate "$share/applications/ponipuramu.desktop" || fail "the desktop file is not valid"
-appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >/dev/null ||
-    fail "the metainfo is not valid: $(appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml)"
+# Debian 12's desktop-file-validate predates SingleMainWindow (Desktop Entry 1.5), which its
+# desktops read; anything else it says fails.
+desktop_issues=$(desktop-file-validate "$share/applications/ponipuramu.desktop" 2>&1 |
+    grep -vF 'file contains key "SingleMainWindow" in group "Desktop Entry", but keys extending' || true)
+[ -z "$desktop_issues" ] || fail "the desktop file is not valid: $desktop_issues"
+# Pedantic, and clean but for the example id's capital (the id is the publisher's setting), the
+# <developer> that AppStream before 1.0 does not know, and the capital it asks of the Japanese
+# summary's first word.
+metainfo=$(echo "$share"/metainfo/*.metainfo.xml)
+metainfo_issues=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1 | grep -E '^[EWIP]: ' |
+    grep -vE '^(P: org\.example\.[A-Za-z]+:[0-9]+: cid-contains-uppercase-letter|I: [^ ]+: unknown-tag developer$|I: [^ ]+: summary-first-word-not-capitalized$)' ||
+    true)
+[ -z "$metainfo_issues" ] || fail "the metainfo is not clean: $metainfo_issues"
+appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null || fail "the metainfo is not valid"
 
 snapshot() { (cd "$tree" && find . -printf '%p %m %s\n' | sort && find . -type f -exec sha256sum {} + | sort); }
 snapshot >"$work/before"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The built program on an X desktop: it opens where it was closed, wholly on the screen even when
+# The built program on an X desktop: its window's class is the desktop entry's name even when the
+# program file is named otherwise, it opens where it was closed, wholly on the screen even when
 # it was closed on a screen that is gone, and it asks for the player's attention when its pet
 # grows hungry while another window holds the focus.
 # Usage: on_the_desktop.sh PROGRAM CLOSE_WINDOW ATTENTION_WATCH
@@ -18,13 +19,14 @@ cleanup() {
 }
 trap cleanup EXIT
 program_folder "$folder" "$program"
+mv "$folder/ponipuramu" "$folder/my-pet" # as a player may rename it
 # A hungry pet: the first tick writes the hungry message.
 save_text desk 4 100 1 7 10 7 10 3 10 2 0 >"$folder/data.brizel"
 
 start() {
-    "$folder/ponipuramu" 2>>"$folder/stderr" &
+    "$folder/my-pet" 2>>"$folder/stderr" &
     game=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --class ponipuramu | head -n 1) ||
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" . | head -n 1) ||
         fail "no window within 20 seconds"
 }
 place() { xdotool getwindowgeometry "$window" | sed -n 's/^ *Position: \([-0-9]*\),\([-0-9]*\) .*/\1 \2/p'; }
@@ -39,6 +41,10 @@ close() {
 # wholly onto the screen, at its right and bottom edges.
 printf '3000 2000\n' >"$folder/window.place"
 start
+# The class that the desktop entry's StartupWMClass names, so that a dock groups the window with
+# its launcher; the instance is the program's name, as X11's convention has it.
+xprop -id "$window" WM_CLASS | grep -qxF 'WM_CLASS(STRING) = "my-pet", "ponipuramu"' ||
+    fail "the window's class: $(xprop -id "$window" WM_CLASS)"
 read -r left top < <(place)
 read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')
 [ "$left $top" = "$((640 - width)) $((480 - height))" ] || fail "opened at $left $top, ${width}x$height"

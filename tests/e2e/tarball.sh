@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Linux tarball is the portable folder: one top folder with the program, kelo/ with every
-# picture the build drew, the icon and the note on how to start it; unpacked, it plays as the
-# build's own program folder does.
+# picture the build drew, the icon, the licence and the note on how to start it; unpacked, it
+# plays as the build's own program folder does.
 # Usage: tarball.sh BUILD CLOSE_WINDOW TARBALL
 set -euo pipefail
 build=$1 closer=$2 tarball=$3
@@ -14,7 +14,7 @@ tar -xzf "$tarball" -C "$work"
 top=$(basename "$tarball" .tar.gz)
 [ "$(ls "$work")" = "$top" ] || fail "the tarball's top folder is $(ls "$work"), not $top"
 folder=$work/$top
-[ "$(ls "$folder" | paste -sd' ')" = "README.txt kelo ponipuramu ponipuramu.png" ] || fail "the tarball holds $(ls "$folder")"
+[ "$(ls "$folder" | paste -sd' ')" = "LICENSE README.txt kelo ponipuramu ponipuramu.png" ] || fail "the tarball holds $(ls "$folder")"
 diff <(ls "$build/game/kelo") <(ls "$folder/kelo") || fail "the pictures differ from the build's"
 grep -q '^    ./ponipuramu$' "$folder/README.txt" || fail "README.txt does not say how to start"
 grep -q 'fonts-ipafont-gothic' "$folder/README.txt" || fail "README.txt does not name the packages"

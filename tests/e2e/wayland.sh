@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The built program on a Wayland desktop without X11, in a headless weston of its own: it shows
-# its window with its caption, a screenshot is kept, and SIGTERM closes the window as a logout
+# its window with its caption and with the desktop entry's name as its app id (even when the
+# program file is named otherwise), a screenshot is kept, and SIGTERM closes the window as a logout
 # does, which saves the pet.
 # Usage: wayland.sh PROGRAM PICTURES_FOLDER SCREENSHOT
 set -euo pipefail
@@ -27,9 +28,10 @@ compositor=$!
 wait_for 200 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
 
 program_folder "$folder" "$program" "$pictures"
+mv "$folder/ponipuramu" "$folder/my-pet" # as a player may rename it
 living_pet_save way >"$folder/data.brizel"
 # libwayland's own log of every request shows the caption and the window's first picture.
-(cd "$folder/runtime" && exec env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$folder/ponipuramu") \
+(cd "$folder/runtime" && exec env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$folder/my-pet") \
     2>"$folder/protocol" &
 game=$!
 # Shown: the top-level window's surface has answered the compositor's first configure and drawn.
@@ -43,6 +45,8 @@ shown() {
 wait_for 200 shown || fail "no window shown within 20 seconds"
 grep -aE 'xdg_toplevel@[0-9]+\.set_title\(' "$folder/protocol" | tail -n 1 | grep -qF '("way - ぽにぷらむ")' ||
     fail "caption: $(grep -aE 'set_title' "$folder/protocol")"
+grep -aE 'xdg_toplevel@[0-9]+\.set_app_id\(' "$folder/protocol" | tail -n 1 | grep -qF '("ponipuramu")' ||
+    fail "app id: $(grep -aE 'set_app_id' "$folder/protocol")"
 
 sleep 1.5 # not a check: lets a tick draw the pet for the screenshot
 mkdir -p "$(dirname "$screenshot")" "$folder/shot"

@@ -12,6 +12,10 @@ void prepareApplication()
 {
     QApplication::setStyle("Fusion");
     QApplication::setWindowIcon(QIcon(":/ponipuramu/icon.png"));
+    // The desktop entry's name, whatever the program file is called: Wayland's app id and the
+    // class of X11's WM_CLASS, by which docks tie the window to its launcher and icon.
+    QCoreApplication::setApplicationName("ponipuramu");
+    QGuiApplication::setDesktopFileName("ponipuramu");
 }
 
 void showMessageBox(const QString& text, QWidget* parent)
