@@ -1,5 +1,9 @@
 #include "window/single_instance.h"
 
+#include "support/temp_folder.h"
+#include "window/already_running.h"
+#include "window/start_up.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -78,6 +82,32 @@ INSTANTIATE_TEST_SUITE_P(
                               StartOnFolder::RunningCopySilent, true, false},
                     StartCase{"Unavailable", Lock::Unavailable, true, StartOnFolder::Play, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A start ends before its window with the box its case needs: none when the running copy raised
+// its window, the already-running box when that copy was silent.
+TEST(StartUp, ALaterStartEndsBeforeItsWindowAndSaysSoOnlyWhenTheRunningCopyIsSilent)
+{
+    const std::filesystem::path folder = "/games/ponipuramu";
+    FakeGuard taken(Lock::Taken, true), unavailable(Lock::Unavailable, true);
+    FakeGuard raised(Lock::HeldByRunningCopy, true), silent(Lock::HeldByRunningCopy, false);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(keepOutSecondCopy(taken, folder), std::nullopt);
+    EXPECT_EQ(keepOutSecondCopy(unavailable, folder), std::nullopt);
+    static_cast<void>(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(keepOutSecondCopy(raised, folder), (EndBeforeWindow{"", 0}));
+    EXPECT_EQ(keepOutSecondCopy(silent, folder), (EndBeforeWindow{alreadyRunningMessage(folder), 0}));
+}
+
+// Folders not found end the start with their reason and status 1; found, the save folder is made
+// before the guard takes its lock on it.
+TEST(StartUp, FoldersNotFoundEndTheStartAndFoundOnesHaveTheirSaveFolderMade)
+{
+    EXPECT_EQ(prepareFolders(Error{"フォルダが見つかりません"}), (EndBeforeWindow{"フォルダが見つかりません", 1}));
+    TempFolder root;
+    const std::filesystem::path save = root.path() / "data" / "ponipuramu";
+    EXPECT_EQ(prepareFolders(GameFolders{root.path(), save}), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(save));
+}
 
 // One name for one folder of one user, another for any other, and each fits a socket's address
 // (107 bytes) and a mutex's name (no backslash).

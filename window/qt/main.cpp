@@ -4,33 +4,35 @@
 #include "game_places.h"
 #include "save_when_display_lost.h"
 #include "single_instance.h"
-#include "window/already_running.h"
+#include "window/start_up.h"
 
 #include <QApplication>
+#include <QString>
+
+#include <optional>
 
 using namespace ponipuramu;
+
+namespace {
+int endBeforeWindow(const EndBeforeWindow& end)
+{
+    if (!end.message.empty())
+        showMessageBox(QString::fromStdString(end.message));
+    return end.status;
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     prepareApplication();
     const Expected<GameFolders> found = lookUpGameFolders();
-    if (!found.ok()) {
-        // Never the current folder instead: that would be another program's save file.
-        showMessageBox(QString::fromStdString(found.error().message));
-        return 1;
-    }
+    if (const std::optional<EndBeforeWindow> end = prepareFolders(found))
+        return endBeforeWindow(*end);
     const GameFolders& folders = *found;
-    // The lock is taken on the save folder, so an installed game's data folder is made now; should
-    // that fail, the first save says so.
-    static_cast<void>(makeSaveFolder(folders.save));
-    // Before the window: a second copy must not read the save file, let alone write it.
     SingleInstance instance(folders.save);
-    const StartOnFolder start = startOnFolder(instance);
-    if (start == StartOnFolder::RunningCopySilent)
-        showMessageBox(QString::fromStdString(alreadyRunningMessage(folders.save)));
-    if (start != StartOnFolder::Play)
-        return 0;
+    if (const std::optional<EndBeforeWindow> end = keepOutSecondCopy(instance, folders.save))
+        return endBeforeWindow(*end);
     Form1Window window(folders);
     instance.raiseOnRequest(window);
     window.start();

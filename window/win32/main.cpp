@@ -1,7 +1,7 @@
 #include "main_window.h"
 #include "save/wide_text.h"
 #include "single_instance.h"
-#include "window/already_running.h"
+#include "window/start_up.h"
 #include "window/captions.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <filesystem>
 #include <objbase.h>
+#include <optional>
 #include <shlobj.h>
 #include <string>
 #include <wincodec.h>
@@ -50,6 +51,13 @@ FoundFolder dataHome()
     CoTaskMemFree(path);
     return home;
 }
+
+int endBeforeWindow(const EndBeforeWindow& end)
+{
+    if (!end.message.empty())
+        MessageBoxW(nullptr, wideText(end.message).c_str(), wideText(productName).c_str(), MB_OK);
+    return end.status;
+}
 } // namespace
 
 // The program's entry: one running copy for the save folder, the window, the picture decoder and
@@ -60,23 +68,12 @@ int WINAPI wWinMain(HINSTANCE module, HINSTANCE, PWSTR, int show)
     InitCommonControlsEx(&common);
     // The pictures lie beside the program in either layout.
     const Expected<GameFolders> found = findGameFolders(programFolder(), {installedMarker, "."}, dataHome());
-    if (!found.ok()) {
-        // Never the current folder instead: that would be another program's save file.
-        MessageBoxW(nullptr, wideText(found.error().message).c_str(), wideText(productName).c_str(), MB_OK);
-        return 1;
-    }
+    if (const std::optional<EndBeforeWindow> end = prepareFolders(found))
+        return endBeforeWindow(*end);
     const GameFolders& folders = *found;
-    // The lock is taken on the save folder, so an installed game's data folder is made now; should
-    // that fail, the first save says so.
-    static_cast<void>(makeSaveFolder(folders.save));
-    // Before the window: a second copy must not read the save file, let alone write it.
     SingleInstance instance(folders.save);
-    const StartOnFolder start = startOnFolder(instance);
-    if (start == StartOnFolder::RunningCopySilent)
-        MessageBoxW(nullptr, wideText(alreadyRunningMessage(folders.save)).c_str(),
-                    wideText(productName).c_str(), MB_OK);
-    if (start != StartOnFolder::Play)
-        return 0;
+    if (const std::optional<EndBeforeWindow> end = keepOutSecondCopy(instance, folders.save))
+        return endBeforeWindow(*end);
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IWICImagingFactory* pictures = nullptr;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
