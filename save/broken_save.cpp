@@ -15,7 +15,7 @@ constexpr int rescueNames = 99;
 std::filesystem::path brokenSavePath(const std::filesystem::path& saveFolder, int number)
 {
     std::filesystem::path path = saveFilePath(saveFolder);
-    path += ".broken";
+    path += saveFolderNames::broken;
     if (number > 1)
         path += "." + std::to_string(number);
     return path;

@@ -18,8 +18,6 @@ namespace ponipuramu {
 
 namespace {
 
-constexpr const char* saveFileName = "data.brizel";
-
 // Lines 2 to 12 of the file, in order.
 constexpr std::array<std::int16_t PetRecord::*, 11> numberFields = {
     &PetRecord::Age,         &PetRecord::AgeTicks,   &PetRecord::Shape,        &PetRecord::Hunger,
@@ -122,7 +120,7 @@ std::vector<std::string_view> fileLines(std::string_view bytes)
 
 std::filesystem::path saveFilePath(const std::filesystem::path& saveFolder)
 {
-    return saveFolder / saveFileName;
+    return saveFolder / saveFolderNames::saveFile;
 }
 
 Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder)
@@ -139,7 +137,8 @@ Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder)
         bytes += numberLine(pet.*field);
         bytes += lineEnd;
     }
-    const Expected<> replaced = replaceWholeFile(saveFolder, saveFileName, bytes, AtALink::WriteThrough);
+    const Expected<> replaced =
+        replaceWholeFile(saveFolder, saveFolderNames::saveFile, bytes, AtALink::WriteThrough);
     if (saveFolder.vanished())
         return Error{cannotSave + "フォルダ「" + pathText(saveFolder.path()) +
                      "」は、ゲームを始めた後に削除されました。元の場所に作り直すことはしません。"};
@@ -151,7 +150,8 @@ Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder)
 Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder)
 {
     const std::filesystem::path file = saveFilePath(saveFolder.path());
-    const Expected<std::string> content = readWholeFile(saveFolder.place(saveFileName), largestSaveFile);
+    const Expected<std::string> content =
+        readWholeFile(saveFolder.place(saveFolderNames::saveFile), largestSaveFile);
     if (!content.ok()) {
         const std::string cannotRead = "セーブファイル「" + pathText(file) + "」が読めません: ";
         switch (content.error().kind) {

@@ -5,6 +5,17 @@
 
 namespace ponipuramu {
 
+// The names of what the game keeps in its save folder, fixed since the players' folders hold them.
+namespace saveFolderNames {
+inline constexpr const char* saveFile = "data.brizel";
+// A save file that could not be read is moved to <save file><broken>, then <broken>.2, .3, ...
+inline constexpr const char* broken = ".broken";
+// A save's own temporary file is <file><temporary>.<process>.<random>; older versions used
+// <file><temporary> alone.
+inline constexpr const char* temporary = ".tmp";
+inline constexpr const char* windowPlace = "window.place";
+} // namespace saveFolderNames
+
 // The folder that holds the save file, held from the moment it is first opened, so that every
 // file of it is read and written in that very folder, never in another one made at its old path.
 // On Linux the game keeps a descriptor of the folder and reaches its files through it, so a

@@ -1,6 +1,7 @@
 #include "temporary_file.h"
 
 #include "path_text.h"
+#include "save_folder.h"
 
 #include <charconv>
 #include <optional>
@@ -26,7 +27,7 @@ std::optional<unsigned long> temporaryFileWriter(const std::filesystem::path& ta
                                                  const std::filesystem::path& file)
 {
     const std::string name = nameText(file);
-    const std::string prefix = nameText(target) + ".tmp";
+    const std::string prefix = nameText(target) + saveFolderNames::temporary;
     if (name == prefix)
         return 0UL;
     std::string_view rest(name);
@@ -48,7 +49,8 @@ std::filesystem::path temporaryFilePath(const std::filesystem::path& target, uns
     char suffix[32];
     const auto end = std::to_chars(suffix, suffix + sizeof suffix, random, 16).ptr;
     std::filesystem::path file = target;
-    file += ".tmp." + std::to_string(process) + "." + std::string(suffix, end);
+    file += std::string(saveFolderNames::temporary) + "." + std::to_string(process) + "." +
+            std::string(suffix, end);
     return file;
 }
 

@@ -13,7 +13,8 @@ std::optional<EndBeforeWindow> prepareFolders(const Expected<GameFolders>& found
     return std::nullopt;
 }
 
-std::optional<EndBeforeWindow> keepOutSecondCopy(RunningCopyGuard& guard, const std::filesystem::path& saveFolder)
+std::optional<EndBeforeWindow> keepOutSecondCopy(RunningCopyGuard& guard,
+                                                 const std::filesystem::path& saveFolder)
 {
     switch (startOnFolder(guard)) {
     case StartOnFolder::Play:

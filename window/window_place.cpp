@@ -11,8 +11,6 @@ namespace ponipuramu {
 
 namespace {
 
-constexpr const char* placeFileName = "window.place";
-
 // One line: the left and the top edge, as "120 80".
 std::optional<WindowPlace> placeFromText(std::string_view text)
 {
@@ -55,14 +53,15 @@ int within(int edge, int size, int screenEdge, int screenSize)
 
 std::filesystem::path windowPlacePath(const std::filesystem::path& saveFolder)
 {
-    return saveFolder / placeFileName;
+    return saveFolder / saveFolderNames::windowPlace;
 }
 
 std::optional<WindowPlace> loadWindowPlace(const SaveFolder& saveFolder)
 {
     // Two numbers on a line; anything longer is not a place this program wrote.
     constexpr std::size_t longestPlace = 64;
-    const Expected<std::string> file = readWholeFile(saveFolder.place(placeFileName), longestPlace);
+    const Expected<std::string> file =
+        readWholeFile(saveFolder.place(saveFolderNames::windowPlace), longestPlace);
     if (!file.ok())
         return std::nullopt;
     return placeFromText(*file);
@@ -71,7 +70,7 @@ std::optional<WindowPlace> loadWindowPlace(const SaveFolder& saveFolder)
 void saveWindowPlace(const SaveFolder& saveFolder, WindowPlace place)
 {
     // Set aside: a place not kept only means the platform's place at the next start.
-    static_cast<void>(replaceWholeFile(saveFolder, placeFileName,
+    static_cast<void>(replaceWholeFile(saveFolder, saveFolderNames::windowPlace,
                                        std::to_string(place.left) + " " + std::to_string(place.top) + "\n",
                                        AtALink::Replace));
 }

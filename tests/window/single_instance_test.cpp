@@ -102,7 +102,8 @@ TEST(StartUp, ALaterStartEndsBeforeItsWindowAndSaysSoOnlyWhenTheRunningCopyIsSil
 // before the guard takes its lock on it.
 TEST(StartUp, FoldersNotFoundEndTheStartAndFoundOnesHaveTheirSaveFolderMade)
 {
-    EXPECT_EQ(prepareFolders(Error{"フォルダが見つかりません"}), (EndBeforeWindow{"フォルダが見つかりません", 1}));
+    EXPECT_EQ(prepareFolders(Error{"フォルダが見つかりません"}),
+              (EndBeforeWindow{"フォルダが見つかりません", 1}));
     TempFolder root;
     const std::filesystem::path save = root.path() / "data" / "ponipuramu";
     EXPECT_EQ(prepareFolders(GameFolders{root.path(), save}), std::nullopt);
