@@ -8,6 +8,7 @@
 #        CMAKE_BUILD_PARALLEL_LEVEL=N release.sh   (builds with N jobs rather than one a core)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/tests/support/save_text.sh"
 bash "$root/scripts/setup.sh" packages-game.txt packages-test.txt
 
 if [ -n "$(git -C "$root" status --porcelain)" ]; then
@@ -54,7 +55,7 @@ cp "$source_archive" "$linux"/ponipuramu_*_amd64.deb "$linux"/ponipuramu-*-linux
 shot=$work/screenshot
 mkdir -p "$shot/tarball"
 tar -xzf "$dist"/ponipuramu-*-linux-x86_64.tar.gz -C "$shot/tarball"
-printf 'ぽにぷら\r\n 5 \r\n 0 \r\n 1 \r\n 3 \r\n 0 \r\n 6 \r\n 0 \r\n 2 \r\n 0 \r\n 2 \r\n 0 \r\n' |
+save_text ぽにぷら 5 0 1 3 0 6 0 2 0 2 0 |
     iconv -f UTF-8 -t CP932 >"$shot/tarball/$(ls "$shot/tarball")/data.brizel"
 LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 640x480x24" bash -c '
     "$1"/*/ponipuramu 2>/dev/null &

@@ -38,17 +38,8 @@ program_folder() {
     if [ -n "$pictures" ] && [ -d "$pictures" ]; then cp -r "$pictures" "$folder/kelo"; else mkdir "$folder/kelo"; fi
 }
 
-# A save file as the program writes it: save_text NAME Age AgeTicks Shape Hunger HungerTicks
-# Culture CultureTicks Stress StressTicks StressStep GameOver. The name line takes NAME's bytes as
-# they are; each number line is " 4 " or "-4 ", and every line ends in CR LF.
-save_text() {
-    local name=$1 value
-    shift
-    printf '%s\r\n' "$name"
-    for value in "$@"; do
-        if [ "$value" -lt 0 ]; then printf -- '-%d \r\n' "${value#-}"; else printf ' %d \r\n' "$value"; fi
-    done
-}
+# save_text NAME NUMBERS...: a save file as the program writes it.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/save_text.sh"
 
 # A living pet's save file, its number lines without the program's spaces (a first save shows by
 # them): Age 4, AgeTicks 100, Shape 1, Hunger 2, HungerTicks 10, Culture 7, CultureTicks 10,
