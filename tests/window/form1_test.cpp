@@ -316,17 +316,31 @@ TEST_F(Form1Test, SaveAndCloseWriteTheFile)
     EXPECT_FALSE(form.finalSaveFailed());
 }
 
+namespace {
+// A game started on a living pet in a folder of its own, which the test then moves or removes.
+class Form1SaveFolder : public testing::Test {
+  protected:
+    Form1SaveFolder() { form.Form_Load(); }
+
+    static std::filesystem::path gameFolder(const std::filesystem::path& root)
+    {
+        const std::filesystem::path folder = root / "game";
+        std::filesystem::create_directory(folder);
+        writeBytes(folder / "data.brizel", petFile());
+        return folder;
+    }
+
+    TempFolder root;
+    const std::filesystem::path started = gameFolder(root.path());
+    RecordingSurface window{started};
+    Form1 form{window};
+};
+} // namespace
+
 // The folder the game started in keeps its saves, moved or renamed meanwhile (Windows refuses
 // the move while the game holds the folder); its old path is never made again.
-TEST(Form1SaveFolder, SavesFollowTheFolderMovedWhilePlaying)
+TEST_F(Form1SaveFolder, SavesFollowTheFolderMovedWhilePlaying)
 {
-    TempFolder root;
-    const std::filesystem::path started = root.path() / "game";
-    std::filesystem::create_directory(started);
-    writeBytes(started / "data.brizel", petFile());
-    RecordingSurface window(started);
-    Form1 form(window);
-    form.Form_Load();
     std::error_code refused;
     std::filesystem::rename(started, root.path() / "moved", refused);
 #ifdef _WIN32
@@ -349,15 +363,8 @@ TEST(Form1SaveFolder, SavesFollowTheFolderMovedWhilePlaying)
 
 #ifndef _WIN32
 // A folder removed while the game runs is named in the save's message, and not made again.
-TEST(Form1SaveFolder, AFolderRemovedWhilePlayingIsNamedAndNotMadeAgain)
+TEST_F(Form1SaveFolder, AFolderRemovedWhilePlayingIsNamedAndNotMadeAgain)
 {
-    TempFolder root;
-    const std::filesystem::path started = root.path() / "game";
-    std::filesystem::create_directory(started);
-    writeBytes(started / "data.brizel", petFile());
-    RecordingSurface window(started);
-    Form1 form(window);
-    form.Form_Load();
     std::filesystem::remove_all(started);
 
     form.Form_Unload();
