@@ -10,6 +10,8 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -214,6 +216,41 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].contains(QString::fromStdString(gone.string())), qPrintable(lines[0]));
         QVERIFY2(lines[0].contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(lines[0]));
+    }
+
+    // Anyone who may read the folder may flock it: another user's process must not keep the player
+    // out, so the start plays and says why.
+    void aLockOfAnotherUsersProcessKeepsNoPlayerOut()
+    {
+        if (::getuid() != 0)
+            QSKIP("needs root, to hold the lock as another user");
+        TempFolder root;
+        std::filesystem::permissions(root.path(), std::filesystem::perms(0755));
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t other = ::fork();
+        if (other == 0) {
+            const int folder = ::open(root.path().c_str(), O_RDONLY | O_DIRECTORY);
+            const bool locked =
+                ::setuid(65534) == 0 && folder >= 0 && ::flock(folder, LOCK_EX | LOCK_NB) == 0;
+            if (::write(ready[1], locked ? "y" : "n", 1) == 1)
+                ::pause();
+            std::_Exit(1);
+        }
+        ::close(ready[1]);
+        char locked = 0;
+        QCOMPARE(::read(ready[0], &locked, 1), ssize_t{1});
+        ::close(ready[0]);
+        QCOMPARE(locked, 'y');
+
+        StderrCapture capture;
+        SingleInstance start(root.path());
+        QCOMPARE(startOnFolder(start), StartOnFolder::Play);
+        const QStringList lines = capture.lines();
+        ::kill(other, SIGKILL);
+        ::waitpid(other, nullptr, 0);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains(QStringLiteral("of another user")), qPrintable(lines[0]));
     }
 
     void aCopyKilledWhileRunningBlocksNoStart()

@@ -10,12 +10,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -42,6 +45,34 @@ std::filesystem::path folderHoldingTheSave(const std::filesystem::path& saveFold
     std::error_code error;
     const std::filesystem::path target = std::filesystem::canonical(file, error);
     return error ? saveFolder : target.parent_path();
+}
+
+// The process of another user that holds the flock on the folder, if it is one: anyone who may
+// read a folder may lock it, and must not keep its player out. Found in the kernel's table of
+// locks; a holder the table does not name (another PID namespace) counts as the player's own.
+std::optional<long> lockedByAnotherUser(const struct stat& folder)
+{
+    std::FILE* locks = std::fopen("/proc/locks", "re");
+    if (!locks)
+        return std::nullopt;
+    std::optional<long> other;
+    char line[256];
+    while (!other && std::fgets(line, sizeof line, locks)) {
+        long holder = 0;
+        unsigned major = 0, minor = 0;
+        unsigned long long inode = 0;
+        // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; a waiter's line has "->" and is passed by.
+        if (std::sscanf(line, "%*d: FLOCK %*s %*s %ld %x:%x:%llu", &holder, &major, &minor, &inode) != 4 ||
+            holder <= 0 || inode != folder.st_ino || major != ::major(folder.st_dev) ||
+            minor != ::minor(folder.st_dev))
+            continue;
+        struct stat process {};
+        const std::string processFolder = "/proc/" + std::to_string(holder);
+        if (::stat(processFolder.c_str(), &process) == 0 && process.st_uid != ::getuid())
+            other = holder;
+    }
+    std::fclose(locks);
+    return other;
 }
 
 // An address in the abstract namespace: no file to leave behind, gone with the socket.
@@ -118,10 +149,12 @@ SingleInstance::SingleInstance(const std::filesystem::path& saveFolder)
     }
     name_ = runningCopyName({identity.st_dev, identity.st_ino}, ::getuid());
     if (::flock(folder_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK)
-            lock_ = Lock::HeldByRunningCopy;
-        else
+        if (errno != EWOULDBLOCK)
             why_ = failure(folder, errno);
+        else if (const std::optional<long> other = lockedByAnotherUser(identity))
+            why_ = pathText(folder) + ": locked by process " + std::to_string(*other) + " of another user";
+        else
+            lock_ = Lock::HeldByRunningCopy;
         return;
     }
     lock_ = Lock::Taken;
