@@ -29,14 +29,14 @@ void play(PetRecord& pet, WindowSurface& window)
         pet.Culture = 0;
 }
 
-void study(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder)
+void study(PetRecord& pet, WindowSurface& window)
 {
     pet.Culture = saturated(pet.Culture + 2);
     pet.CultureTicks = 0;
     pet.Stress = saturated(pet.Stress + pet.StressStep);
     window.setLabel(Label::Message, "嫌々勉強しました");
     if (pet.Stress <= 0)
-        PetDies(pet, window, programFolder);
+        PetDies(pet, window);
 }
 
 } // namespace ponipuramu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pet/pictures.h"
 #include "save/result.h"
 
 #include <filesystem>
@@ -21,6 +22,16 @@ inline GameFolders portableFolders(const std::filesystem::path& programFolder)
 {
     return {programFolder, programFolder};
 }
+
+// The picture folder that GameFolders::pictures holds.
+std::filesystem::path pictureFolder(const GameFolders& folders);
+
+// The file of a picture in the picture folder, named from the picture's numbers only, never from
+// text the player typed.
+std::filesystem::path pictureFile(const std::filesystem::path& pictureFolder, const PetPicture& picture);
+
+// Whether the two pictures are shown from the same file.
+bool sameFile(const PetPicture& a, const PetPicture& b);
 
 // The marker file that only the installer lays beside the program.
 constexpr const char* installedMarker = "installed.txt";

@@ -17,10 +17,24 @@ class RecordingSurface : public FormSurface {
   public:
     explicit RecordingSurface(std::filesystem::path folder = "/game") : folder(folder), saveFolder(folder) {}
 
-    void showPicture(const std::filesystem::path& file) override
+    void showPicture(const PetPicture& shown) override
     {
-        picture = file;
-        calls.push_back("picture " + file.filename().string());
+        picture = shown;
+        calls.push_back("picture " + pictureShown());
+    }
+    // The picture in short: "frame AGE LOOK FRAME", "dead" or "ending".
+    std::string pictureShown() const
+    {
+        switch (picture.kind) {
+        case PetPicture::Kind::Dead:
+            return "dead";
+        case PetPicture::Kind::Ending:
+            return "ending";
+        case PetPicture::Kind::Frame:
+            break;
+        }
+        return "frame " + std::to_string(picture.age) + " " + std::to_string(picture.look) + " " +
+               std::to_string(picture.frame);
     }
     void setLabel(Label label, const std::string& text) override
     {
@@ -77,7 +91,7 @@ class RecordingSurface : public FormSurface {
     std::filesystem::path folder;     // holds kelo/
     std::filesystem::path saveFolder; // holds the save file
     std::vector<std::string> calls;
-    std::filesystem::path picture;
+    PetPicture picture;
     std::map<Label, std::string> labels;
     std::map<Frame, bool> frames;
     bool timer = true; // Timer1 is enabled when the window is created

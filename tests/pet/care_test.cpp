@@ -85,7 +85,7 @@ TEST(Study, RaisesCultureAndStress)
     pet.Stress = 3;
     pet.StressStep = 2;
     RecordingSurface window;
-    study(pet, window, "/game");
+    study(pet, window);
     EXPECT_EQ(pet.Culture, 6);
     EXPECT_EQ(pet.CultureTicks, 0);
     EXPECT_EQ(pet.Stress, 5);
@@ -99,7 +99,7 @@ TEST(Study, CanLiftStressToTenWithoutKilling)
     pet.Stress = 9;
     pet.StressStep = 3;
     RecordingSurface window;
-    study(pet, window, "/game");
+    study(pet, window);
     EXPECT_EQ(pet.Stress, 12);
     EXPECT_EQ(pet.GameOver, 0); // the next tick decides
 }
@@ -116,9 +116,9 @@ TEST(Study, KillsWhenStressEndsAtZeroOrLessAndKeepsItsMessage)
         pet.Stress = c.stress;
         pet.StressStep = c.step;
         RecordingSurface window;
-        study(pet, window, "/game");
+        study(pet, window);
         EXPECT_EQ(window.labels, (Labels{{Label::Message, "嫌々勉強しました"}})) << c.stress << "/" << c.step;
-        EXPECT_EQ(window.picture.filename(), "dead.kelo");
+        EXPECT_EQ(window.pictureShown(), "dead");
         EXPECT_FALSE(window.timer);
         EXPECT_EQ(pet.GameOver, 1);
     }
@@ -131,7 +131,7 @@ TEST(Study, CultureSaturatesAtTheTop)
     pet.Stress = 32767;
     pet.StressStep = 1;
     RecordingSurface window;
-    study(pet, window, "/game");
+    study(pet, window);
     EXPECT_EQ(pet.Culture, 32767);
     EXPECT_EQ(pet.Stress, 32767);
 }
