@@ -1,7 +1,9 @@
 // Starts a program on the X display, prints the milliseconds until its first window is mapped
 // and, given --rss-after SECONDS, its resident memory that long after start, or given --cpu-over
-// SECONDS, the CPU time all its threads took over that many seconds after its window was mapped;
-// then ends it with SIGTERM. Usage: wait_mapped [--rss-after|--cpu-over SECONDS] PROGRAM [ARGUMENT...]
+// SECONDS, the CPU time all its threads took over that many seconds after its window was mapped,
+// or given --wakeups-over SECONDS, how often its threads went to sleep and woke over that many
+// seconds (their voluntary context switches); then ends it with SIGTERM.
+// Usage: wait_mapped [--rss-after|--cpu-over|--wakeups-over SECONDS] PROGRAM [ARGUMENT...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -16,6 +18,8 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,6 +61,25 @@ long long cpuNanoseconds(pid_t pid)
     return total;
 }
 
+// Voluntary context switches of each thread, by thread name.
+std::vector<std::pair<std::string, long long>> wakeups(pid_t pid)
+{
+    std::vector<std::pair<std::string, long long>> threads;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream status(task.path() / "status");
+        std::string name;
+        long long switches = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("Name:", 0) == 0)
+                name = line.substr(line.find_first_not_of(" \t", 5));
+            else if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                switches = std::atoll(line.c_str() + 24);
+        }
+        threads.emplace_back(task.path().filename().string() + " " + name, switches);
+    }
+    return threads;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,15 +87,21 @@ int main(int argc, char** argv)
     int first = 1;
     double rssAfter = -1;
     double cpuOver = -1;
+    double wakeupsOver = -1;
     if (argc > 2 && std::strcmp(argv[1], "--rss-after") == 0) {
         rssAfter = std::atof(argv[2]);
         first = 3;
     } else if (argc > 2 && std::strcmp(argv[1], "--cpu-over") == 0) {
         cpuOver = std::atof(argv[2]);
         first = 3;
+    } else if (argc > 2 && std::strcmp(argv[1], "--wakeups-over") == 0) {
+        wakeupsOver = std::atof(argv[2]);
+        first = 3;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: wait_mapped [--rss-after|--cpu-over SECONDS] PROGRAM [ARGUMENT...]\n");
+        std::fprintf(
+            stderr,
+            "usage: wait_mapped [--rss-after|--cpu-over|--wakeups-over SECONDS] PROGRAM [ARGUMENT...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -105,6 +134,22 @@ int main(int argc, char** argv)
         const long long before = cpuNanoseconds(child);
         std::this_thread::sleep_for(std::chrono::duration<double>(cpuOver));
         std::printf("cpu_ms %.1f\n", (cpuNanoseconds(child) - before) / 1e6);
+    }
+    if (wakeupsOver >= 0) {
+        // Start-up's own threads and work have settled by now.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const auto before = wakeups(child);
+        std::this_thread::sleep_for(std::chrono::duration<double>(wakeupsOver));
+        long long total = 0;
+        for (const auto& [thread, switches] : wakeups(child)) {
+            long long earlier = 0;
+            for (const auto& [then, count] : before)
+                if (then == thread)
+                    earlier = count;
+            total += switches - earlier;
+            std::printf("thread_wakeups_per_s %s %.2f\n", thread.c_str(), (switches - earlier) / wakeupsOver);
+        }
+        std::printf("wakeups_per_s %.2f\n", total / wakeupsOver);
     }
     kill(child, SIGTERM);
     int status = 0;

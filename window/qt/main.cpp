@@ -11,6 +11,7 @@ using namespace ponipuramu;
 
 int main(int argc, char* argv[])
 {
+    prepareEnvironment();
     QApplication app(argc, argv);
     prepareApplication();
     const Expected<GameFolders> found = lookUpGameFolders();
