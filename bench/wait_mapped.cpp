@@ -1,9 +1,9 @@
 // Starts a program on the X display, prints the milliseconds until its first window is mapped
-// and, given --rss-after SECONDS, its resident memory that long after start, or given --cpu-over
-// SECONDS, the CPU time all its threads took over that many seconds after its window was mapped,
-// or given --wakeups-over SECONDS, how often its threads went to sleep and woke over that many
-// seconds (their voluntary context switches); then ends it with SIGTERM.
-// Usage: wait_mapped [--rss-after|--cpu-over|--wakeups-over SECONDS] PROGRAM [ARGUMENT...]
+// and, given --rss-after SECONDS, its resident memory and the shared libraries it has loaded that
+// long after start, or given --cpu-over SECONDS, the CPU time all its threads took over that many
+// seconds and how often they went to sleep and woke meanwhile (their voluntary context
+// switches), from two seconds after its window was mapped; then ends it with SIGTERM.
+// Usage: wait_mapped [--rss-after|--cpu-over SECONDS] PROGRAM [ARGUMENT...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <signal.h>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -61,7 +62,20 @@ long long cpuNanoseconds(pid_t pid)
     return total;
 }
 
-// Voluntary context switches of each thread, by thread name.
+// The shared libraries mapped into the process, plug-ins included.
+std::size_t loadedLibraries(pid_t pid)
+{
+    std::set<std::string> libraries;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos)
+            libraries.insert(line.substr(path));
+    }
+    return libraries.size();
+}
+
+// Voluntary context switches of each thread, by thread id and name.
 std::vector<std::pair<std::string, long long>> wakeups(pid_t pid)
 {
     std::vector<std::pair<std::string, long long>> threads;
@@ -87,21 +101,15 @@ int main(int argc, char** argv)
     int first = 1;
     double rssAfter = -1;
     double cpuOver = -1;
-    double wakeupsOver = -1;
     if (argc > 2 && std::strcmp(argv[1], "--rss-after") == 0) {
         rssAfter = std::atof(argv[2]);
         first = 3;
     } else if (argc > 2 && std::strcmp(argv[1], "--cpu-over") == 0) {
         cpuOver = std::atof(argv[2]);
         first = 3;
-    } else if (argc > 2 && std::strcmp(argv[1], "--wakeups-over") == 0) {
-        wakeupsOver = std::atof(argv[2]);
-        first = 3;
     }
     if (first >= argc) {
-        std::fprintf(
-            stderr,
-            "usage: wait_mapped [--rss-after|--cpu-over|--wakeups-over SECONDS] PROGRAM [ARGUMENT...]\n");
+        std::fprintf(stderr, "usage: wait_mapped [--rss-after|--cpu-over SECONDS] PROGRAM [ARGUMENT...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -129,17 +137,15 @@ int main(int argc, char** argv)
     if (rssAfter >= 0) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(rssAfter));
         std::printf("rss_kib %ld\n", residentKiB(child));
+        std::printf("libraries %zu\n", loadedLibraries(child));
     }
     if (cpuOver >= 0) {
-        const long long before = cpuNanoseconds(child);
-        std::this_thread::sleep_for(std::chrono::duration<double>(cpuOver));
-        std::printf("cpu_ms %.1f\n", (cpuNanoseconds(child) - before) / 1e6);
-    }
-    if (wakeupsOver >= 0) {
-        // Start-up's own threads and work have settled by now.
+        // Start-up's own work has settled by now.
         std::this_thread::sleep_for(std::chrono::seconds(2));
+        const long long cpuBefore = cpuNanoseconds(child);
         const auto before = wakeups(child);
-        std::this_thread::sleep_for(std::chrono::duration<double>(wakeupsOver));
+        std::this_thread::sleep_for(std::chrono::duration<double>(cpuOver));
+        std::printf("cpu_ms %.1f\n", (cpuNanoseconds(child) - cpuBefore) / 1e6);
         long long total = 0;
         for (const auto& [thread, switches] : wakeups(child)) {
             long long earlier = 0;
@@ -147,9 +153,9 @@ int main(int argc, char** argv)
                 if (then == thread)
                     earlier = count;
             total += switches - earlier;
-            std::printf("thread_wakeups_per_s %s %.2f\n", thread.c_str(), (switches - earlier) / wakeupsOver);
+            std::printf("thread_wakeups_per_s %s %.2f\n", thread.c_str(), (switches - earlier) / cpuOver);
         }
-        std::printf("wakeups_per_s %.2f\n", total / wakeupsOver);
+        std::printf("wakeups_per_s %.2f\n", total / cpuOver);
     }
     kill(child, SIGTERM);
     int status = 0;
