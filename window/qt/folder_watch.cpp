@@ -4,12 +4,33 @@
 #include <cerrno>
 #include <cstring>
 #include <set>
+#include <iterator>
 #include <sys/inotify.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace ponipuramu {
 
 namespace {
+// File systems on which inotify sees only the changes made on this machine, or none: network
+// and user-space file systems.
+bool seesEveryChange(const std::filesystem::path& folder)
+{
+    struct statfs info {};
+    if (::statfs(folder.c_str(), &info) != 0)
+        return true; // a missing folder is watched through its parent
+    constexpr decltype(info.f_type) unseen[] = {
+        0x6969,     // NFS
+        0x517b,     // SMB
+        0xff534d42, // CIFS
+        0xfe534d42, // SMB2
+        0x65735546, // FUSE
+        0x01021997, // 9P
+        0x00c36400, // Ceph
+    };
+    return std::ranges::find(unseen, info.f_type) == std::end(unseen);
+}
+
 constexpr std::uint32_t fileChanges = IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
 constexpr std::uint32_t entryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
 } // namespace
@@ -47,6 +68,11 @@ bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::st
         folders.insert(file.parent_path());
     }
     for (const std::filesystem::path& folder : folders) {
+        if (!seesEveryChange(folder) || !seesEveryChange(folder.parent_path())) {
+            reason = "a network or user-space file system, whose changes inotify may not see";
+            close();
+            return false;
+        }
         // The parent sees the folder made, removed or replaced.
         const int parent =
             add(folder.parent_path(), entryChanges | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
