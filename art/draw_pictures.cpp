@@ -9,6 +9,7 @@
 #include "scenes.h"
 
 #include "pet/pictures.h"
+#include "window/game_folders.h"
 
 #include <QGuiApplication>
 
@@ -58,7 +59,8 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     const std::filesystem::path programFolder = argv[1];
     const std::filesystem::path artFolder = argv[2];
-    for (const std::filesystem::path& folder : {deadPicture(programFolder).parent_path(), artFolder}) {
+    const std::filesystem::path kelo = pictureFolder(portableFolders(programFolder));
+    for (const std::filesystem::path& folder : {kelo, artFolder}) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error) {
@@ -82,12 +84,13 @@ int main(int argc, char** argv)
                 pet.Shape = static_cast<std::int16_t>(shape);
                 pet.AnimFrame = static_cast<std::int16_t>(frame);
                 const Figure figure{age, shape, frame};
-                frames.push_back({figure, keep(drawFramePicture(figure), framePicture(programFolder, pet))});
+                frames.push_back(
+                    {figure, keep(drawFramePicture(figure), pictureFile(kelo, framePicture(pet)))});
             }
         }
     }
-    const SheetPicture dead = keep(drawDeadPicture(), deadPicture(programFolder));
-    const SheetPicture end = keep(drawEndPicture(), endingPicture(programFolder));
+    const SheetPicture dead = keep(drawDeadPicture(), pictureFile(kelo, deadPicture({})));
+    const SheetPicture end = keep(drawEndPicture(), pictureFile(kelo, endingPicture({})));
     ok = save(drawContactSheet(frames, dead, end), artFolder / "contact-sheet.png") && ok;
 
     const QImage icon = drawIcon();

@@ -13,9 +13,8 @@ void oneTick(benchmark::State& state)
     pet.PetName = "ぽにぷら";
     pet.StressStep = 2;
     QuietSurface window;
-    const std::filesystem::path folder = "/opt/ponipuramu";
     for (auto _ : state) {
-        passOneSecond(pet, window, folder);
+        passOneSecond(pet, window);
         pet.AgeTicks = 0; // keep the pet young and alive: every tick does the same work
         pet.Hunger = 0;
     }

@@ -1,7 +1,9 @@
 // Starts a program on the X display, prints the milliseconds until its first window is mapped
-// and, given --rss-after SECONDS, its resident memory that long after start, or given --cpu-over
-// SECONDS, the CPU time all its threads took over that many seconds after its window was mapped;
-// then ends it with SIGTERM. Usage: wait_mapped [--rss-after|--cpu-over SECONDS] PROGRAM [ARGUMENT...]
+// and, given --rss-after SECONDS, its resident memory and the shared libraries it has loaded that
+// long after start, or given --cpu-over SECONDS, the CPU time all its threads took over that many
+// seconds and how often they went to sleep and woke meanwhile (their voluntary context
+// switches), from two seconds after its window was mapped; then ends it with SIGTERM.
+// Usage: wait_mapped [--rss-after|--cpu-over SECONDS] PROGRAM [ARGUMENT...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -12,10 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <signal.h>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,6 +60,38 @@ long long cpuNanoseconds(pid_t pid)
             total += onCpu;
     }
     return total;
+}
+
+// The shared libraries mapped into the process, plug-ins included.
+std::size_t loadedLibraries(pid_t pid)
+{
+    std::set<std::string> libraries;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos)
+            libraries.insert(line.substr(path));
+    }
+    return libraries.size();
+}
+
+// Voluntary context switches of each thread, by thread id and name.
+std::vector<std::pair<std::string, long long>> wakeups(pid_t pid)
+{
+    std::vector<std::pair<std::string, long long>> threads;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream status(task.path() / "status");
+        std::string name;
+        long long switches = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("Name:", 0) == 0)
+                name = line.substr(line.find_first_not_of(" \t", 5));
+            else if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                switches = std::atoll(line.c_str() + 24);
+        }
+        threads.emplace_back(task.path().filename().string() + " " + name, switches);
+    }
+    return threads;
 }
 
 } // namespace
@@ -100,11 +137,25 @@ int main(int argc, char** argv)
     if (rssAfter >= 0) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(rssAfter));
         std::printf("rss_kib %ld\n", residentKiB(child));
+        std::printf("libraries %zu\n", loadedLibraries(child));
     }
     if (cpuOver >= 0) {
-        const long long before = cpuNanoseconds(child);
+        // Start-up's own work has settled by now.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const long long cpuBefore = cpuNanoseconds(child);
+        const auto before = wakeups(child);
         std::this_thread::sleep_for(std::chrono::duration<double>(cpuOver));
-        std::printf("cpu_ms %.1f\n", (cpuNanoseconds(child) - before) / 1e6);
+        std::printf("cpu_ms %.1f\n", (cpuNanoseconds(child) - cpuBefore) / 1e6);
+        long long total = 0;
+        for (const auto& [thread, switches] : wakeups(child)) {
+            long long earlier = 0;
+            for (const auto& [then, count] : before)
+                if (then == thread)
+                    earlier = count;
+            total += switches - earlier;
+            std::printf("thread_wakeups_per_s %s %.2f\n", thread.c_str(), (switches - earlier) / cpuOver);
+        }
+        std::printf("wakeups_per_s %.2f\n", total / cpuOver);
     }
     kill(child, SIGTERM);
     int status = 0;

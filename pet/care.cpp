@@ -29,7 +29,7 @@ void play(PetRecord& pet, WindowSurface& window)
         pet.Culture = 0;
 }
 
-void study(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder)
+void study(PetRecord& pet, WindowSurface& window)
 {
     pet.Culture = saturated(pet.Culture + 2);
     pet.CultureTicks = 0;
@@ -38,7 +38,7 @@ void study(PetRecord& pet, WindowSurface& window, const std::filesystem::path& p
     // The game's rule, kept on purpose though it reads inverted: only a stress still at or below
     // zero after the rise kills.
     if (pet.Stress <= 0)
-        PetDies(pet, window, programFolder);
+        PetDies(pet, window);
 }
 
 } // namespace ponipuramu

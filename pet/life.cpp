@@ -42,12 +42,12 @@ void setShape(PetRecord& pet, std::int16_t shape, std::int16_t stressStep)
     pet.StressStep = stressStep;
 }
 
-void GrowUp(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder)
+void GrowUp(PetRecord& pet, WindowSurface& window)
 {
     if (pet.Age == endingAge) {
         window.setTimerEnabled(false);
         pet.GameOver = 1;
-        window.showPicture(endingPicture(programFolder));
+        window.showPicture(endingPicture(pet));
         return;
     }
     for (const Growth& row : growthTable) {
@@ -92,16 +92,16 @@ void NewPet(PetRecord& pet, WindowSurface& window)
     window.setTimerEnabled(false);
 }
 
-void PetDies(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder)
+void PetDies(PetRecord& pet, WindowSurface& window)
 {
-    window.showPicture(deadPicture(programFolder));
+    window.showPicture(deadPicture(pet));
     window.setTimerEnabled(false);
     pet.GameOver = 1;
 }
 
-void passOneSecond(PetRecord& pet, WindowSurface& window, const std::filesystem::path& programFolder)
+void passOneSecond(PetRecord& pet, WindowSurface& window)
 {
-    window.showPicture(framePicture(programFolder, pet));
+    window.showPicture(framePicture(pet));
     pet.AnimFrame = pet.AnimFrame == 0 ? 1 : 0;
 
     pet.AgeTicks = saturated(pet.AgeTicks + 1);
@@ -112,7 +112,7 @@ void passOneSecond(PetRecord& pet, WindowSurface& window, const std::filesystem:
     if (pet.AgeTicks >= ticksPerYear) {
         pet.Age = saturated(pet.Age + 1);
         pet.AgeTicks = 0;
-        GrowUp(pet, window, programFolder);
+        GrowUp(pet, window);
     }
     if (pet.HungerTicks >= ticksPerHunger) {
         pet.Hunger = saturated(pet.Hunger + 1);
@@ -131,9 +131,9 @@ void passOneSecond(PetRecord& pet, WindowSurface& window, const std::filesystem:
             pet.Stress = 0;
     }
     if (pet.Hunger >= deadlyLevel)
-        PetDies(pet, window, programFolder);
+        PetDies(pet, window);
     if (pet.Stress >= deadlyLevel)
-        PetDies(pet, window, programFolder);
+        PetDies(pet, window);
 
     window.setLabel(Label::Message, messageLine(pet));
     window.setLabel(Label::Age, numberText(pet.Age) + "才");

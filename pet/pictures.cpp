@@ -1,30 +1,20 @@
 #include "pictures.h"
 
-#include "number.h"
-
 namespace ponipuramu {
 
-namespace {
-std::filesystem::path pictureFolder(const std::filesystem::path& programFolder)
+PetPicture framePicture(const PetRecord& pet)
 {
-    return programFolder / "kelo";
-}
-} // namespace
-
-std::filesystem::path framePicture(const std::filesystem::path& programFolder, const PetRecord& pet)
-{
-    return pictureFolder(programFolder) /
-           ("mf" + numberText(pet.Age) + numberText(pet.Shape) + numberText(pet.AnimFrame) + ".kelo");
+    return {PetPicture::Kind::Frame, pet.PetName, pet.Age, pet.Shape, pet.AnimFrame};
 }
 
-std::filesystem::path deadPicture(const std::filesystem::path& programFolder)
+PetPicture deadPicture(const PetRecord& pet)
 {
-    return pictureFolder(programFolder) / "dead.kelo";
+    return {PetPicture::Kind::Dead, pet.PetName, pet.Age};
 }
 
-std::filesystem::path endingPicture(const std::filesystem::path& programFolder)
+PetPicture endingPicture(const PetRecord& pet)
 {
-    return pictureFolder(programFolder) / "end.kelo";
+    return {PetPicture::Kind::Ending, pet.PetName, pet.Age};
 }
 
 } // namespace ponipuramu

@@ -2,14 +2,26 @@
 
 #include "pet_record.h"
 
-#include <filesystem>
+#include <cstdint>
+#include <string>
 
 namespace ponipuramu {
 
-// The pictures lie in the folder "kelo" under the program folder. Paths are built with the
-// platform's separator from the record's numbers only, never from text the user typed.
-std::filesystem::path framePicture(const std::filesystem::path& programFolder, const PetRecord& pet);
-std::filesystem::path deadPicture(const std::filesystem::path& programFolder);
-std::filesystem::path endingPicture(const std::filesystem::path& programFolder);
+// What the picture box shows, by meaning: the window finds the picture's file and its words. It
+// carries the pet's name and age for the words.
+struct PetPicture {
+    enum class Kind { Frame, Dead, Ending };
+    Kind kind = Kind::Frame;
+    std::string petName;
+    std::int16_t age = 0;
+    std::int16_t look = 0;  // the shape the pet grew into
+    std::int16_t frame = 0; // the animation's frame
+    bool operator==(const PetPicture&) const = default;
+};
+
+// The pet at its age, in its look and its frame of the animation.
+PetPicture framePicture(const PetRecord& pet);
+PetPicture deadPicture(const PetRecord& pet);
+PetPicture endingPicture(const PetRecord& pet);
 
 } // namespace ponipuramu

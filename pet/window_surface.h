@@ -1,7 +1,8 @@
 #pragma once
 
+#include "pictures.h"
+
 #include <cstddef>
-#include <filesystem>
 #include <string>
 
 namespace ponipuramu {
@@ -20,9 +21,9 @@ class WindowSurface {
   public:
     virtual ~WindowSurface() = default;
 
-    // The picture box shows what the file holds now, stretched to the box (a backend may keep it
-    // decoded while the file is unchanged).
-    virtual void showPicture(const std::filesystem::path& file) = 0;
+    // The picture box shows the picture's file as it is now, stretched to the box, and tells a
+    // screen reader what it shows (a backend may keep it decoded while the file is unchanged).
+    virtual void showPicture(const PetPicture& picture) = 0;
     virtual void setLabel(Label label, const std::string& text) = 0;
     virtual void setPanelVisible(Panel panel, bool visible) = 0;
     // Enabling the clock while it is enabled changes nothing.

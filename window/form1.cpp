@@ -57,7 +57,7 @@ void Form1::Form_Unload()
 void Form1::Timer1_Timer()
 {
     const bool wasOver = pet_.GameOver == 1;
-    passOneSecond(pet_, surface_, folders_.pictures);
+    passOneSecond(pet_, surface_);
     // The tick writes the message line every second: the player is called once when it turns to
     // a need of care, and once when the pet's life ends.
     const bool needsCare = !std::string_view(messageLine(pet_)).empty();
@@ -78,7 +78,7 @@ void Form1::Command2_Click()
 
 void Form1::Command3_Click()
 {
-    study(pet_, surface_, folders_.pictures);
+    study(pet_, surface_);
 }
 
 void Form1::Command4_Click()

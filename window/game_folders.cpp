@@ -1,11 +1,38 @@
 #include "game_folders.h"
 
+#include "pet/number.h"
 #include "save/path_text.h"
 
 #include <string>
 #include <system_error>
 
 namespace ponipuramu {
+
+std::filesystem::path pictureFolder(const GameFolders& folders)
+{
+    return folders.pictures / pictureFolderName;
+}
+
+std::filesystem::path pictureFile(const std::filesystem::path& pictureFolder, const PetPicture& picture)
+{
+    switch (picture.kind) {
+    case PetPicture::Kind::Dead:
+        return pictureFolder / "dead.kelo";
+    case PetPicture::Kind::Ending:
+        return pictureFolder / "end.kelo";
+    case PetPicture::Kind::Frame:
+        break;
+    }
+    return pictureFolder /
+           ("mf" + numberText(picture.age) + numberText(picture.look) + numberText(picture.frame) + ".kelo");
+}
+
+bool sameFile(const PetPicture& a, const PetPicture& b)
+{
+    if (a.kind != b.kind)
+        return false;
+    return a.kind != PetPicture::Kind::Frame || (a.age == b.age && a.look == b.look && a.frame == b.frame);
+}
 
 Expected<GameFolders> findGameFolders(const FoundFolder& program, const Installation& installation,
                                       const FoundFolder& dataHome)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pet/pictures.h"
 #include "save/result.h"
 
 #include <filesystem>
@@ -11,7 +12,7 @@ namespace ponipuramu {
 using FoundFolder = Expected<std::filesystem::path>;
 
 struct GameFolders {
-    std::filesystem::path pictures; // holds kelo/
+    std::filesystem::path pictures; // holds the picture folder
     std::filesystem::path save;     // holds data.brizel; made when missing
 };
 
@@ -25,8 +26,21 @@ inline GameFolders portableFolders(const std::filesystem::path& programFolder)
 // (relative to the program's folder), and where it lays the pictures.
 struct Installation {
     std::filesystem::path laidDown;
-    std::filesystem::path pictures; // holds kelo/
+    std::filesystem::path pictures; // holds the picture folder
 };
+
+// The folder of the pictures, beside the program or where the installation laid it.
+inline constexpr const char* pictureFolderName = "kelo";
+
+// The picture folder that GameFolders::pictures holds.
+std::filesystem::path pictureFolder(const GameFolders& folders);
+
+// The file of a picture in the picture folder, named from the picture's numbers only, never from
+// text the player typed.
+std::filesystem::path pictureFile(const std::filesystem::path& pictureFolder, const PetPicture& picture);
+
+// Whether the two pictures are shown from the same file.
+bool sameFile(const PetPicture& a, const PetPicture& b);
 
 // The marker file that only the Windows installer lays beside the program.
 constexpr const char* installedMarker = "installed.txt";

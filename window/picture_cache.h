@@ -1,12 +1,13 @@
 #pragma once
 
+#include "game_folders.h"
+#include "pet/pictures.h"
 #include "save/path_text.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,9 +15,11 @@
 
 namespace ponipuramu {
 
-// Image1 shows the picture file of the current name on every tick, so a file replaced on disk
-// shows at the next tick. Decoding it every second would cost the tick nearly all its time,
-// so a picture is decoded only when its file is new or changed, and kept scaled to the box.
+// Image1 shows the picture's file as it is at every tick, so a file replaced on disk shows at the
+// next tick. Decoding it every second would cost the tick nearly all its time, so a picture is
+// decoded only when its file is new or changed, and kept scaled to the box. Looking at the file
+// would be all the system calls of an idle tick, so it is looked at again only when a watch of
+// the folder tells of a change.
 
 // A file's size and time of last change, read without reading its content: as Qt's own pixmap
 // cache keys its files, an unchanged stamp stands for unchanged content.
@@ -52,78 +55,154 @@ inline std::string pictureSidesRefusal(long long width, long long height)
            std::to_string(maxPictureSide) + " a side";
 }
 
-// The one policy of both backends for when to decode and when to warn. A backend supplies
+// Whether the cache may trust a watch of the picture folder instead of looking at the files.
+enum class Watching { On, Off };
+
+// The one policy of both backends for when to look at a picture's file, when to decode it and
+// when to warn. A backend supplies
 //   File open(path, std::string& reason): opens a regular file of at most maxPictureBytes
 //       without blocking; File has a `stamp` and tells `false` with the reason when refused;
 //   std::optional<Picture> decode(File&, PixelSize box, std::string& reason): decodes it,
 //       refusing more than maxPictureSide pixels a side, and scales it to the box;
-//   void warn(const std::string& line): writes a warning where a developer looks.
-// A picture that cannot be shown is warned of once for each path and content (the image
-// libraries add their own line on every decode, so the same bad content is not decoded again).
+//   void warn(const std::string& line): writes a warning where a developer looks;
+//   bool watch(const std::vector<std::filesystem::path>& files, std::string& reason): from now
+//       on, and instead of what it watched before, changed() tells of any change to these
+//       files, to the folders that hold them and to those folders' names in their parents (a
+//       file or folder that does not exist is watched through the one that would hold it);
+//       false with the reason when no such watch can be set;
+//   bool changed(): whether the watch saw a change since the last call; it neither blocks nor
+//       touches a file.
+// While the watch sees no change, a file once looked at is not looked at again, so an idle tick
+// touches no file. Where no watch can be set, every file is looked at on every call, and that
+// is said once. A picture that cannot be shown is warned of once for each file and content (the
+// image libraries add their own line on every decode, so the same bad content is not decoded
+// again).
 template <class Picture> class PictureCache {
   public:
-    // The picture to show, or null for an empty box.
-    template <class Backend>
-    const Picture* picture(Backend& backend, const std::filesystem::path& file, PixelSize box)
+    PictureCache(std::filesystem::path folder, Watching watching)
+        : folder_(std::move(folder)), watched_(watching == Watching::On)
     {
-        std::string reason;
-        auto opened = backend.open(file, reason);
-        if (!opened) {
-            fail(backend, file, {std::nullopt, reason});
-            return nullptr;
+    }
+
+    // The picture to show, or null for an empty box.
+    template <class Backend> const Picture* picture(Backend& backend, const PetPicture& shown, PixelSize box)
+    {
+        if (watched_ && backend.changed()) {
+            // The folder may be another one now: the watch is set on what the paths name.
+            for (Known& known : known_)
+                known.checked = false;
+            watch(backend);
         }
-        const FileStamp stamp = opened.stamp;
-        const auto known = std::ranges::find(entries_, file, &Entry::file);
-        if (known != entries_.end() && known->stamp == stamp && known->box == box) {
-            failures_.erase(file);
-            std::rotate(entries_.begin(), known, known + 1); // the most recently shown first
-            return &entries_.front().picture;
+        auto found =
+            std::ranges::find_if(known_, [&](const Known& known) { return sameFile(known.shown, shown); });
+        if (found == known_.end()) {
+            // Watched before it is looked at, so that no change in between is missed.
+            known_.insert(
+                known_.begin(),
+                Known{shown, pictureFile(folder_, shown), false, std::nullopt, {}, {}, std::nullopt});
+            if (watched_)
+                watch(backend);
+        } else {
+            std::rotate(known_.begin(), found, found + 1); // the most recently shown first
         }
-        if (const auto failed = failures_.find(file);
-            failed != failures_.end() && failed->second.stamp == stamp)
-            return nullptr;
-        if (known != entries_.end())
-            entries_.erase(known);
-        std::optional<Picture> decoded = backend.decode(opened, box, reason);
-        if (!decoded) {
-            fail(backend, file, {stamp, reason});
-            return nullptr;
-        }
-        failures_.erase(file);
-        if (entries_.size() == capacity)
-            entries_.pop_back();
-        entries_.insert(entries_.begin(), Entry{file, stamp, box, std::move(*decoded)});
-        return &entries_.front().picture;
+        Known& known = known_.front();
+        if (known.checked && (!known.picture || known.box == box))
+            return known.picture ? &*known.picture : nullptr;
+        return look(backend, known, box);
     }
 
   private:
     // The two frames of the animation, the dead and the ending picture.
     static constexpr std::size_t capacity = 4;
 
-    struct Entry {
-        std::filesystem::path file;
-        FileStamp stamp;
-        PixelSize box;
-        Picture picture;
-    };
     // What a file failed with: its stamp, or none when it could not be opened.
     struct Failure {
         std::optional<FileStamp> stamp;
         std::string reason;
         bool operator==(const Failure&) const = default;
     };
+    // A picture's file shown before, with what it held when it was last looked at.
+    struct Known {
+        PetPicture shown; // one of the pictures shown from the file
+        std::filesystem::path file;
+        bool checked = false; // looked at since the watch last saw a change
+        std::optional<Picture> picture;
+        FileStamp stamp; // the picture's
+        PixelSize box;   // the picture's
+        std::optional<Failure> failure;
+    };
 
-    template <class Backend> void fail(Backend& backend, const std::filesystem::path& file, Failure failure)
+    template <class Backend> const Picture* look(Backend& backend, Known& known, PixelSize box)
     {
-        auto [known, added] = failures_.try_emplace(file, failure);
-        if (!added && known->second == failure)
-            return;
-        known->second = std::move(failure);
-        backend.warn("ponipuramu: cannot show the picture " + pathText(file) + ": " + known->second.reason);
+        known.checked = watched_;
+        std::string reason;
+        auto opened = backend.open(known.file, reason);
+        if (!opened) {
+            known.picture.reset();
+            fail(backend, known, {std::nullopt, reason});
+            return nullptr;
+        }
+        const FileStamp stamp = opened.stamp;
+        if (known.picture && known.stamp == stamp && known.box == box) {
+            known.failure.reset();
+            return &*known.picture;
+        }
+        if (known.failure && known.failure->stamp == stamp)
+            return nullptr;
+        known.picture.reset();
+        std::optional<Picture> decoded = backend.decode(opened, box, reason);
+        if (!decoded) {
+            fail(backend, known, {stamp, reason});
+            return nullptr;
+        }
+        known.failure.reset();
+        known.picture = std::move(decoded);
+        known.stamp = stamp;
+        known.box = box;
+        keepFewPictures();
+        return &known.picture.value();
     }
 
-    std::vector<Entry> entries_;
-    std::map<std::filesystem::path, Failure> failures_;
+    // Decoded pictures are dropped, least recently shown first, beyond the capacity; what is known
+    // of a file that failed costs no memory to speak of and is kept.
+    void keepFewPictures()
+    {
+        std::size_t pictures = 0;
+        for (auto known = known_.begin(); known != known_.end(); ++known) {
+            if (known->picture && ++pictures > capacity) {
+                known_.erase(known);
+                return;
+            }
+        }
+    }
+
+    template <class Backend> void watch(Backend& backend)
+    {
+        std::vector<std::filesystem::path> files;
+        for (const Known& known : known_)
+            files.push_back(known.file);
+        std::string reason;
+        if (backend.watch(files, reason))
+            return;
+        watched_ = false;
+        for (Known& known : known_)
+            known.checked = false;
+        backend.warn("ponipuramu: cannot watch the pictures in " + pathText(folder_) + ": " + reason +
+                     "; they are looked at on every tick");
+    }
+
+    template <class Backend> void fail(Backend& backend, Known& known, Failure failure)
+    {
+        if (known.failure == failure)
+            return;
+        known.failure = std::move(failure);
+        backend.warn("ponipuramu: cannot show the picture " + pathText(known.file) + ": " +
+                     known.failure->reason);
+    }
+
+    std::filesystem::path folder_;
+    bool watched_;
+    std::vector<Known> known_; // the most recently shown first
 };
 
 } // namespace ponipuramu

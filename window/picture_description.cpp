@@ -1,19 +1,34 @@
 #include "picture_description.h"
 
 #include "pet/number.h"
-#include "pet/pictures.h"
+
+#include <utility>
 
 namespace ponipuramu {
 
-std::string pictureDescription(const std::filesystem::path& picture, const PetRecord& pet)
+std::string pictureDescription(const PetPicture& picture)
 {
-    // The file's name tells which picture it is, wherever its folder lies.
-    const std::filesystem::path name = picture.filename();
-    if (name == deadPicture({}).filename())
-        return pet.PetName + "は死んでしまいました";
-    if (name == endingPicture({}).filename())
-        return pet.PetName + "は卒業しました";
-    return pet.PetName + "、" + numberText(pet.Age) + "才";
+    switch (picture.kind) {
+    case PetPicture::Kind::Dead:
+        return picture.petName + "は死んでしまいました";
+    case PetPicture::Kind::Ending:
+        return picture.petName + "は卒業しました";
+    case PetPicture::Kind::Frame:
+        break;
+    }
+    return picture.petName + "、" + numberText(picture.age) + "才";
+}
+
+std::optional<std::string> PictureWords::changed(const PetPicture& picture)
+{
+    // The words name neither the look nor the frame.
+    PetPicture said = picture;
+    said.look = 0;
+    said.frame = 0;
+    if (said_ == said)
+        return std::nullopt;
+    said_ = std::move(said);
+    return pictureDescription(picture);
 }
 
 } // namespace ponipuramu

@@ -1,4 +1,5 @@
 #include "pet/pictures.h"
+#include "window/game_folders.h"
 
 #include <QImageReader>
 
@@ -9,7 +10,7 @@
 using namespace ponipuramu;
 
 namespace {
-const std::filesystem::path programFolder = PONIPURAMU_GAME_DIR;
+const std::filesystem::path kelo = pictureFolder(portableFolders(PONIPURAMU_GAME_DIR));
 
 struct Pose {
     int age;
@@ -34,12 +35,13 @@ std::filesystem::path frameFile(Pose pose, int frame)
     pet.Age = static_cast<std::int16_t>(pose.age);
     pet.Shape = static_cast<std::int16_t>(pose.shape);
     pet.AnimFrame = static_cast<std::int16_t>(frame);
-    return framePicture(programFolder, pet);
+    return pictureFile(kelo, framePicture(pet));
 }
 
 std::vector<std::filesystem::path> ordinaryPictures()
 {
-    std::vector<std::filesystem::path> files{deadPicture(programFolder), endingPicture(programFolder)};
+    std::vector<std::filesystem::path> files{pictureFile(kelo, deadPicture({})),
+                                             pictureFile(kelo, endingPicture({}))};
     for (const Pose& pose : ordinaryPoses()) {
         files.push_back(frameFile(pose, 0));
         files.push_back(frameFile(pose, 1));

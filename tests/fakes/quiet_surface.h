@@ -8,7 +8,7 @@ namespace ponipuramu {
 // hold millions of strings.
 class QuietSurface : public WindowSurface {
   public:
-    void showPicture(const std::filesystem::path&) override {}
+    void showPicture(const PetPicture&) override {}
     void setLabel(Label, const std::string&) override {}
     void setPanelVisible(Panel, bool) override {}
     void setTimerEnabled(bool enabled) override { timer = enabled; }

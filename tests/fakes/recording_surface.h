@@ -16,7 +16,23 @@ class RecordingSurface : public FormSurface {
   public:
     explicit RecordingSurface(std::filesystem::path folder = "/game") : folder(folder), saveFolder(folder) {}
 
-    void showPicture(const std::filesystem::path& file) override { picture = file; }
+    void showPicture(const PetPicture& shown) override { picture = shown; }
+    // The picture in short: "frame AGE LOOK FRAME", "dead", "ending", or "none" before any.
+    std::string pictureShown() const
+    {
+        if (!picture)
+            return "none";
+        switch (picture->kind) {
+        case PetPicture::Kind::Dead:
+            return "dead";
+        case PetPicture::Kind::Ending:
+            return "ending";
+        case PetPicture::Kind::Frame:
+            break;
+        }
+        return "frame " + std::to_string(picture->age) + " " + std::to_string(picture->look) + " " +
+               std::to_string(picture->frame);
+    }
     void setLabel(Label label, const std::string& text) override { labels[label] = text; }
     void setPanelVisible(Panel panel, bool visible) override { panels[panel] = visible; }
     void setTimerEnabled(bool enabled) override { timer = enabled; }
@@ -44,7 +60,7 @@ class RecordingSurface : public FormSurface {
 
     std::filesystem::path folder;     // holds kelo/
     std::filesystem::path saveFolder; // holds the save file
-    std::filesystem::path picture;
+    std::optional<PetPicture> picture;
     std::map<Label, std::string> labels;
     std::map<Panel, bool> panels;
     bool timer = true; // Timer1 is enabled when the window is created

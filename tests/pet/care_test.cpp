@@ -103,14 +103,14 @@ TEST(Study, RaisesCultureAndStressAndKillsOnlyAStressAtOrBelowZero)
         pet.Stress = c.stress;
         pet.StressStep = c.step;
         RecordingSurface window;
-        study(pet, window, "/game");
+        study(pet, window);
         EXPECT_EQ(pet.Culture, c.expectedCulture);
         EXPECT_EQ(pet.CultureTicks, 0);
         EXPECT_EQ(pet.Stress, c.expectedStress);
         EXPECT_EQ(window.labels, (Labels{{Label::Message, "嫌々勉強しました"}}));
         EXPECT_EQ(pet.GameOver, c.dies ? 1 : 0);
         EXPECT_EQ(window.timer, !c.dies);
-        EXPECT_EQ(window.picture.filename(), c.dies ? "dead.kelo" : "");
+        EXPECT_EQ(window.pictureShown(), c.dies ? "dead" : "none");
     }
 }
 

@@ -39,10 +39,10 @@ TEST(PetDies, ShowsTheDeadPictureStopsTheClockAndEndsThePet)
 {
     PetRecord pet = livingPet();
     RecordingSurface window;
-    PetDies(pet, window, "/game");
+    PetDies(pet, window);
 
     EXPECT_FALSE(window.timer);
-    EXPECT_EQ(window.picture, std::filesystem::path("/game") / "kelo" / "dead.kelo");
+    EXPECT_EQ(window.pictureShown(), "dead");
     EXPECT_EQ(pet.GameOver, 1);
 }
 
@@ -52,9 +52,9 @@ TEST(Tick, ShowsTheFrameAndTheLabelsAndCountsTheTicks)
     pet.Age = 4;
     pet.Shape = 2;
     RecordingSurface window;
-    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window);
 
-    EXPECT_EQ(window.picture, std::filesystem::path("/game") / "kelo" / "mf420.kelo");
+    EXPECT_EQ(window.pictureShown(), "frame 4 2 0");
     EXPECT_EQ(window.labels, (Labels{{Label::Message, ""}, {Label::Age, "4才"}, {Label::Name, "ぽにぷら"}}));
     EXPECT_TRUE(window.timer);
     EXPECT_EQ(pet.AnimFrame, 1);
@@ -70,10 +70,10 @@ TEST(Tick, FramesAlternate)
     RecordingSurface window;
     std::vector<std::string> shown;
     for (int i = 0; i < 3; ++i) {
-        passOneSecond(pet, window, "/game");
-        shown.push_back(window.picture.filename().string());
+        passOneSecond(pet, window);
+        shown.push_back(window.pictureShown());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"mf000.kelo", "mf001.kelo", "mf000.kelo"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"frame 0 0 0", "frame 0 0 1", "frame 0 0 0"}));
 }
 
 TEST(Tick, BirthdayShowsThePreviousAgesFrameAndTheNewAge)
@@ -83,16 +83,16 @@ TEST(Tick, BirthdayShowsThePreviousAgesFrameAndTheNewAge)
     pet.AgeTicks = 3599;
     pet.Culture = 10;
     RecordingSurface window;
-    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window);
 
-    EXPECT_EQ(window.picture.filename(), "mf200.kelo");
+    EXPECT_EQ(window.pictureShown(), "frame 2 0 0");
     EXPECT_EQ(window.labels[Label::Age], "3才");
     EXPECT_EQ(pet.Age, 3);
     EXPECT_EQ(pet.AgeTicks, 0);
     EXPECT_EQ(pet.Shape, 2); // the growth rule ran with the new age
 
-    passOneSecond(pet, window, "/game");
-    EXPECT_EQ(window.picture.filename(), "mf321.kelo");
+    passOneSecond(pet, window);
+    EXPECT_EQ(window.pictureShown(), "frame 3 2 1");
 }
 
 TEST(Tick, HungerGrowsEveryThreeHundredTicks)
@@ -100,9 +100,9 @@ TEST(Tick, HungerGrowsEveryThreeHundredTicks)
     PetRecord pet = livingPet();
     pet.HungerTicks = 298;
     RecordingSurface window;
-    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window);
     EXPECT_EQ(pet.Hunger, 0);
-    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window);
     EXPECT_EQ(pet.Hunger, 1);
     EXPECT_EQ(pet.HungerTicks, 0);
 }
@@ -125,7 +125,7 @@ TEST(Tick, CultureLossFloorsAtZeroOnlyWhenItFires)
         pet.Culture = c.culture;
         pet.CultureTicks = c.cultureTicks;
         RecordingSurface window;
-        passOneSecond(pet, window, "/game");
+        passOneSecond(pet, window);
         EXPECT_EQ(pet.Culture, c.expectedCulture) << c.culture << "/" << c.cultureTicks;
         EXPECT_EQ(pet.CultureTicks, c.expectedTicks) << c.culture << "/" << c.cultureTicks;
     }
@@ -138,12 +138,12 @@ TEST(Tick, StressReliefWaitsPastSixHundredWhileHungry)
     pet.Hunger = 3;
     pet.StressTicks = 650;
     RecordingSurface window;
-    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window);
     EXPECT_EQ(pet.Stress, 5);
     EXPECT_EQ(pet.StressTicks, 651);
 
     pet.Hunger = 2; // a meal brings hunger below 3: relief comes on the very next tick
-    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window);
     EXPECT_EQ(pet.Stress, 4);
     EXPECT_EQ(pet.StressTicks, 0);
 }
@@ -153,10 +153,10 @@ TEST(Tick, StressReliefFloorsAtZeroOnlyWhenItFires)
     PetRecord pet = livingPet();
     pet.Stress = -3;
     RecordingSurface window;
-    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window);
     EXPECT_EQ(pet.Stress, -3);
     pet.StressTicks = 599;
-    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window);
     EXPECT_EQ(pet.Stress, 0);
 }
 
@@ -166,8 +166,8 @@ TEST(Tick, StressTicksSaturateWhileStressCannotBeRelieved)
     pet.Hunger = 3;
     pet.StressTicks = 32766;
     RecordingSurface window;
-    passOneSecond(pet, window, "/game");
-    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window);
+    passOneSecond(pet, window);
     EXPECT_EQ(pet.StressTicks, 32767);
     EXPECT_EQ(pet.Stress, 0);
 }
@@ -180,9 +180,9 @@ TEST(Tick, BothDeathsInOneTickEndThePetAndTheTickGoesOn)
     pet.Stress = 10;
     pet.StressTicks = 0;
     RecordingSurface window;
-    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window);
 
-    EXPECT_EQ(window.picture.filename(), "dead.kelo");
+    EXPECT_EQ(window.pictureShown(), "dead");
     EXPECT_FALSE(window.timer);
     EXPECT_EQ(pet.GameOver, 1);
     EXPECT_EQ(pet.Hunger, 10);
@@ -196,8 +196,8 @@ TEST(Tick, DeathByStressWritesTheStressMessage)
     PetRecord pet = livingPet();
     pet.Stress = 12;
     RecordingSurface window;
-    passOneSecond(pet, window, "/game");
-    EXPECT_EQ(window.picture.filename(), "dead.kelo");
+    passOneSecond(pet, window);
+    EXPECT_EQ(window.pictureShown(), "dead");
     EXPECT_EQ(window.labels[Label::Message], "ストレスがたまっています");
 }
 
@@ -220,7 +220,7 @@ TEST(Tick, MessageLineHungerWinsOverStress)
         pet.Hunger = c.hunger;
         pet.Stress = c.stress;
         RecordingSurface window;
-        passOneSecond(pet, window, "/game");
+        passOneSecond(pet, window);
         EXPECT_EQ(window.labels[Label::Message], c.message) << c.hunger << "/" << c.stress;
     }
 }
@@ -233,9 +233,9 @@ TEST(Tick, ADeathInTheTickOfTheTenthBirthdayLeavesTheDeadPictureShown)
     pet.Shape = 1;
     pet.Hunger = 10;
     RecordingSurface window;
-    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window);
 
-    EXPECT_EQ(window.picture.filename(), "dead.kelo");
+    EXPECT_EQ(window.pictureShown(), "dead");
     EXPECT_FALSE(window.timer);
     EXPECT_EQ(pet.GameOver, 1);
     EXPECT_EQ(pet.Shape, 1);
@@ -250,8 +250,8 @@ TEST(Tick, TenthBirthdayAloneShowsTheEnding)
     pet.Age = 9;
     pet.AgeTicks = 3599;
     RecordingSurface window;
-    passOneSecond(pet, window, "/game");
-    EXPECT_EQ(window.picture.filename(), "end.kelo");
+    passOneSecond(pet, window);
+    EXPECT_EQ(window.pictureShown(), "ending");
     EXPECT_FALSE(window.timer);
     EXPECT_EQ(pet.GameOver, 1);
 }
@@ -273,7 +273,7 @@ TEST_P(GrowUp, BirthdayCultureDecidesShapeAndStressStep)
     pet.Shape = 7; // sentinels show whether the rule touched them
     pet.StressStep = 7;
     RecordingSurface window;
-    passOneSecond(pet, window, "/game");
+    passOneSecond(pet, window);
     EXPECT_EQ(pet.Shape, c.shape);
     EXPECT_EQ(pet.StressStep, c.stressStep);
 }

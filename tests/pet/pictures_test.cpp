@@ -1,4 +1,6 @@
-#include "pet/pictures.h"
+#include "pet/life.h"
+
+#include "fakes/recording_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -6,30 +8,20 @@ using namespace ponipuramu;
 
 namespace {
 
-struct FrameName {
-    std::int16_t age, shape, frame;
-    const char* name;
-};
-
-TEST(PicturePaths, FrameNamesJoinTheNumbersWithoutSeparator)
+// The picture carries the pet's name and age as they were when it was shown, for its words.
+TEST(Pictures, EachCarriesThePetsNameAndAgeAndAFrameItsLookAndFrame)
 {
-    const FrameName cases[] = {
-        {0, 0, 0, "mf000.kelo"}, {4, 2, 1, "mf421.kelo"},   {10, 1, 0, "mf1010.kelo"},
-        {9, 2, 1, "mf921.kelo"}, {-1, 0, 1, "mf-101.kelo"},
-    };
-    for (const FrameName& c : cases) {
-        PetRecord pet;
-        pet.Age = c.age;
-        pet.Shape = c.shape;
-        pet.AnimFrame = c.frame;
-        EXPECT_EQ(framePicture("/game", pet), std::filesystem::path("/game") / "kelo" / c.name) << c.name;
-    }
-}
-
-TEST(PicturePaths, DeadAndEndingPicturesLieInThePictureFolder)
-{
-    EXPECT_EQ(deadPicture("/game"), std::filesystem::path("/game") / "kelo" / "dead.kelo");
-    EXPECT_EQ(endingPicture("/game"), std::filesystem::path("/game") / "kelo" / "end.kelo");
+    PetRecord pet;
+    pet.PetName = "もも";
+    pet.Age = 4;
+    pet.Shape = 2;
+    pet.AnimFrame = 1;
+    pet.StressStep = 2;
+    RecordingSurface window;
+    passOneSecond(pet, window);
+    EXPECT_EQ(window.picture, (PetPicture{PetPicture::Kind::Frame, "もも", 4, 2, 1}));
+    PetDies(pet, window);
+    EXPECT_EQ(window.picture, (PetPicture{PetPicture::Kind::Dead, "もも", 4}));
 }
 
 } // namespace

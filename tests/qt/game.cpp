@@ -57,7 +57,7 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 
 } // namespace
 
-Game::Game(const std::string& saveFile)
+Game::Game(const std::string& saveFile, Watching watching)
 {
     // Installed inside the test run, so that QtTest's own handler takes the rest.
     if (!testHandler)
@@ -65,7 +65,7 @@ Game::Game(const std::string& saveFile)
     if (!saveFile.empty())
         folder_.write("data.brizel", saveFile);
     std::filesystem::create_directory(folder_.path() / "kelo");
-    window_ = std::make_unique<Form1Window>(portableFolders(folder_.path()));
+    window_ = std::make_unique<Form1Window>(portableFolders(folder_.path()), watching);
     window_->start();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get()))

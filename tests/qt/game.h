@@ -46,7 +46,7 @@ class BoxAnswers : public QObject {
 class Game {
   public:
     // Starts the program; with a save file when the bytes are given.
-    explicit Game(const std::string& saveFile = {});
+    explicit Game(const std::string& saveFile = {}, Watching watching = Watching::On);
     ~Game();
 
     Form1Window& window() { return *window_; }

@@ -1,5 +1,5 @@
-// Image1 shows the file of the current name at every tick, but decodes a file only when it is
-// new or changed, kept scaled to the box in device pixels.
+// Image1 shows the picture's file as it is at every tick, but decodes a file only when it is new
+// or changed, kept scaled to the box in device pixels; with the folder watched or without a watch.
 #include "game.h"
 #include "stderr_capture.h"
 
@@ -27,6 +27,16 @@ QColor shownColour(Game& game)
     return game.control("Image1")->grab().toImage().pixelColor(50, 50);
 }
 
+void addWatchColumn()
+{
+    QTest::addColumn<Watching>("watching");
+}
+
+const char* watchName(Watching watching)
+{
+    return watching == Watching::On ? "watched" : "without a watch";
+}
+
 } // namespace
 
 class PicturesTest : public QObject {
@@ -36,14 +46,23 @@ class PicturesTest : public QObject {
     void aPictureReplacedOnDiskShowsAtTheNextTick_data()
     {
         QTest::addColumn<QSize>("replacementSize");
-        QTest::newRow("a different size") << QSize(20, 30);
-        QTest::newRow("the same size, a newer time") << QSize(10, 10);
+        QTest::addColumn<bool>("renamedOver");
+        addWatchColumn();
+        for (const Watching watching : {Watching::On, Watching::Off}) {
+            QTest::addRow("a different size, %s", watchName(watching)) << QSize(20, 30) << false << watching;
+            QTest::addRow("the same size, a newer time, %s", watchName(watching))
+                << QSize(10, 10) << false << watching;
+            QTest::addRow("another file renamed over it, %s", watchName(watching))
+                << QSize(10, 10) << true << watching;
+        }
     }
 
     void aPictureReplacedOnDiskShowsAtTheNextTick()
     {
         QFETCH(QSize, replacementSize);
-        Game game(petFile("momo")); // age 4, shape 1: frames mf410 and mf411
+        QFETCH(bool, renamedOver);
+        QFETCH(Watching, watching);
+        Game game(petFile("momo"), watching); // age 4, shape 1: frames mf410 and mf411
         writePicture(game, "mf410.kelo", {10, 10}, Qt::red);
         writePicture(game, "mf411.kelo", {10, 10}, Qt::blue);
         game.tick();
@@ -54,9 +73,12 @@ class PicturesTest : public QObject {
         const std::filesystem::path file = game.picture("mf410.kelo").toStdString();
         const auto sizeBefore = std::filesystem::file_size(file);
         const auto timeBefore = std::filesystem::last_write_time(file);
-        writePicture(game, "mf410.kelo", replacementSize, Qt::green);
+        const std::filesystem::path written = renamedOver ? file.parent_path() / "new.png" : file;
+        writePicture(game, written.filename().string().c_str(), replacementSize, Qt::green);
         // A coarse clock may give the same time: the replacement is a second newer in any case.
-        std::filesystem::last_write_time(file, timeBefore + std::chrono::seconds(1));
+        std::filesystem::last_write_time(written, timeBefore + std::chrono::seconds(1));
+        if (renamedOver)
+            std::filesystem::rename(written, file);
         QCOMPARE(std::filesystem::file_size(file) == sizeBefore, replacementSize == QSize(10, 10));
         game.tick();
         QCOMPARE(shownColour(game), QColor(Qt::green));
@@ -65,15 +87,19 @@ class PicturesTest : public QObject {
     void aPictureMadeUnreadableAfterItWasShownIsReportedOnceAndTheBoxEmpties_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("removed") << "remove";
-        QTest::newRow("replaced by a folder") << "folder";
-        QTest::newRow("its read permission taken") << "chmod";
+        addWatchColumn();
+        for (const Watching watching : {Watching::On, Watching::Off}) {
+            QTest::addRow("removed, %s", watchName(watching)) << "remove" << watching;
+            QTest::addRow("replaced by a folder, %s", watchName(watching)) << "folder" << watching;
+            QTest::addRow("its read permission taken, %s", watchName(watching)) << "chmod" << watching;
+        }
     }
 
     void aPictureMadeUnreadableAfterItWasShownIsReportedOnceAndTheBoxEmpties()
     {
         QFETCH(QString, how);
-        Game game(petFile("momo"));
+        QFETCH(Watching, watching);
+        Game game(petFile("momo"), watching);
         writePicture(game, "mf410.kelo", {10, 10}, Qt::red);
         writePicture(game, "mf411.kelo", {10, 10}, Qt::blue);
         game.tick();
@@ -103,6 +129,46 @@ class PicturesTest : public QObject {
         QVERIFY2(
             lines[0].startsWith("ponipuramu: cannot show the picture " + game.picture("mf410.kelo") + ": "),
             qPrintable(lines[0]));
+    }
+
+    void theFolderReplacedByAnotherShowsItsPicturesAtTheNextTick_data()
+    {
+        addWatchColumn();
+        for (const Watching watching : {Watching::On, Watching::Off})
+            QTest::addRow("%s", watchName(watching)) << watching;
+    }
+
+    void theFolderReplacedByAnotherShowsItsPicturesAtTheNextTick()
+    {
+        QFETCH(Watching, watching);
+        Game game(petFile("momo"), watching);
+        writePicture(game, "mf410.kelo", {10, 10}, Qt::red);
+        writePicture(game, "mf411.kelo", {10, 10}, Qt::blue);
+        game.tick();
+        game.tick();
+        QCOMPARE(shownColour(game), QColor(Qt::blue));
+
+        // Another folder, laid in the old one's place as an update would; the old one is kept.
+        const std::filesystem::path kelo = game.folder().path() / "kelo";
+        const std::filesystem::path update = game.folder().path() / "kelo.new";
+        std::filesystem::rename(kelo, game.folder().path() / "kelo.old");
+        std::filesystem::create_directory(update);
+        for (const auto& [name, colour] :
+             {std::pair{"mf410.kelo", Qt::green}, std::pair{"mf411.kelo", Qt::yellow}}) {
+            QImage picture(10, 10, QImage::Format_RGB32);
+            picture.fill(colour);
+            QVERIFY(picture.save(QString::fromStdString((update / name).string()), "BMP"));
+        }
+        std::filesystem::rename(update, kelo);
+        game.tick();
+        QCOMPARE(shownColour(game), QColor(Qt::green));
+        game.tick();
+        QCOMPARE(shownColour(game), QColor(Qt::yellow));
+
+        // And a picture changed in the new folder still shows, so the watch follows the new folder.
+        writePicture(game, "mf410.kelo", {20, 20}, Qt::red);
+        game.tick();
+        QCOMPARE(shownColour(game), QColor(Qt::red));
     }
 
     void aThousandTicksOverTheSameTwoFramesDecodeEachFileOnce()

@@ -147,7 +147,7 @@ void click(PetRecord& pet, Care care, int clicks, Invariants& invariants, QuietS
             broken = invariants.afterPlay(pet);
             break;
         case Care::Study:
-            study(pet, window, "/game");
+            study(pet, window);
             broken = invariants.afterStudy(before, pet);
             break;
         }
@@ -166,7 +166,7 @@ void live(PetRecord& pet, Invariants& invariants, long ticks, double careRate, s
     std::uniform_int_distribution<int> clicks(1, 30);
     for (long tick = 0; tick < ticks; ++tick) {
         const PetRecord before = pet;
-        passOneSecond(pet, window, "/game");
+        passOneSecond(pet, window);
         ASSERT_EQ(invariants.afterTick(before, pet), "")
             << "tick " << tick << "\nbefore: " << describe(before) << "\nafter:  " << describe(pet);
         if (caresNow(random)) {
@@ -223,7 +223,7 @@ TEST(LongRun, StressTicksOfAHungryPetStopAtTheTop)
     QuietSurface window;
     std::int16_t highest = 0;
     for (long tick = 0; tick < 40000; ++tick) {
-        passOneSecond(pet, window, folder.path());
+        passOneSecond(pet, window);
         ASSERT_GE(pet.StressTicks, highest) << "tick " << tick;
         highest = pet.StressTicks;
         if (pet.Hunger >= 6)
@@ -233,7 +233,7 @@ TEST(LongRun, StressTicksOfAHungryPetStopAtTheTop)
     EXPECT_EQ(pet.Stress, 8);
 
     feed(pet, window);
-    passOneSecond(pet, window, folder.path());
+    passOneSecond(pet, window);
     EXPECT_EQ(pet.StressTicks, 0);
     EXPECT_EQ(pet.Stress, 7);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 using namespace ponipuramu;
@@ -18,10 +19,15 @@ namespace {
 
 constexpr COLORREF panel = RGB(255, 0, 255);
 
+// The pictures these tests write, by what they show: mf000.kelo, dead.kelo, end.kelo.
+const PetPicture baby{PetPicture::Kind::Frame, "もも", 0, 0, 0};
+const PetPicture dead{PetPicture::Kind::Dead, "もも", 0};
+const PetPicture ending{PetPicture::Kind::Ending, "もも", 10};
+
 // Two by two pixels, top row red and green, bottom row blue and fully transparent, as BGRA.
 constexpr std::uint8_t pixels[] = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 0, 0, 0, 0};
 
-class PictureTest : public testing::Test {
+class PictureTest : public testing::TestWithParam<Watching> {
   protected:
     void SetUp() override
     {
@@ -29,9 +35,12 @@ class PictureTest : public testing::Test {
         ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                                   IID_IWICImagingFactory,
                                                   reinterpret_cast<void**>(&factory)));
+        std::filesystem::create_directory(folder);
+        pictures.emplace(factory, folder, GetParam());
     }
     void TearDown() override
     {
+        pictures.reset();
         factory->Release();
         CoUninitialize();
     }
@@ -63,9 +72,9 @@ class PictureTest : public testing::Test {
     }
 
     // A 24-bit BMP of the same pixels (the transparent one black), written byte by byte.
-    std::filesystem::path writeBmp()
+    std::filesystem::path writeBmp(const char* name = "dead.kelo")
     {
-        const auto file = folder / "dead.kelo";
+        const auto file = folder / name;
         const std::uint8_t bytes[] = {
             'B', 'M', 70,  0, 0,   0, 0,  0, 0, 0, 54, 0, 0, 0, // file header
             40,  0,   0,   0, 2,   0, 0,  0, 2, 0, 0,  0, 1, 0,
@@ -99,47 +108,67 @@ class PictureTest : public testing::Test {
         return corners;
     }
 
+    // Waits until a change made to the folder has been noticed, as it will have been by the next
+    // tick: Wine hands the system's notice on to the program a moment after the change.
+    void awaitNotice(HANDLE notice)
+    {
+        EXPECT_EQ(WaitForSingleObject(notice, 10000), WAIT_OBJECT_0);
+        FindNextChangeNotification(notice);
+    }
+    // A notice of any change to the folder or to the folder's name in its parent.
+    HANDLE folderNotice(const std::filesystem::path& watched)
+    {
+        return FindFirstChangeNotificationW(watched.c_str(), FALSE,
+                                            FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME |
+                                                FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
+    }
+
     IWICImagingFactory* factory = nullptr;
     TempFolder temp;
-    const std::filesystem::path folder = temp.path();
+    const std::filesystem::path folder = temp.path() / "kelo";
+    std::optional<Pictures> pictures;
 };
+
+INSTANTIATE_TEST_SUITE_P(Watch, PictureTest, testing::Values(Watching::On, Watching::Off),
+                         [](const auto& info) { return info.param == Watching::On ? "On" : "Off"; });
 
 constexpr PixelSize box{20, 20};
 
-TEST_F(PictureTest, PngNamedKeloIsStretchedToTheBoxWithItsTransparencyShowingThePanel)
+TEST_P(PictureTest, PngNamedKeloIsStretchedToTheBoxWithItsTransparencyShowingThePanel)
 {
-    Pictures pictures(factory);
-    const Picture* picture = pictures.load(writePng(), box);
+    writePng();
+    const Picture* picture = pictures->load(baby, box);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(drawnCorners(*picture),
               (std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), panel}));
 }
 
-TEST_F(PictureTest, BmpIsRecognisedByItsContentToo)
+TEST_P(PictureTest, BmpIsRecognisedByItsContentToo)
 {
-    Pictures pictures(factory);
-    const Picture* picture = pictures.load(writeBmp(), box);
+    writeBmp();
+    const Picture* picture = pictures->load(dead, box);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(drawnCorners(*picture),
               (std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 0)}));
 }
 
-TEST_F(PictureTest, MissingOrUnreadableFileLeavesTheBoxEmpty)
+TEST_P(PictureTest, MissingOrUnreadableFileLeavesTheBoxEmpty)
 {
-    Pictures pictures(factory);
-    ASSERT_NE(pictures.load(writePng(), box), nullptr);
+    writePng();
+    ASSERT_NE(pictures->load(baby, box), nullptr);
     std::ofstream(folder / "end.kelo") << "not a picture";
-    for (const char* name : {"end.kelo", "mf999.kelo"})
-        EXPECT_EQ(pictures.load(folder / name, box), nullptr) << name;
+    EXPECT_EQ(pictures->load(ending, box), nullptr);
+    EXPECT_EQ(pictures->load({PetPicture::Kind::Frame, "", 9, 9, 9}, box), nullptr); // no file
 }
 
-TEST_F(PictureTest, AFileReplacedOnDiskShowsAtTheNextLoad)
+TEST_P(PictureTest, AFileReplacedOnDiskShowsAtTheNextLoad)
 {
-    Pictures pictures(factory);
+    const HANDLE notice = folderNotice(folder);
     const auto file = writePng();
-    ASSERT_NE(pictures.load(file, box), nullptr);
+    ASSERT_NE(pictures->load(baby, box), nullptr);
     std::filesystem::rename(writeBmp(), file); // another size
-    const Picture* picture = pictures.load(file, box);
+    awaitNotice(notice);
+    const Picture* picture = pictures->load(baby, box);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(drawnCorners(*picture)[3], RGB(0, 0, 0));
 
@@ -150,9 +179,54 @@ TEST_F(PictureTest, AFileReplacedOnDiskShowsAtTheNextLoad)
     bmp.write("\xff\xff\xff", 3);
     bmp.close();
     std::filesystem::last_write_time(file, time + std::chrono::seconds(1));
-    picture = pictures.load(file, box);
+    awaitNotice(notice);
+    picture = pictures->load(baby, box);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(drawnCorners(*picture)[3], RGB(255, 255, 255));
+    FindCloseChangeNotification(notice);
+}
+
+TEST_P(PictureTest, ARemovedFileEmptiesTheBoxUntilItIsBack)
+{
+    const HANDLE notice = folderNotice(folder);
+    writePng();
+    ASSERT_NE(pictures->load(baby, box), nullptr);
+    std::filesystem::remove(folder / "mf000.kelo");
+    awaitNotice(notice);
+    EXPECT_EQ(pictures->load(baby, box), nullptr);
+    EXPECT_EQ(pictures->load(baby, box), nullptr);
+    writeBmp("mf000.kelo");
+    awaitNotice(notice);
+    const Picture* picture = pictures->load(baby, box);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(drawnCorners(*picture)[3], RGB(0, 0, 0));
+    FindCloseChangeNotification(notice);
+}
+
+TEST_P(PictureTest, TheFolderReplacedByAnotherShowsItsPictures)
+{
+    writePng();
+    ASSERT_NE(pictures->load(baby, box), nullptr);
+    std::filesystem::create_directory(temp.path() / "kelo.new");
+    std::filesystem::rename(writeBmp(), temp.path() / "kelo.new" / "mf000.kelo");
+    const HANDLE notice =
+        FindFirstChangeNotificationW(temp.path().c_str(), FALSE, FILE_NOTIFY_CHANGE_DIR_NAME);
+    std::filesystem::rename(folder, temp.path() / "kelo.old");
+    std::filesystem::rename(temp.path() / "kelo.new", folder);
+    awaitNotice(notice);
+    const Picture* picture = pictures->load(baby, box);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(drawnCorners(*picture)[3], RGB(0, 0, 0));
+
+    // The new folder is the one watched now.
+    const HANDLE inside = folderNotice(folder);
+    writePng();
+    awaitNotice(inside);
+    picture = pictures->load(baby, box);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(drawnCorners(*picture)[3], panel);
+    FindCloseChangeNotification(inside);
+    FindCloseChangeNotification(notice);
 }
 
 // The file's time of last change, read or set to the system's own precision.
@@ -168,39 +242,37 @@ FILETIME writeTime(const std::filesystem::path& file, const FILETIME* newTime = 
 }
 
 // A file whose size and time are unchanged is not decoded again: its picture is the one kept.
-TEST_F(PictureTest, AnUnchangedFileIsNotDecodedAgain)
+TEST_P(PictureTest, AnUnchangedFileIsNotDecodedAgain)
 {
-    Pictures pictures(factory);
     const auto file = writeBmp();
-    ASSERT_NE(pictures.load(file, box), nullptr);
+    ASSERT_NE(pictures->load(dead, box), nullptr);
     const FILETIME time = writeTime(file);
     std::fstream bmp(file, std::ios::in | std::ios::out | std::ios::binary);
     bmp.seekp(57);
     bmp.write("\xff\xff\xff", 3);
     bmp.close();
     writeTime(file, &time);
-    const Picture* picture = pictures.load(file, box);
+    const Picture* picture = pictures->load(dead, box);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(drawnCorners(*picture)[3], RGB(0, 0, 0));
 }
 
-TEST_F(PictureTest, AFileBeyondTheBoundsOrNoFileAtAllIsRefused)
+TEST_P(PictureTest, AFileBeyondTheBoundsOrNoFileAtAllIsRefused)
 {
-    Pictures pictures(factory);
     // A header that declares 5000 pixels across.
     const auto wide = writeBmp();
     std::fstream bmp(wide, std::ios::in | std::ios::out | std::ios::binary);
     bmp.seekp(18);
     bmp.write("\x88\x13\0\0", 4);
     bmp.close();
-    EXPECT_EQ(pictures.load(wide, box), nullptr);
+    EXPECT_EQ(pictures->load(dead, box), nullptr);
 
     const auto large = writePng();
     std::filesystem::resize_file(large, 16 * 1024 * 1024 + 1);
-    EXPECT_EQ(pictures.load(large, box), nullptr);
+    EXPECT_EQ(pictures->load(baby, box), nullptr);
 
     std::filesystem::create_directory(folder / "end.kelo");
-    EXPECT_EQ(pictures.load(folder / "end.kelo", box), nullptr);
+    EXPECT_EQ(pictures->load(ending, box), nullptr);
 }
 
 } // namespace

@@ -170,7 +170,8 @@ TEST_F(InstalledFormTest, TheFirstSaveMakesTheDataFolderAndTheClockShowsTheInsta
               saveText("\x82\xDB\x82\xC9\x82\xD5\x82\xE7", {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0}));
     EXPECT_EQ(std::distance(fs::directory_iterator(pictures.path()), fs::directory_iterator()), 0);
     form.Timer1_Timer();
-    EXPECT_EQ(window.picture, pictures.path() / "kelo" / "mf000.kelo");
+    EXPECT_EQ(pictureFile(pictureFolder(window.folders()), *window.picture),
+              pictures.path() / "kelo" / "mf000.kelo");
 
     Form1 again(window);
     again.Form_Load();

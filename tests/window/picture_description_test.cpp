@@ -2,6 +2,7 @@
 #include "support/save_text.h"
 #include "support/temp_folder.h"
 #include "window/form1.h"
+#include "window/game_folders.h"
 #include "window/picture_description.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,27 @@
 using namespace ponipuramu;
 
 namespace {
+
+TEST(PictureFiles, FramesJoinTheNumbersWithoutSeparatorAndLieInThePictureFolder)
+{
+    struct Case {
+        PetPicture picture;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{PetPicture::Kind::Frame, "", 0, 0, 0}, "mf000.kelo"},
+        {{PetPicture::Kind::Frame, "", 4, 2, 1}, "mf421.kelo"},
+        {{PetPicture::Kind::Frame, "", 10, 1, 0}, "mf1010.kelo"},
+        {{PetPicture::Kind::Frame, "", 9, 2, 1}, "mf921.kelo"},
+        {{PetPicture::Kind::Frame, "", -1, 0, 1}, "mf-101.kelo"},
+        {{PetPicture::Kind::Dead, "", 4}, "dead.kelo"},
+        {{PetPicture::Kind::Ending, "", 10}, "end.kelo"},
+    };
+    const std::filesystem::path folder = pictureFolder(portableFolders("/game"));
+    EXPECT_EQ(folder, std::filesystem::path("/game") / "kelo");
+    for (const Case& c : cases)
+        EXPECT_EQ(pictureFile(folder, c.picture), folder / c.name) << c.name;
+}
 
 // The words follow the picture that one tick of the clock shows, whatever the tick did.
 TEST(PictureDescription, SaysThePetAndItsAgeOrThatItDiedOrGraduated)
@@ -31,8 +53,19 @@ TEST(PictureDescription, SaysThePetAndItsAgeOrThatItDiedOrGraduated)
         Form1 form(window);
         form.Form_Load();
         form.Timer1_Timer();
-        EXPECT_EQ(pictureDescription(window.picture, form.pet()), c.words) << c.what;
+        EXPECT_EQ(pictureDescription(*window.picture), c.words) << c.what;
     }
+}
+
+TEST(PictureWords, AreMadeAgainOnlyWhenWhatThePictureShowsChangesThem)
+{
+    PictureWords words;
+    EXPECT_EQ(words.changed({PetPicture::Kind::Frame, "もも", 4, 1, 0}), "もも、4才");
+    EXPECT_EQ(words.changed({PetPicture::Kind::Frame, "もも", 4, 1, 1}), std::nullopt); // the next frame
+    EXPECT_EQ(words.changed({PetPicture::Kind::Frame, "もも", 4, 2, 0}), std::nullopt); // grown into a look
+    EXPECT_EQ(words.changed({PetPicture::Kind::Frame, "もも", 5, 2, 0}), "もも、5才");
+    EXPECT_EQ(words.changed({PetPicture::Kind::Frame, "ぽち", 5, 2, 0}), "ぽち、5才");
+    EXPECT_EQ(words.changed({PetPicture::Kind::Dead, "ぽち", 5}), "ぽちは死んでしまいました");
 }
 
 } // namespace

@@ -8,6 +8,12 @@
 
 namespace ponipuramu {
 
+void prepareEnvironment()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void prepareApplication()
 {
     QApplication::setStyle("Fusion");

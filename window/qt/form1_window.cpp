@@ -93,7 +93,8 @@ void applyLook(QWidget& widget, Look look)
 
 } // namespace
 
-Form1Window::Form1Window(GameFolders folders) : folders_(std::move(folders))
+Form1Window::Form1Window(GameFolders folders, Watching watching)
+    : folders_(std::move(folders)), pictures_(pictureFolder(folders_), watching)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -221,15 +222,20 @@ void Form1Window::start()
     }
 }
 
-void Form1Window::showPicture(const std::filesystem::path& file)
+void Form1Window::showPicture(const PetPicture& picture)
 {
     const qreal ratio = image1_->devicePixelRatio();
     const QSize box = image1_->contentsRect().size() * ratio; // as the label scales its pixmap
-    if (const QPixmap* picture = pictures_.load(file, {box.width(), box.height()}, ratio))
-        image1_->setPixmap(*picture);
-    else
-        image1_->clear();
-    image1_->setAccessibleName(QString::fromStdString(pictureDescription(file, form_->pet())));
+    const QPixmap* shown = pictures_.load(picture, {box.width(), box.height()}, ratio);
+    // Only a picture that changed is painted again.
+    if (const qint64 key = shown ? shown->cacheKey() : 0; std::exchange(shownPicture_, key) != key) {
+        if (shown)
+            image1_->setPixmap(*shown);
+        else
+            image1_->clear();
+    }
+    if (const auto words = words_.changed(picture))
+        image1_->setAccessibleName(QString::fromStdString(*words));
 }
 
 void Form1Window::setLabel(Label label, const std::string& text)

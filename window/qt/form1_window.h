@@ -3,6 +3,7 @@
 #include "picture_loader.h"
 #include "window/form1.h"
 #include "window/form_surface.h"
+#include "window/picture_description.h"
 
 #include <QMainWindow>
 
@@ -22,7 +23,8 @@ class Form1Window : public QMainWindow, public FormSurface {
     Q_OBJECT
 
   public:
-    explicit Form1Window(GameFolders folders);
+    // Watching Off looks at the picture files on every tick, as where no watch can be set.
+    explicit Form1Window(GameFolders folders, Watching watching = Watching::On);
     ~Form1Window() override;
 
     // Runs the start-up handler, then shows the window with the first focus.
@@ -32,7 +34,7 @@ class Form1Window : public QMainWindow, public FormSurface {
     // Unloads, once, when the display is gone: messages go to standard error instead of boxes.
     void unloadWithoutDisplay();
 
-    void showPicture(const std::filesystem::path& file) override;
+    void showPicture(const PetPicture& picture) override;
     void setLabel(Label label, const std::string& text) override;
     void setPanelVisible(Panel panel, bool visible) override;
     void setTimerEnabled(bool enabled) override;
@@ -63,6 +65,8 @@ class Form1Window : public QMainWindow, public FormSurface {
     QLineEdit* text1_ = nullptr;
     QTimer* timer1_ = nullptr;
     PictureLoader pictures_;
+    qint64 shownPicture_ = 0; // the shown pixmap's cache key; 0 for an empty box
+    PictureWords words_;
     bool displayLost_ = false;
 };
 

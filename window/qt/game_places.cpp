@@ -33,7 +33,7 @@ FoundFolder programFolder()
 Expected<GameFolders> lookUpGameFolders()
 {
     const std::filesystem::path installedData = PONIPURAMU_INSTALLED_DATA;
-    return findGameFolders(programFolder(), {installedData / "kelo", installedData},
+    return findGameFolders(programFolder(), {installedData / pictureFolderName, installedData},
                            xdgDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 

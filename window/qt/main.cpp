@@ -24,6 +24,7 @@ int endBeforeWindow(const EndBeforeWindow& end)
 
 int main(int argc, char* argv[])
 {
+    prepareEnvironment();
     QApplication app(argc, argv);
     prepareApplication();
     const Expected<GameFolders> found = lookUpGameFolders();

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace ponipuramu {
 
@@ -57,6 +58,7 @@ std::string oversize(QSize size)
 
 struct QtPictures {
     qreal devicePixelRatio;
+    FolderWatch& folderWatch;
 
     OpenFile open(const std::filesystem::path& file, std::string& reason)
     {
@@ -115,14 +117,25 @@ struct QtPictures {
     }
 
     void warn(const std::string& line) { std::cerr << line << std::endl; }
+
+    bool watch(const std::vector<std::filesystem::path>& files, std::string& reason)
+    {
+        return folderWatch.watch(files, reason);
+    }
+    bool changed() { return folderWatch.changed(); }
 };
 
 } // namespace
 
-const QPixmap* PictureLoader::load(const std::filesystem::path& file, PixelSize box, qreal devicePixelRatio)
+PictureLoader::PictureLoader(std::filesystem::path folder, Watching watching)
+    : cache_(std::move(folder), watching)
 {
-    QtPictures pictures{devicePixelRatio};
-    return cache_.picture(pictures, file, box);
+}
+
+const QPixmap* PictureLoader::load(const PetPicture& picture, PixelSize box, qreal devicePixelRatio)
+{
+    QtPictures pictures{devicePixelRatio, watch_};
+    return cache_.picture(pictures, picture, box);
 }
 
 } // namespace ponipuramu

@@ -34,8 +34,10 @@ std::wstring windowText(HWND window)
     return text;
 }
 
-MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders)
-    : instance_(instance), folders_(std::move(folders)), pictures_(pictures), form_(*this)
+MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders,
+                       Watching watching)
+    : instance_(instance), folders_(std::move(folders)),
+      pictures_(pictures, pictureFolder(folders_), watching), form_(*this)
 {
 }
 
@@ -261,14 +263,17 @@ void MainWindow::drawImage(const DRAWITEMSTRUCT& item) const
         shown_->draw(item.hDC, item.rcItem);
 }
 
-void MainWindow::showPicture(const std::filesystem::path& file)
+void MainWindow::showPicture(const PetPicture& picture)
 {
     HWND image1 = layout_.control(controlId("Image1"));
     RECT box;
     GetClientRect(image1, &box);
-    shown_ = pictures_.load(file, {box.right - box.left, box.bottom - box.top});
-    SetWindowTextW(image1, wideText(pictureDescription(file, form_.pet())).c_str());
-    InvalidateRect(image1, nullptr, FALSE);
+    const Picture* shown = pictures_.load(picture, {box.right - box.left, box.bottom - box.top});
+    // An empty box that stays empty is not painted again; a picture shown anew always is.
+    if (std::exchange(shown_, shown) || shown)
+        InvalidateRect(image1, nullptr, FALSE);
+    if (const auto words = words_.changed(picture))
+        SetWindowTextW(image1, wideText(*words).c_str());
 }
 
 void MainWindow::setLabel(Label label, const std::string& text)

@@ -7,6 +7,7 @@
 #include "window_layout.h"
 #include "window/form1.h"
 #include "window/form_surface.h"
+#include "window/picture_description.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -26,8 +27,10 @@ std::wstring windowText(HWND window);
 // the pointer kept at WM_NCCREATE. Events go to the one Form1, which acts back through the surface.
 class MainWindow final : public FormSurface {
   public:
-    // Without a picture decoder the image box stays empty.
-    MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders);
+    // Without a picture decoder the image box stays empty. Watching Off looks at the picture files
+    // on every tick, as where no watch can be set.
+    MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders,
+               Watching watching = Watching::On);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
     ~MainWindow() override;
@@ -38,7 +41,7 @@ class MainWindow final : public FormSurface {
     // Tab and the menu's shortcuts; true when the message was taken.
     bool preTranslate(MSG& message);
 
-    void showPicture(const std::filesystem::path& file) override;
+    void showPicture(const PetPicture& picture) override;
     void setLabel(Label label, const std::string& text) override;
     void setPanelVisible(Panel panel, bool visible) override;
     void setTimerEnabled(bool enabled) override;
@@ -80,6 +83,7 @@ class MainWindow final : public FormSurface {
     OwnedAccelerators shortcuts_;
     Pictures pictures_;
     const Picture* shown_ = nullptr; // held by pictures_ until its next load
+    PictureWords words_;
     bool timerEnabled_ = false;
     Form1 form_; // last: it asks for the folders when it is built
 };

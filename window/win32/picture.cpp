@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ponipuramu {
 
@@ -59,6 +60,7 @@ std::string failure(const char* what, unsigned long code)
 
 struct WicPictures {
     IWICImagingFactory* factory;
+    FolderWatch& folderWatch;
 
     OpenFile open(const std::filesystem::path& file, std::string& reason)
     {
@@ -151,6 +153,12 @@ struct WicPictures {
 
     // For a developer with a debugger; the player sees an empty box.
     void warn(const std::string& line) { OutputDebugStringW(wideText(line + "\n").c_str()); }
+
+    bool watch(const std::vector<std::filesystem::path>& files, std::string& reason)
+    {
+        return folderWatch.watch(files, reason);
+    }
+    bool changed() { return folderWatch.changed(); }
 };
 } // namespace
 
@@ -167,10 +175,10 @@ void Picture::draw(HDC dc, const RECT& box) const
     DeleteDC(source);
 }
 
-const Picture* Pictures::load(const std::filesystem::path& file, PixelSize box)
+const Picture* Pictures::load(const PetPicture& picture, PixelSize box)
 {
-    WicPictures pictures{factory_};
-    return cache_.picture(pictures, file, box);
+    WicPictures pictures{factory_, watch_};
+    return cache_.picture(pictures, picture, box);
 }
 
 } // namespace ponipuramu

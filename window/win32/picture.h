@@ -1,5 +1,6 @@
 #pragma once
 
+#include "folder_watch.h"
 #include "owned_handles.h"
 #include "window/picture_cache.h"
 
@@ -7,6 +8,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <utility>
 
 struct IWICImagingFactory;
 
@@ -28,18 +30,22 @@ class Picture {
     int height_ = 0;
 };
 
-// Image1's pictures: a regular file, its format recognised by its content (".kelo" names none),
-// decoded only when it is new or changed and kept scaled to the box.
+// Image1's pictures from the picture folder: a regular file, its format recognised by its content
+// (".kelo" names none), decoded only when it is new or changed and kept scaled to the box.
 class Pictures {
   public:
     // Without a decoder every picture is refused.
-    explicit Pictures(IWICImagingFactory* factory) : factory_(factory) {}
+    Pictures(IWICImagingFactory* factory, std::filesystem::path folder, Watching watching)
+        : factory_(factory), cache_(std::move(folder), watching)
+    {
+    }
 
     // The picture for a box of the given size in pixels; null for an empty box.
-    const Picture* load(const std::filesystem::path& file, PixelSize box);
+    const Picture* load(const PetPicture& picture, PixelSize box);
 
   private:
     IWICImagingFactory* factory_;
+    FolderWatch watch_;
     PictureCache<Picture> cache_;
 };
 

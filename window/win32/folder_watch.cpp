@@ -1,0 +1,64 @@
+#include "folder_watch.h"
+
+#include <cstdio>
+#include <set>
+
+namespace ponipuramu {
+
+FolderWatch::~FolderWatch()
+{
+    close();
+}
+
+void FolderWatch::close()
+{
+    for (HANDLE notice : notices_)
+        FindCloseChangeNotification(notice);
+    notices_.clear();
+}
+
+bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::string& reason)
+{
+    // New notices, since the paths may name other folders now.
+    close();
+    const auto add = [this](const std::filesystem::path& folder, DWORD changes) {
+        HANDLE notice = FindFirstChangeNotificationW(folder.c_str(), FALSE, changes);
+        if (notice == INVALID_HANDLE_VALUE)
+            return false;
+        notices_.push_back(notice);
+        return true;
+    };
+    std::set<std::filesystem::path> folders;
+    for (const std::filesystem::path& file : files)
+        folders.insert(file.parent_path());
+    for (const std::filesystem::path& folder : folders) {
+        // The parent sees the folder made, removed or replaced; a missing folder is seen so.
+        bool set = add(folder.parent_path(), FILE_NOTIFY_CHANGE_DIR_NAME);
+        if (set && !add(folder, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME |
+                                    FILE_NOTIFY_CHANGE_ATTRIBUTES | FILE_NOTIFY_CHANGE_SIZE |
+                                    FILE_NOTIFY_CHANGE_LAST_WRITE))
+            set = GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
+        if (!set) {
+            char text[48];
+            std::snprintf(text, sizeof text, "Windows error 0x%08lx", GetLastError());
+            reason = text;
+            close();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FolderWatch::changed()
+{
+    bool changed = false;
+    for (HANDLE notice : notices_) {
+        if (WaitForSingleObject(notice, 0) != WAIT_OBJECT_0)
+            continue;
+        changed = true;
+        FindNextChangeNotification(notice);
+    }
+    return changed;
+}
+
+} // namespace ponipuramu
