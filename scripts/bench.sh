@@ -15,16 +15,18 @@
 #   and the size of the Windows program as shipped, when scripts/test.sh has made its zip.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/tests/support/save_text.sh"
 build="$root/build"
 bench="$build/bench"
 text="おなかがすいているようです"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-# A program folder with the game's pictures and a living pet of age 4 and shape 1, whose first
-# frame is the picture the floors show.
+# A living pet of age 4 and shape 1 in the folder, whose first frame is the picture the floors show.
+living_pet() { save_text momo 4 100 1 0 0 7 0 0 0 2 0 >"$1/data.brizel"; }
+# A program folder with the game's pictures and that pet.
 game_folder() {
     mkdir -p "$1"
     cp -r "$build/game/." "$1/"
-    printf 'momo\r\n 4 \r\n 100 \r\n 1 \r\n 0 \r\n 0 \r\n 7 \r\n 0 \r\n 0 \r\n 0 \r\n 2 \r\n 0 \r\n' > "$1/data.brizel"
+    living_pet "$1"
 }
 # Voluntary context switches of all threads of a process.
 switches() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n}'; }
@@ -120,7 +122,7 @@ if [ "${1:-}" = --on-wine ]; then
     mkdir "$work/game" "$work/floor"
     cp "$root/build-win32/game/ponipuramu.exe" "$work/game/"
     cp -r "$root/build-win32/game/kelo" "$work/game/"
-    printf 'momo\r\n 4 \r\n 100 \r\n 1 \r\n 0 \r\n 0 \r\n 7 \r\n 0 \r\n 0 \r\n 0 \r\n 2 \r\n 0 \r\n' > "$work/game/data.brizel"
+    living_pet "$work/game"
     cp "$root/build-win32/bench/minimal_window_win32.exe" "$work/game/kelo/mf410.kelo" "$work/floor/"
     # A prefix each, so that each Wine's own processes (its server, its desktop) count for its program.
     bash "$root/scripts/wine-run.sh" "$work/game-prefix"
