@@ -10,6 +10,7 @@ windows=$2
 work=$3
 prefix=$4
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/save_text.sh"
 wine_run() { bash "$here/../../scripts/wine-run.sh" "$prefix" "$@"; }
 fail() {
     echo "transfer: $*" >&2
@@ -21,9 +22,8 @@ mkdir -p "$work/original" "$work/linux" "$work/windows" "$work/back"
 # A name with spaces around it, half-width katakana, an NEC special character (①), an IBM
 # extension kanji (髙) and the full-width tilde, whose mappings differ most between converters;
 # numbers at both ends of the 16-bit range.
-printf ' \xce\xdf\xc6 \x82\xd5\x82\xe7\x81\x60\x87\x40\xfb\xfc \r\n' >"$work/original/data.brizel"
-printf ' 4 \r\n 1234 \r\n 2 \r\n-1 \r\n 299 \r\n 17 \r\n 5 \r\n 32767 \r\n 2 \r\n-32768 \r\n 0 \r\n' \
-    >>"$work/original/data.brizel"
+save_text "$(printf ' \xce\xdf\xc6 \x82\xd5\x82\xe7\x81\x60\x87\x40\xfb\xfc ')" 4 1234 2 -1 299 17 5 32767 2 -32768 0 \
+    >"$work/original/data.brizel"
 expected=$(printf '[ ﾎﾟﾆ ぷら～①髙 ]\n4\n1234\n2\n-1\n299\n17\n5\n32767\n2\n-32768\n0')
 
 "$linux" "$work/original" "$work/linux" >"$work/linux.txt"
