@@ -1,6 +1,6 @@
 #pragma once
 
-#include "folder_watch.h"
+#include "window/folder_watch.h"
 #include "owned_handles.h"
 #include "window/picture_cache.h"
 

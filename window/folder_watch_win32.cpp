@@ -1,31 +1,38 @@
 #include "folder_watch.h"
 
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
 #include <cstdio>
 #include <set>
 
 namespace ponipuramu {
 
-FolderWatch::~FolderWatch()
-{
-    close();
-}
+struct FolderWatch::Watched {
+    Watched() = default;
+    Watched(const Watched&) = delete;
+    Watched& operator=(const Watched&) = delete;
+    ~Watched()
+    {
+        for (HANDLE notice : notices)
+            FindCloseChangeNotification(notice);
+    }
 
-void FolderWatch::close()
-{
-    for (HANDLE notice : notices_)
-        FindCloseChangeNotification(notice);
-    notices_.clear();
-}
+    std::vector<HANDLE> notices;
+};
+
+FolderWatch::FolderWatch() = default;
+FolderWatch::~FolderWatch() = default;
 
 bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::string& reason)
 {
     // New notices, since the paths may name other folders now.
-    close();
+    watched_ = std::make_unique<Watched>();
     const auto add = [this](const std::filesystem::path& folder, DWORD changes) {
         HANDLE notice = FindFirstChangeNotificationW(folder.c_str(), FALSE, changes);
         if (notice == INVALID_HANDLE_VALUE)
             return false;
-        notices_.push_back(notice);
+        watched_->notices.push_back(notice);
         return true;
     };
     std::set<std::filesystem::path> folders;
@@ -42,7 +49,7 @@ bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::st
             char text[48];
             std::snprintf(text, sizeof text, "Windows error 0x%08lx", GetLastError());
             reason = text;
-            close();
+            watched_.reset();
             return false;
         }
     }
@@ -51,8 +58,10 @@ bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::st
 
 bool FolderWatch::changed()
 {
+    if (!watched_)
+        return false;
     bool changed = false;
-    for (HANDLE notice : notices_) {
+    for (HANDLE notice : watched_->notices) {
         if (WaitForSingleObject(notice, 0) != WAIT_OBJECT_0)
             continue;
         changed = true;

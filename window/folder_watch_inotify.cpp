@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <set>
 #include <iterator>
+#include <set>
 #include <sys/inotify.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -35,30 +35,39 @@ constexpr std::uint32_t fileChanges = IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | I
 constexpr std::uint32_t entryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
 } // namespace
 
-FolderWatch::~FolderWatch()
-{
-    close();
-}
+struct FolderWatch::Watched {
+    struct Parent {
+        int watch;
+        std::string folderName; // the only entry of the parent that counts
+    };
 
-void FolderWatch::close()
-{
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-    descriptor_ = -1;
-    parents_.clear();
-}
+    Watched() : descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    Watched(const Watched&) = delete;
+    Watched& operator=(const Watched&) = delete;
+    ~Watched()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+
+    int descriptor;
+    std::vector<Parent> parents;
+};
+
+FolderWatch::FolderWatch() = default;
+FolderWatch::~FolderWatch() = default;
 
 bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::string& reason)
 {
     // A new descriptor forgets the old watches, and the paths may name other files now.
-    close();
-    descriptor_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (descriptor_ < 0) {
+    watched_ = std::make_unique<Watched>();
+    if (watched_->descriptor < 0) {
         reason = std::strerror(errno);
+        watched_.reset();
         return false;
     }
     const auto add = [this](const std::filesystem::path& path, std::uint32_t mask) {
-        return inotify_add_watch(descriptor_, path.c_str(), mask | IN_MASK_ADD);
+        return inotify_add_watch(watched_->descriptor, path.c_str(), mask | IN_MASK_ADD);
     };
     std::set<std::filesystem::path> folders;
     for (const std::filesystem::path& file : files) {
@@ -70,7 +79,7 @@ bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::st
     for (const std::filesystem::path& folder : folders) {
         if (!seesEveryChange(folder) || !seesEveryChange(folder.parent_path())) {
             reason = "a network or user-space file system, whose changes inotify may not see";
-            close();
+            watched_.reset();
             return false;
         }
         // The parent sees the folder made, removed or replaced.
@@ -79,22 +88,22 @@ bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::st
         if (parent < 0 || (add(folder, fileChanges | entryChanges | IN_ONLYDIR) < 0 && errno != ENOENT &&
                            errno != ENOTDIR)) {
             reason = std::strerror(errno);
-            close();
+            watched_.reset();
             return false;
         }
-        parents_.push_back({parent, folder.filename().string()});
+        watched_->parents.push_back({parent, folder.filename().string()});
     }
     return true;
 }
 
 bool FolderWatch::changed()
 {
-    if (descriptor_ < 0)
+    if (!watched_)
         return false;
     bool changed = false;
     alignas(inotify_event) char buffer[4096];
     for (;;) {
-        const ssize_t length = ::read(descriptor_, buffer, sizeof buffer);
+        const ssize_t length = ::read(watched_->descriptor, buffer, sizeof buffer);
         if (length < 0 && errno == EINTR)
             continue;
         if (length <= 0)
@@ -103,9 +112,10 @@ bool FolderWatch::changed()
         for (ssize_t at = 0; at < length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            const auto parent = std::ranges::find(parents_, event->wd, &Parent::watch);
+            const auto& parents = watched_->parents;
+            const auto parent = std::ranges::find(parents, event->wd, &Watched::Parent::watch);
             // In the parent, only the folder's own entry counts (the save file may lie beside it).
-            changed = changed || parent == parents_.end() || !(event->mask & entryChanges) ||
+            changed = changed || parent == parents.end() || !(event->mask & entryChanges) ||
                       (event->len && parent->folderName == event->name);
         }
     }
