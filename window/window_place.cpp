@@ -51,11 +51,6 @@ int within(int edge, int size, int screenEdge, int screenSize)
 
 } // namespace
 
-std::filesystem::path windowPlacePath(const std::filesystem::path& saveFolder)
-{
-    return saveFolder / saveFolderNames::windowPlace;
-}
-
 std::optional<WindowPlace> loadWindowPlace(const SaveFolder& saveFolder)
 {
     // Two numbers on a line; anything longer is not a place this program wrote.

@@ -2,7 +2,6 @@
 
 #include "save/save_folder.h"
 
-#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -25,10 +24,7 @@ struct WindowPlace {
 };
 
 // The window's place is kept in a small file of its own beside the save file, whose format is
-// fixed.
-std::filesystem::path windowPlacePath(const std::filesystem::path& saveFolder);
-
-// The place the window had when it last closed; none when the file is missing or unreadable.
+// fixed. The place the window had when it last closed; none when the file is missing or unreadable.
 std::optional<WindowPlace> loadWindowPlace(const SaveFolder& saveFolder);
 
 // Replaces the file in one piece, as the save file is, but as a file of its own: a link at its
