@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The built program on an X desktop: its window's class is the desktop entry's name even when the
 # program file is named otherwise, it opens where it was closed, wholly on the screen even when
-# it was closed on a screen that is gone, and it asks for the player's attention when its pet
-# grows hungry while another window holds the focus.
-# Usage: on_the_desktop.sh PROGRAM CLOSE_WINDOW ATTENTION_WATCH
+# it was closed on a screen that is gone, it asks for the player's attention when its pet
+# grows hungry while another window holds the focus, and it loads no image plug-in to show its
+# pictures.
+# Usage: on_the_desktop.sh PROGRAM CLOSE_WINDOW ATTENTION_WATCH PICTURE_FOLDER
 set -euo pipefail
-program=$1 closer=$2 watcher=$3
+program=$1 closer=$2 watcher=$3 pictures=$4
 source "$(dirname "$0")/helpers.sh"
 on_virtual_display bash "$0" "$@"
 fail_details() { cat "$folder/stderr" 2>/dev/null; }
@@ -18,7 +19,7 @@ cleanup() {
     rm -rf "$folder"
 }
 trap cleanup EXIT
-program_folder "$folder" "$program"
+program_folder "$folder" "$program" "$pictures"
 mv "$folder/ponipuramu" "$folder/my-pet" # as a player may rename it
 # A hungry pet: the first tick writes the hungry message.
 save_text desk 4 100 1 7 10 7 10 3 10 2 0 >"$folder/data.brizel"
@@ -64,6 +65,10 @@ start
 wait "$watch" || fail "the game did not ask for attention"
 watch=
 [ "$(tail -n 1 "$folder/watch")" = "$window" ] || fail "window $(tail -n 1 "$folder/watch") asked, not $window"
+# That first tick showed the pet's PNG frame, and no image plug-in was loaded for it or for the
+# window: Qt reads PNG itself, and loads every plug-in only to guess another format.
+plugins=$(grep -o '/[^ ]*/imageformats/[^ ]*' "/proc/$game/maps" | sort -u || true)
+[ -z "$plugins" ] || fail "image plug-ins loaded: $plugins"
 close
 cat "$folder/stderr" >&2
 echo "opened on the screen, at its kept place, and called for attention"

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -245,7 +246,9 @@ class LayoutTest : public QObject {
         QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-        QCOMPARE(QApplication::style()->name(), QString("fusion"));
+        auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        QCOMPARE(style->baseStyle()->name(), QString("fusion"));
     }
 
     void theMenuHasItsItemsAndShortcutsAllEnabled()

@@ -65,6 +65,10 @@ class WindowTest : public QObject {
         writePicture(game, "mf410.kelo", Qt::green, "PNG");
         game.tick();
         QCOMPARE(shownColour(game, {50, 50}), QColor(Qt::green));
+        // A format that Qt reads only through a plug-in is told by its content as well.
+        writePicture(game, "mf411.kelo", Qt::white, "JPEG");
+        game.tick();
+        QCOMPARE(shownColour(game, {50, 50}), QColor(Qt::white));
     }
 
     void aPictureThatCannotBeShownEmptiesTheBoxAndIsReportedOnce_data()

@@ -4,9 +4,31 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QProxyStyle>
 
 namespace ponipuramu {
+
+namespace {
+
+// Fusion without the icon of the menu bar's extension button, which Qt makes with every menu bar
+// though the window's fixed width always holds its two menus: Qt tells that icon's format by
+// asking each image plug-in in turn, which loads them all and the libraries behind them.
+class GameStyle : public QProxyStyle {
+  public:
+    GameStyle() : QProxyStyle("Fusion") {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+} // namespace
 
 void prepareEnvironment()
 {
@@ -16,8 +38,11 @@ void prepareEnvironment()
 
 void prepareApplication()
 {
-    QApplication::setStyle("Fusion");
-    QApplication::setWindowIcon(QIcon(":/ponipuramu/icon.png"));
+    QApplication::setStyle(new GameStyle);
+    // Qt's own PNG reader, told to guess nothing: guessing loads every image plug-in to ask it.
+    QImageReader icon(":/ponipuramu/icon.png", "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // The desktop entry's name, whatever the program file is called: Wayland's app id and the
     // class of X11's WM_CLASS, by which docks tie the window to its launcher and icon.
     QCoreApplication::setApplicationName("ponipuramu");

@@ -50,6 +50,8 @@ std::string refusal(const struct stat& info)
     return pictureBytesRefusal(static_cast<std::uint64_t>(info.st_size));
 }
 
+constexpr char pngSignature[] = "\x89PNG\r\n\x1a\n";
+
 // A reader that cannot tell the size before decoding gives an invalid one, checked after.
 std::string oversize(QSize size)
 {
@@ -99,7 +101,14 @@ struct QtPictures {
         QByteArray bytes = in.read(static_cast<qint64>(file.stamp.bytes));
         QBuffer buffer(&bytes);
         QImageReader reader(&buffer);
-        reader.setDecideFormatFromContent(true);
+        // The game's own pictures are PNG files, which Qt reads itself; only other contents are
+        // worth loading every image plug-in to ask whether it knows them.
+        if (bytes.startsWith(pngSignature)) {
+            reader.setFormat("png");
+            reader.setAutoDetectImageFormat(false);
+        } else {
+            reader.setDecideFormatFromContent(true);
+        }
         // The size its header declares is checked before any pixel is decoded.
         if (reason = oversize(reader.size()); !reason.empty())
             return std::nullopt;
