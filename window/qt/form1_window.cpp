@@ -21,7 +21,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -288,7 +287,6 @@ void Form1Window::showMessage(const std::string& message)
 
 void Form1Window::endNow()
 {
-    std::cout.flush();
     std::fflush(nullptr);
     std::_Exit(0);
 }

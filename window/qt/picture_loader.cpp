@@ -5,9 +5,9 @@
 #include <QImageReader>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <iostream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,7 +125,9 @@ struct QtPictures {
         return picture;
     }
 
-    void warn(const std::string& line) { std::cerr << line << std::endl; }
+    // stdio, as everywhere in the program: a file including <iostream> builds all of the C++
+    // locale at start, a third of a MiB of pages that no one reads.
+    void warn(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
     bool watch(const std::vector<std::filesystem::path>& files, std::string& reason)
     {
