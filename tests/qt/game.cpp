@@ -147,7 +147,7 @@ void Game::tick()
 
 QString Game::panelSeenAt(QPoint point) const
 {
-    QWidget* client = window_->centralWidget();
+    QWidget* client = window_->client();
     QWidget* seen = client->childAt(point);
     while (seen && seen->parentWidget() != client)
         seen = seen->parentWidget();

@@ -185,7 +185,7 @@ class LayoutTest : public QObject {
         Game game;
         for (const auto& [name, box] : places)
             QCOMPARE(game.control(name)->geometry(), box);
-        QCOMPARE(game.window().centralWidget()->size(), QSize(177, 161));
+        QCOMPARE(game.window().client()->size(), QSize(177, 161));
         QCOMPARE(game.control("Frame1")->geometry(), QRect(0, 0, 177, 161));
     }
 
@@ -207,7 +207,7 @@ class LayoutTest : public QObject {
     void thePanelsFillTheClientAreaStackedThreeOverTwoOverOne()
     {
         Game game;
-        QWidget* client = game.window().centralWidget();
+        QWidget* client = game.window().client();
         const std::pair<const char*, QColor> panels[] = {
             {"Frame1", magenta}, {"Frame2", green}, {"Frame3", orange}};
         for (const auto& [name, colour] : panels) {
@@ -230,7 +230,7 @@ class LayoutTest : public QObject {
     {
         Game game;
         Form1Window& window = game.window();
-        QWidget* client = window.centralWidget();
+        QWidget* client = window.client();
         QCOMPARE(client->size(), pixels({0, 0, clientWidthTwips, clientHeightTwips}).size());
         QCOMPARE(client->geometry().top(), window.menuBar()->geometry().bottom() + 1);
         QVERIFY(client->autoFillBackground());

@@ -10,7 +10,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
-#include <QLayout>
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -98,7 +98,11 @@ Form1Window::Form1Window(GameFolders folders, Watching watching)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(gothic(FontKind::Normal));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The menu bar above the client area, both at their own sizes and nothing around them.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     buildControls();
     buildMenu();
@@ -121,10 +125,10 @@ Form1Window::~Form1Window() = default;
 
 void Form1Window::buildControls()
 {
-    auto* client = new QWidget;
+    auto* client = client_ = new QWidget;
     client->setFixedSize(pixels({0, 0, clientWidthTwips, clientHeightTwips}).size());
     fill(*client, formBackground);
-    setCentralWidget(client);
+    layout()->addWidget(client);
 
     // Created in this order and raised in turn, so the naming panel lies above the status panel
     // above the main one.
@@ -186,9 +190,11 @@ void Form1Window::buildControls()
 
 void Form1Window::buildMenu()
 {
+    menuBar_ = new QMenuBar(this);
     // Inside the window on every desktop, so the client area lies right below it.
-    menuBar()->setNativeMenuBar(false);
-    QMenu* file = menuBar()->addMenu(fileMenuCaption);
+    menuBar_->setNativeMenuBar(false);
+    layout()->setMenuBar(menuBar_);
+    QMenu* file = menuBar_->addMenu(fileMenuCaption);
     file->setObjectName("IDfile");
     for (const MenuItem& item : fileMenuItems()) {
         if (!item.caption) {
@@ -203,7 +209,7 @@ void Form1Window::buildMenu()
         addAction(action);
         connect(action, &QAction::triggered, this, [this, command = item.command] { form_->run(command); });
     }
-    QAction* help = menuBar()->addAction(helpMenuCaption);
+    QAction* help = menuBar_->addAction(helpMenuCaption);
     help->setObjectName("IDhelp");
     connect(help, &QAction::triggered, this, [this] { form_->IDhelp_Click(); });
 }
@@ -341,7 +347,7 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
             if (action->shortcut() == pressed)
                 return true;
     }
-    return QMainWindow::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1Window::unloadWithoutDisplay()

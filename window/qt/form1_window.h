@@ -5,7 +5,7 @@
 #include "window/form_surface.h"
 #include "window/picture_description.h"
 
-#include <QMainWindow>
+#include <QWidget>
 
 #include <array>
 #include <filesystem>
@@ -13,13 +13,14 @@
 
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QTimer;
 
 namespace ponipuramu {
 
 // Form1 in Qt Widgets: builds the controls and the menu, routes every event to Form1's
 // handlers and gives them the window surface.
-class Form1Window : public QMainWindow, public FormSurface {
+class Form1Window : public QWidget, public FormSurface {
     Q_OBJECT
 
   public:
@@ -31,6 +32,9 @@ class Form1Window : public QMainWindow, public FormSurface {
     void start();
 
     Form1& form() { return *form_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    // The area below the menu bar that holds the panels.
+    QWidget* client() const { return client_; }
     // Unloads, once, when the display is gone: messages go to standard error instead of boxes.
     void unloadWithoutDisplay();
 
@@ -59,6 +63,8 @@ class Form1Window : public QMainWindow, public FormSurface {
 
     GameFolders folders_;
     std::unique_ptr<Form1> form_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
     std::array<QWidget*, panelCount> panels_{};
     std::array<QLabel*, labelCount> labels_{};
     QLabel* image1_ = nullptr;
