@@ -5,6 +5,7 @@
 #include "window/form1_controls.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +114,12 @@ class LayoutTest : public QObject {
         QCOMPARE(textOf(control), QString(want.text));
 
         const QFont font = control->font();
-        QCOMPARE(font.families().value(0), QString(fontFace));
+        // The Windows font comes first where it is installed; a family that is not installed is
+        // not named, since Qt would have fontconfig sort every font to stand in for it.
+        if (QFontDatabase::hasFamily(fontFace))
+            QCOMPARE(font.families().value(0), QString(fontFace));
+        else
+            QVERIFY(!font.families().contains(fontFace));
         QVERIFY(font.families().contains("IPAPGothic"));
         QCOMPARE(font.pointSizeF(), fontPoints(look.font));
         QCOMPARE(font.bold(), look.font == FontKind::LargeBold);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -40,11 +41,26 @@ QColor colour(Rgb rgb)
     return {rgb.red, rgb.green, rgb.blue};
 }
 
+// The look was drawn for "ＭＳ Ｐゴシック"; the IPA, Takao and VL P-gothics share its metrics. Only
+// those installed are asked for: for a family not installed, Qt has fontconfig sort every font
+// by how well it would stand in, which cost the start a tenth of its work.
+const QStringList& gothicFamilies()
+{
+    static const QStringList families = [] {
+        const QStringList wanted{fontFace, "IPAPGothic", "TakaoPGothic", "VL PGothic"};
+        QStringList installed;
+        for (const QString& family : wanted)
+            if (QFontDatabase::hasFamily(family))
+                installed << family;
+        return installed.isEmpty() ? wanted : installed;
+    }();
+    return families;
+}
+
 QFont gothic(FontKind kind)
 {
     QFont font;
-    // The look was drawn for "ＭＳ Ｐゴシック"; the IPA, Takao and VL P-gothics share its metrics.
-    font.setFamilies({fontFace, "IPAPGothic", "TakaoPGothic", "VL PGothic"});
+    font.setFamilies(gothicFamilies());
     font.setPointSizeF(fontPoints(kind));
     font.setBold(kind == FontKind::LargeBold);
     return font;
