@@ -27,12 +27,20 @@ class AccessibilityTest : public QObject {
         for (const ControlSpec& entry : form1Controls())
             if (*entry.text)
                 QCOMPARE(nameOf(game.control(entry.name)), QString(entry.text));
-        QCOMPARE(nameOf(game.control("Text1")), QString("名前を入力してください"));
         QCOMPARE(nameOf(game.control("Image1")), QString("ペットの絵"));
         game.tick();
         QCOMPARE(nameOf(game.control("Image1")), QString("momo、4才"));
         QCOMPARE(nameOf(game.control("Label2")), QString("momo"));
         QCOMPARE(nameOf(game.control("Label1")), QString("4才"));
+    }
+
+    void theTextBoxIsNamedByTheLabelBeforeIt()
+    {
+        Game game(petFile("momo"));
+        // Made only when the naming panel is first shown, as after a reset.
+        QVERIFY(!game.window().findChild<QWidget*>("Text1"));
+        game.window().setPanelVisible(Panel::Naming, true);
+        QCOMPARE(nameOf(game.control("Text1")), QString("名前を入力してください"));
     }
 
     void thePictureSaysThatThePetHasDied()

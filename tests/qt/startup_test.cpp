@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 using namespace ponipuramu;
@@ -49,7 +48,7 @@ class StartupTest : public QObject {
         QCOMPARE(game.control<QLabel>("Label1")->text(), QString());
         QCOMPARE(game.control<QLabel>("Label2")->text(), QString());
         QCOMPARE(game.control<QLabel>("Label9")->text(), QString(" "));
-        QCOMPARE(game.control<QLineEdit>("Text1")->text(), QString());
+        QCOMPARE(game.window().typedName(), std::string());
         QCOMPARE(game.saveFile(), file.toStdString());
     }
 

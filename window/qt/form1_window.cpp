@@ -106,6 +106,13 @@ void applyLook(QWidget& widget, Look look)
     }
 }
 
+void place(QWidget& control, const ControlSpec& entry)
+{
+    control.setObjectName(entry.name);
+    control.setGeometry(pixels(entry.place));
+    applyLook(control, entry.look);
+}
+
 } // namespace
 
 Form1Window::Form1Window(GameFolders folders, Watching watching)
@@ -177,27 +184,41 @@ void Form1Window::buildControls()
             break;
         }
         case Kind::TextBox:
-            text1_ = new QLineEdit(panel);
-            text1_->setValidator(new SingleLineValidator(text1_));
-            text1_->installEventFilter(this);
-            // A screen reader names the text box by the label before it, as Windows does.
-            if (lastLabel)
-                text1_->setAccessibleName(lastLabel->text());
-            control = text1_;
-            break;
+            // Made when its panel is first shown (makeTextBox): a named pet's start never needs
+            // it, and a text box is the dearest control to make.
+            textBox_ = &entry;
+            textBoxLabel_ = lastLabel;
+            continue;
         }
-        control->setObjectName(entry.name);
-        control->setGeometry(pixels(entry.place));
-        applyLook(*control, entry.look);
+        place(*control, entry);
     }
 
     image1_ = findChild<QLabel*>("Image1");
     for (std::size_t i = 0; i < labels_.size(); ++i)
         labels_[i] = findChild<QLabel*>(labelName(static_cast<Label>(i)));
+    orderTabs();
+}
 
+void Form1Window::makeTextBox()
+{
+    text1_ = new QLineEdit(panels_[static_cast<std::size_t>(textBox_->panel)]);
+    text1_->setValidator(new SingleLineValidator(text1_));
+    text1_->installEventFilter(this);
+    // A screen reader names the text box by the label before it, as Windows does.
+    if (textBoxLabel_)
+        text1_->setAccessibleName(textBoxLabel_->text());
+    place(*text1_, *textBox_);
+    text1_->show();
+    orderTabs();
+}
+
+void Form1Window::orderTabs()
+{
     QWidget* previous = nullptr;
     for (const char* name : form1TabOrder()) {
         auto* control = findChild<QWidget*>(name);
+        if (!control) // the text box, until it is made
+            continue;
         if (previous)
             setTabOrder(previous, control);
         previous = control;
@@ -236,7 +257,7 @@ void Form1Window::start()
     show();
     for (const char* name : form1TabOrder()) {
         auto* control = findChild<QWidget*>(name);
-        if (control->isVisible()) {
+        if (control && control->isVisible()) {
             control->setFocus();
             break;
         }
@@ -267,6 +288,8 @@ void Form1Window::setLabel(Label label, const std::string& text)
 
 void Form1Window::setPanelVisible(Panel panel, bool visible)
 {
+    if (visible && panel == textBox_->panel && !text1_)
+        makeTextBox();
     panels_[static_cast<std::size_t>(panel)]->setVisible(visible);
 }
 
@@ -280,7 +303,7 @@ void Form1Window::setTimerEnabled(bool enabled)
 
 std::string Form1Window::typedName() const
 {
-    return text1_->text().toStdString();
+    return text1_ ? text1_->text().toStdString() : std::string();
 }
 
 void Form1Window::setCaption(const std::string& text)

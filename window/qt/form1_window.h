@@ -18,6 +18,8 @@ class QTimer;
 
 namespace ponipuramu {
 
+struct ControlSpec;
+
 // Form1 in Qt Widgets: builds the controls and the menu, routes every event to Form1's
 // handlers and gives them the window surface.
 class Form1Window : public QWidget, public FormSurface {
@@ -58,6 +60,8 @@ class Form1Window : public QWidget, public FormSurface {
 
   private:
     void buildControls();
+    void makeTextBox();
+    void orderTabs();
     void buildMenu();
     void unload();
 
@@ -69,6 +73,8 @@ class Form1Window : public QWidget, public FormSurface {
     std::array<QLabel*, labelCount> labels_{};
     QLabel* image1_ = nullptr;
     QLineEdit* text1_ = nullptr;
+    const ControlSpec* textBox_ = nullptr; // the text box's row of the table, and the label before it
+    QLabel* textBoxLabel_ = nullptr;
     QTimer* timer1_ = nullptr;
     PictureLoader pictures_;
     qint64 shownPicture_ = 0; // the shown pixmap's cache key; 0 for an empty box
