@@ -40,13 +40,17 @@ if [ "${1:-}" = --on-display ]; then
     game_folder "$work/c"
     picture="$work/a/kelo/mf410.kelo"
     median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-    startups() {
-        for _ in $(seq 11); do "$bench/wait_mapped" "$@" 2>/dev/null | awk '/startup_ms/ {print $2}'; done | median
-    }
+    startup() { "$bench/wait_mapped" "$@" 2>/dev/null | awk '/startup_ms/ {print $2}'; }
+    # The three in turn, eleven times, so that a change in the machine's load meets them alike.
+    for _ in $(seq 11); do
+        startup "$work/a/ponipuramu" >>"$work/game_start"
+        startup "$bench/minimal_window" "$picture" >>"$work/floor_start"
+        startup "$bench/minimal_window" "$picture" "$text" >>"$work/text_start"
+    done
     field() { awk -v key="$1" '$1 == key {print $2}' "$2"; }
-    game_start=$(startups "$work/a/ponipuramu")
-    floor_start=$(startups "$bench/minimal_window" "$picture")
-    text_start=$(startups "$bench/minimal_window" "$picture" "$text")
+    game_start=$(median <"$work/game_start")
+    floor_start=$(median <"$work/floor_start")
+    text_start=$(median <"$work/text_start")
     # Each pair side by side on the one display, so that they share whatever else the machine does.
     "$bench/wait_mapped" --rss-after 15 "$work/b/ponipuramu" > "$work/game_rss" 2>/dev/null &
     "$bench/wait_mapped" --rss-after 15 "$bench/minimal_window" "$picture" "$text" reread > "$work/floor_rss" 2>/dev/null
