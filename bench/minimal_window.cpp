@@ -2,11 +2,15 @@
 // when a text is given too, that text below it (the first text a program shows loads its fonts).
 // With "reread" after the text, a 1 s timer reads the picture from its file again and shows it,
 // as a program must that shows the file of the current name every second without a cache (a
-// QImage, since QPixmap's own loader would find the file in Qt's pixmap cache).
+// QImage, since QPixmap's own loader would find the file in Qt's pixmap cache). With "controls"
+// after that, the window also has the game's kinds of controls: a menu bar with a menu and an
+// item, and three push buttons.
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,6 +33,15 @@ int main(int argc, char** argv)
         QObject::connect(&reread, &QTimer::timeout, picture,
                          [picture, file] { picture->setPixmap(QPixmap::fromImage(QImage(file))); });
         reread.start(1000);
+    }
+    if (argc > 4 && std::strcmp(argv[4], "controls") == 0) {
+        auto* bar = new QMenuBar;
+        bar->setNativeMenuBar(false);
+        bar->addMenu("ファイル")->addAction("保存");
+        bar->addAction("バージョン");
+        layout->setMenuBar(bar);
+        for (const char* caption : {"ごはん", "遊び", "勉強"})
+            layout->addWidget(new QPushButton(caption));
     }
     window.show();
     return app.exec();

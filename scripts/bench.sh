@@ -6,7 +6,8 @@
 #   one picture, and the same with one line of Japanese text;
 #   over 60 s of idle running (under Xvfb), the CPU time and the wake-ups (voluntary context
 #   switches) of all threads, and after 15 s the resident memory and the shared libraries loaded,
-#   against that minimal program with its text and a 1 s timer that reads its picture again;
+#   against that minimal program with its text and a 1 s timer that reads its picture again (and
+#   the memory against the same with the game's kinds of controls as well);
 #   the system calls of an idle tick, from a trace of 10 s, against the same floor;
 #   the wake-ups over 60 s under a headless weston, against the same floor there;
 #   under Wine, when scripts/test.sh has cross-built the program, the CPU time over 30 s of idle
@@ -53,6 +54,8 @@ if [ "${1:-}" = --on-display ]; then
     text_start=$(median <"$work/text_start")
     # Each pair side by side on the one display, so that they share whatever else the machine does.
     "$bench/wait_mapped" --rss-after 15 "$work/b/ponipuramu" > "$work/game_rss" 2>/dev/null &
+    "$bench/wait_mapped" --rss-after 15 "$bench/minimal_window" "$picture" "$text" reread \
+        controls > "$work/controls_rss" 2>/dev/null &
     "$bench/wait_mapped" --rss-after 15 "$bench/minimal_window" "$picture" "$text" reread > "$work/floor_rss" 2>/dev/null
     wait
     "$bench/wait_mapped" --cpu-over 60 "$work/c/ponipuramu" > "$work/game_idle" 2>/dev/null &
@@ -78,6 +81,7 @@ if [ "${1:-}" = --on-display ]; then
     echo "  ponipuramu / minimal = $(ratio "$game_start" "$floor_start"), / minimal with text = $(ratio "$game_start" "$text_start")"
     echo "15 s after start, beside the minimal program with text reading its picture every second:"
     echo "  resident memory (VmRSS), KiB: ponipuramu $(field rss_kib "$work/game_rss"), minimal $(field rss_kib "$work/floor_rss"), ratio $(ratio "$(field rss_kib "$work/game_rss")" "$(field rss_kib "$work/floor_rss")")"
+    echo "    the minimal program with a menu bar and three buttons too: $(field rss_kib "$work/controls_rss"), ratio $(ratio "$(field rss_kib "$work/game_rss")" "$(field rss_kib "$work/controls_rss")")"
     echo "  shared libraries loaded (plug-ins included): ponipuramu $(field libraries "$work/game_rss"), minimal $(field libraries "$work/floor_rss"), ratio $(ratio "$(field libraries "$work/game_rss")" "$(field libraries "$work/floor_rss")")"
     echo "  shared libraries linked (ldd): ponipuramu $(libs "$work/a/ponipuramu"), minimal $(libs "$bench/minimal_window")"
     echo "over 60 s of idle running, all threads, beside the same minimal program:"
