@@ -42,8 +42,8 @@ if [ "${1:-}" = --on-display ]; then
     picture="$work/a/kelo/mf410.kelo"
     median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
     startup() { "$bench/wait_mapped" "$@" 2>/dev/null | awk '/startup_ms/ {print $2}'; }
-    # The three in turn, eleven times, so that a change in the machine's load meets them alike.
-    for _ in $(seq 11); do
+    # The three in turn, 21 times, so that a change in the machine's load meets them alike.
+    for _ in $(seq 21); do
         startup "$work/a/ponipuramu" >>"$work/game_start"
         startup "$bench/minimal_window" "$picture" >>"$work/floor_start"
         startup "$bench/minimal_window" "$picture" "$text" >>"$work/text_start"
@@ -76,7 +76,7 @@ if [ "${1:-}" = --on-display ]; then
     floor_calls=$(trace "$bench/minimal_window" "$picture" "$text" reread)
     libs() { ldd "$1" | grep -c '=>'; }
 
-    echo "start-up to the first shown window (median of 11), ms:"
+    echo "start-up to the first shown window (median of 21), ms:"
     echo "  ponipuramu $game_start, minimal program $floor_start, minimal program with text $text_start"
     echo "  ponipuramu / minimal = $(ratio "$game_start" "$floor_start"), / minimal with text = $(ratio "$game_start" "$text_start")"
     echo "15 s after start, beside the minimal program with text reading its picture every second:"
