@@ -37,7 +37,6 @@ if [ "${1:-}" = --on-display ]; then
     trap 'rm -rf "$work"' EXIT
     # Each program in a folder of its own: two copies on one save folder would be one.
     game_folder "$work/a"
-    game_folder "$work/b"
     game_folder "$work/c"
     picture="$work/a/kelo/mf410.kelo"
     median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
@@ -52,11 +51,16 @@ if [ "${1:-}" = --on-display ]; then
     game_start=$(median <"$work/game_start")
     floor_start=$(median <"$work/floor_start")
     text_start=$(median <"$work/text_start")
-    # Each pair side by side on the one display, so that they share whatever else the machine does.
-    "$bench/wait_mapped" --rss-after 15 "$work/b/ponipuramu" > "$work/game_rss" 2>/dev/null &
-    "$bench/wait_mapped" --rss-after 15 "$bench/minimal_window" "$picture" "$text" reread \
-        controls > "$work/controls_rss" 2>/dev/null &
-    "$bench/wait_mapped" --rss-after 15 "$bench/minimal_window" "$picture" "$text" reread > "$work/floor_rss" 2>/dev/null
+    # Three of each side by side on the one display, so that they share whatever else the machine
+    # does, and the median of each: their resident pages come and go by some hundreds of KiB.
+    for i in 1 2 3; do
+        game_folder "$work/b$i"
+        "$bench/wait_mapped" --rss-after 15 "$work/b$i/ponipuramu" > "$work/game_rss$i" 2>/dev/null &
+        "$bench/wait_mapped" --rss-after 15 "$bench/minimal_window" "$picture" "$text" reread \
+            > "$work/floor_rss$i" 2>/dev/null &
+        "$bench/wait_mapped" --rss-after 15 "$bench/minimal_window" "$picture" "$text" reread controls \
+            > "$work/controls_rss$i" 2>/dev/null &
+    done
     wait
     "$bench/wait_mapped" --cpu-over 60 "$work/c/ponipuramu" > "$work/game_idle" 2>/dev/null &
     "$bench/wait_mapped" --cpu-over 60 "$bench/minimal_window" "$picture" "$text" reread > "$work/floor_idle" 2>/dev/null
@@ -80,9 +84,11 @@ if [ "${1:-}" = --on-display ]; then
     echo "  ponipuramu $game_start, minimal program $floor_start, minimal program with text $text_start"
     echo "  ponipuramu / minimal = $(ratio "$game_start" "$floor_start"), / minimal with text = $(ratio "$game_start" "$text_start")"
     echo "15 s after start, beside the minimal program with text reading its picture every second:"
-    echo "  resident memory (VmRSS), KiB: ponipuramu $(field rss_kib "$work/game_rss"), minimal $(field rss_kib "$work/floor_rss"), ratio $(ratio "$(field rss_kib "$work/game_rss")" "$(field rss_kib "$work/floor_rss")")"
-    echo "    the minimal program with a menu bar and three buttons too: $(field rss_kib "$work/controls_rss"), ratio $(ratio "$(field rss_kib "$work/game_rss")" "$(field rss_kib "$work/controls_rss")")"
-    echo "  shared libraries loaded (plug-ins included): ponipuramu $(field libraries "$work/game_rss"), minimal $(field libraries "$work/floor_rss"), ratio $(ratio "$(field libraries "$work/game_rss")" "$(field libraries "$work/floor_rss")")"
+    rss() { for i in 1 2 3; do field rss_kib "$work/$1_rss$i"; done | median; }
+    game_rss=$(rss game) floor_rss=$(rss floor) controls_rss=$(rss controls)
+    echo "  resident memory (VmRSS), KiB, the median of three: ponipuramu $game_rss, minimal $floor_rss, ratio $(ratio "$game_rss" "$floor_rss")"
+    echo "    the minimal program with a menu bar and three buttons too: $controls_rss, ratio $(ratio "$game_rss" "$controls_rss")"
+    echo "  shared libraries loaded (plug-ins included): ponipuramu $(field libraries "$work/game_rss1"), minimal $(field libraries "$work/floor_rss1"), ratio $(ratio "$(field libraries "$work/game_rss1")" "$(field libraries "$work/floor_rss1")")"
     echo "  shared libraries linked (ldd): ponipuramu $(libs "$work/a/ponipuramu"), minimal $(libs "$bench/minimal_window")"
     echo "over 60 s of idle running, all threads, beside the same minimal program:"
     echo "  CPU time, ms: ponipuramu $(field cpu_ms "$work/game_idle"), minimal $(field cpu_ms "$work/floor_idle"), ratio $(ratio "$(field cpu_ms "$work/game_idle")" "$(field cpu_ms "$work/floor_idle")")"
