@@ -28,6 +28,10 @@ enum class AtALink {
     Replace,
 };
 
+// The file that replacing the target with WriteThrough replaces: where the target is a link to
+// a regular file (on POSIX, or to a file not yet made), that file; else the target itself.
+std::filesystem::path linkedFile(const std::filesystem::path& target);
+
 // Writes the bytes to a temporary file of this save's own beside the file named in the folder
 // (or the file it links to), flushes them to disk and renames the temporary file over it,
 // keeping its permissions. On failure the file is left as it was; the message names the

@@ -54,25 +54,6 @@ void syncFolder(const std::filesystem::path& folder)
         ::fsync(dir.fd);
 }
 
-// The file the target names once every link is followed, even a link to a file not yet made;
-// the target itself where that is no regular file, so that no device or FIFO is replaced.
-std::filesystem::path linkedFile(const std::filesystem::path& target)
-{
-    std::filesystem::path file = target;
-    std::error_code error;
-    // As many links as the system itself follows in one path.
-    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(file, error); ++hop) {
-        const std::filesystem::path link = std::filesystem::read_symlink(file, error);
-        if (error)
-            break;
-        file = link.is_absolute() ? link : file.parent_path() / link;
-    }
-    struct stat info {};
-    if (::lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        return target;
-    return file;
-}
-
 // Writes a new file of its own, with the given permissions, flushed to disk; removes it again
 // if that fails.
 Expected<> writeDurably(const std::filesystem::path& file, std::string_view bytes, std::optional<mode_t> mode)
@@ -94,6 +75,25 @@ Expected<> writeDurably(const std::filesystem::path& file, std::string_view byte
 }
 
 } // namespace
+
+// The file the target names once every link is followed, even a link to a file not yet made;
+// the target itself where that is no regular file, so that no device or FIFO is replaced.
+std::filesystem::path linkedFile(const std::filesystem::path& target)
+{
+    std::filesystem::path file = target;
+    std::error_code error;
+    // As many links as the system itself follows in one path.
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(file, error); ++hop) {
+        const std::filesystem::path link = std::filesystem::read_symlink(file, error);
+        if (error)
+            break;
+        file = link.is_absolute() ? link : file.parent_path() / link;
+    }
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return target;
+    return file;
+}
 
 unsigned long currentProcessId()
 {

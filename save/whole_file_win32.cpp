@@ -47,6 +47,27 @@ bool writeAll(HANDLE file, std::string_view bytes)
     return true;
 }
 
+// Writes a new file of its own with the given attributes, flushed to disk; removes it again if
+// that fails.
+Expected<> writeDurably(const std::filesystem::path& file, std::string_view bytes, DWORD attributes)
+{
+    Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr)};
+    if (out.h == INVALID_HANDLE_VALUE)
+        return Error{systemReason(GetLastError())};
+    bool written = writeAll(out.h, bytes) && FlushFileBuffers(out.h);
+    DWORD error = GetLastError();
+    if (!CloseHandle(std::exchange(out.h, INVALID_HANDLE_VALUE)) && written) {
+        written = false;
+        error = GetLastError();
+    }
+    if (written)
+        return success();
+    DeleteFileW(file.c_str());
+    return Error{systemReason(error)};
+}
+
+} // namespace
+
 // The file that a symbolic link at the target points to, so that a save replaces that file and
 // keeps the link. ReplaceFileW itself would replace the link.
 std::filesystem::path linkedFile(const std::filesystem::path& target)
@@ -69,27 +90,6 @@ std::filesystem::path linkedFile(const std::filesystem::path& target)
     path.resize(length);
     return path;
 }
-
-// Writes a new file of its own with the given attributes, flushed to disk; removes it again if
-// that fails.
-Expected<> writeDurably(const std::filesystem::path& file, std::string_view bytes, DWORD attributes)
-{
-    Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr)};
-    if (out.h == INVALID_HANDLE_VALUE)
-        return Error{systemReason(GetLastError())};
-    bool written = writeAll(out.h, bytes) && FlushFileBuffers(out.h);
-    DWORD error = GetLastError();
-    if (!CloseHandle(std::exchange(out.h, INVALID_HANDLE_VALUE)) && written) {
-        written = false;
-        error = GetLastError();
-    }
-    if (written)
-        return success();
-    DeleteFileW(file.c_str());
-    return Error{systemReason(error)};
-}
-
-} // namespace
 
 unsigned long currentProcessId()
 {

@@ -116,6 +116,7 @@ class SingleInstanceTest : public QObject {
         QTest::addColumn<QString>("how");
         QTest::newRow("a link to the folder") << "folder link";
         QTest::newRow("two folders whose save files link to one") << "file links";
+        QTest::newRow("two folders whose save files link to one not yet made") << "links to a new file";
         QTest::newRow("a save file linked by a relative link") << "relative link";
         QTest::newRow("a folder named in Shift-JIS bytes") << "shift-jis";
     }
@@ -131,7 +132,9 @@ class SingleInstanceTest : public QObject {
         std::filesystem::path later = root.path() / "other";
         if (how == "folder link") {
             std::filesystem::create_directory_symlink(saves, later);
-        } else if (how == "file links") {
+        } else if (how == "file links" || how == "links to a new file") {
+            if (how == "links to a new file")
+                std::filesystem::remove(saves / "data.brizel");
             first = root.path() / "one";
             std::filesystem::create_directory(first);
             std::filesystem::create_symlink(saves / "data.brizel", first / "data.brizel");

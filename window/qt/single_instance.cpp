@@ -2,6 +2,7 @@
 
 #include "save/path_text.h"
 #include "save/save_file.h"
+#include "save/whole_file.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -31,20 +32,6 @@ using Clock = std::chrono::steady_clock;
 std::string failure(const std::filesystem::path& folder, int error)
 {
     return pathText(folder) + ": " + std::strerror(error);
-}
-
-// A save file that links to a regular file is saved through the link, so the folder that holds
-// the target is the one two starts must meet on. Paths stay bytes: a folder name need not be text.
-std::filesystem::path folderHoldingTheSave(const std::filesystem::path& saveFolder)
-{
-    const std::filesystem::path file = saveFilePath(saveFolder);
-    struct stat seen {};
-    if (::lstat(file.c_str(), &seen) != 0 || !S_ISLNK(seen.st_mode) || ::stat(file.c_str(), &seen) != 0 ||
-        !S_ISREG(seen.st_mode))
-        return saveFolder;
-    std::error_code error;
-    const std::filesystem::path target = std::filesystem::canonical(file, error);
-    return error ? saveFolder : target.parent_path();
 }
 
 // The process of another user that holds the flock on the folder, if it is one: anyone who may
@@ -139,8 +126,10 @@ void bringToFront(QWidget& window)
 SingleInstance::SingleInstance(const std::filesystem::path& saveFolder)
 {
     // The folder itself, not a file in it: nothing a player or another program leaves at a path,
-    // removes or replaces can stand for the lock.
-    const std::filesystem::path folder = folderHoldingTheSave(saveFolder);
+    // removes or replaces can stand for the lock. A save file that links to a file is saved
+    // through the link, so the folder that holds the target is the one two starts must meet on.
+    // Paths stay bytes: a folder name need not be text.
+    const std::filesystem::path folder = linkedFile(saveFilePath(saveFolder)).parent_path();
     folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat identity {};
     if (folder_ < 0 || ::fstat(folder_, &identity) != 0) {
