@@ -48,6 +48,14 @@ above() {
     [ -n "$top" ] && [ -n "$bottom" ] && [ "$top" -lt "$bottom" ]
 }
 
+# Closes a copy's window and checks that the copy saved and ended with status 0.
+close_copy() {
+    local copy=$1 window=$2 what=$3 status=0
+    "$closer" "$window" || fail "could not close the window of $what"
+    wait "$copy" || status=$?
+    [ $status -eq 0 ] || fail "$what ended with status $status"
+}
+
 game_windows() {
     xwininfo -root -children | grep -c ' - ぽにぷらむ"' || true
 }
@@ -92,10 +100,7 @@ kill -CONT "$first"
 [ "$(game_windows)" -eq 2 ] || fail "$(game_windows) game windows after the box"
 
 # Closing the first copy saves its own pet, which none of the later starts read or wrote.
-"$closer" "$first_window" || fail "could not ask the first copy's window to close"
-status=0
-wait "$first" || status=$?
-[ $status -eq 0 ] || fail "the first copy ended with status $status"
+close_copy "$first" "$first_window" "the first copy"
 [ "$(head -n 1 "$one/data.brizel" | tr -d '\r')" = first ] || fail "the save file holds $(head -n 1 "$one/data.brizel")"
 [ "$(sed -n 2p "$one/data.brizel" | tr -d '\r ')" = 4 ] || fail "the save file is not the first copy's pet"
 
@@ -108,10 +113,7 @@ wait "$killed" 2>/dev/null || true
 start one
 next=${started[-1]}
 next_window=$(window_named "first - ぽにぷらむ") || fail "a lock left by a killed copy blocked the next start"
-"$closer" "$next_window" || fail "could not close the window"
-status=0
-wait "$next" || status=$?
-[ $status -eq 0 ] || fail "the copy after the killed one ended with status $status"
+close_copy "$next" "$next_window" "the copy after the killed one"
 
 # Whatever an older version's lock file left at its path keeps no start out, and is left there.
 make_folder odd odd
@@ -128,10 +130,7 @@ for what in empty garbage other-machine fifo device; do
     start odd
     odd=${started[-1]}
     odd_window=$(window_named "odd - ぽにぷらむ") || fail "no window with $what at the old lock's path"
-    "$closer" "$odd_window" || fail "could not close the window"
-    status=0
-    wait "$odd" || status=$?
-    [ $status -eq 0 ] || fail "the copy with $what at the old lock's path ended with status $status"
+    close_copy "$odd" "$odd_window" "the copy with $what at the old lock's path"
     [ -e "$lock" ] || [ -L "$lock" ] || fail "$what at the old lock's path was removed"
 done
 
@@ -150,10 +149,7 @@ timeout 30 "$root/$sjis/ponipuramu" 2>>"$root/stderr" || status=$?
 [ $status -eq 0 ] || fail "the second start in the Shift-JIS folder ended with status $status"
 wait_for 100 above "$sjis_window" "$cover_window" || fail "the second start did not raise the Shift-JIS copy"
 [ "$(game_windows)" -eq 2 ] || fail "$(game_windows) game windows after the second start in the Shift-JIS folder"
-"$closer" "$sjis_window" || fail "could not close the Shift-JIS copy"
-status=0
-wait "$sjis_copy" || status=$?
-[ $status -eq 0 ] || fail "the Shift-JIS copy ended with status $status"
+close_copy "$sjis_copy" "$sjis_window" "the Shift-JIS copy"
 [ "$(head -n 1 "$root/$sjis/data.brizel" | tr -d '\r')" = sjis ] || fail "the Shift-JIS copy did not save its pet"
 cat "$root/stderr" | grep -v 'cannot show the picture' >&2 || true
 echo "one copy a folder: raised, told, not blocked by a killed copy or an old lock path, any folder name; box in $screenshot"

@@ -22,6 +22,15 @@ void writePicture(const Game& game, const char* name, QSize size, QColor colour)
     QVERIFY(picture.save(game.picture(name), "BMP"));
 }
 
+// Frame 0 of the pet momo red and frame 1 blue, each shown once.
+void showRedThenBlue(Game& game)
+{
+    writePicture(game, "mf410.kelo", {10, 10}, Qt::red);
+    writePicture(game, "mf411.kelo", {10, 10}, Qt::blue);
+    game.tick();
+    game.tick();
+}
+
 QColor shownColour(Game& game)
 {
     return game.control("Image1")->grab().toImage().pixelColor(50, 50);
@@ -100,10 +109,7 @@ class PicturesTest : public QObject {
         QFETCH(QString, how);
         QFETCH(Watching, watching);
         Game game(petFile("momo"), watching);
-        writePicture(game, "mf410.kelo", {10, 10}, Qt::red);
-        writePicture(game, "mf411.kelo", {10, 10}, Qt::blue);
-        game.tick();
-        game.tick();
+        showRedThenBlue(game);
         auto* image = game.control<QLabel>("Image1");
         QVERIFY(!image->pixmap().isNull());
 
@@ -142,10 +148,7 @@ class PicturesTest : public QObject {
     {
         QFETCH(Watching, watching);
         Game game(petFile("momo"), watching);
-        writePicture(game, "mf410.kelo", {10, 10}, Qt::red);
-        writePicture(game, "mf411.kelo", {10, 10}, Qt::blue);
-        game.tick();
-        game.tick();
+        showRedThenBlue(game);
         QCOMPARE(shownColour(game), QColor(Qt::blue));
 
         // Another folder, laid in the old one's place as an update would; the old one is kept.
