@@ -9,7 +9,7 @@
 #include "scenes.h"
 
 #include "pet/pictures.h"
-#include "window/game_folders.h"
+#include "window/commands/game_folders.h"
 
 #include <QGuiApplication>
 

@@ -1,5 +1,5 @@
 #include "pet/pictures.h"
-#include "window/game_folders.h"
+#include "window/commands/game_folders.h"
 
 #include <QImageReader>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/form_surface.h"
+#include "window/commands/form_surface.h"
 
 #include <deque>
 #include <filesystem>

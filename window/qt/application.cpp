@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "window/captions.h"
+#include "window/commands/captions.h"
 
 #include <QApplication>
 #include <QIcon>

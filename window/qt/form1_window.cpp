@@ -1,9 +1,9 @@
 #include "form1_window.h"
 
-#include "window/form1_controls.h"
-#include "window/captions.h"
+#include "window/description/form1_controls.h"
+#include "window/commands/captions.h"
 #include "application.h"
-#include "window/picture_description.h"
+#include "window/description/picture_description.h"
 #include "single_line_validator.h"
 
 #include <QApplication>

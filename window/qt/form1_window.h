@@ -1,9 +1,9 @@
 #pragma once
 
 #include "picture_loader.h"
-#include "window/form1.h"
-#include "window/form_surface.h"
-#include "window/picture_description.h"
+#include "window/commands/form1.h"
+#include "window/commands/form_surface.h"
+#include "window/description/picture_description.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "application.h"
 #include "close_on_signals.h"
 #include "form1_window.h"
-#include "game_places.h"
+#include "window/system/game_places.h"
 #include "save_when_display_lost.h"
 #include "single_instance.h"
-#include "window/start_up.h"
+#include "window/commands/start_up.h"
 
 #include <QApplication>
 #include <QString>

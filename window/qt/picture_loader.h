@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/folder_watch.h"
-#include "window/picture_cache.h"
+#include "window/system/folder_watch.h"
+#include "window/description/picture_cache.h"
 
 #include <QPixmap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/single_instance.h"
+#include "window/commands/single_instance.h"
 
 #include <filesystem>
 #include <memory>

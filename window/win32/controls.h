@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/form1_controls.h"
+#include "window/description/form1_controls.h"
 
 #include <span>
 #include <string_view>

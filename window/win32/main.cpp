@@ -1,8 +1,8 @@
 #include "main_window.h"
 #include "save/wide_text.h"
 #include "single_instance.h"
-#include "window/start_up.h"
-#include "window/captions.h"
+#include "window/commands/start_up.h"
+#include "window/commands/captions.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -1,8 +1,8 @@
 #include "main_window.h"
 
 #include "save/wide_text.h"
-#include "window/captions.h"
-#include "window/picture_description.h"
+#include "window/commands/captions.h"
+#include "window/description/picture_description.h"
 
 #include <utility>
 #include <vector>

@@ -5,9 +5,9 @@
 #include "owned_handles.h"
 #include "picture.h"
 #include "window_layout.h"
-#include "window/form1.h"
-#include "window/form_surface.h"
-#include "window/picture_description.h"
+#include "window/commands/form1.h"
+#include "window/commands/form_surface.h"
+#include "window/description/picture_description.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "window/folder_watch.h"
+#include "window/system/folder_watch.h"
 #include "owned_handles.h"
-#include "window/picture_cache.h"
+#include "window/description/picture_cache.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -2,8 +2,8 @@
 
 #include "controls.h"
 #include "save/wide_text.h"
-#include "window/captions.h"
-#include "window/picture_description.h"
+#include "window/commands/captions.h"
+#include "window/description/picture_description.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "owned_handles.h"
-#include "window/form1_controls.h"
+#include "window/description/form1_controls.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -1,7 +1,7 @@
 // A picture file that cannot be shown leaves the box empty with one warning, costs no more memory
 // than a picture should, and the clock goes on.
-#include "qt/game.h"
-#include "qt/stderr_capture.h"
+#include "window/qt/game.h"
+#include "window/qt/stderr_capture.h"
 
 #include <QBuffer>
 #include <QLabel>

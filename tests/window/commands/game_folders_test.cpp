@@ -1,8 +1,8 @@
 #include "fakes/recording_surface.h"
 #include "support/save_text.h"
 #include "support/temp_folder.h"
-#include "window/form1.h"
-#include "window/game_folders.h"
+#include "window/commands/form1.h"
+#include "window/commands/game_folders.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 # After each step it checks the save file's bytes. Screenshots stay in the work folder.
 # Usage: e2e_test.sh PROGRAM DRIVER KELO WORK VERSION
 set -euo pipefail
-source "$(dirname "$0")/../e2e/helpers.sh"
+source "$(dirname "$0")/../../e2e/helpers.sh"
 on_virtual_display bash "$0" "$@"
 program=$1
 driver=$2

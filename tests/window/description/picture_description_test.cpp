@@ -1,9 +1,9 @@
 #include "fakes/recording_surface.h"
 #include "support/save_text.h"
 #include "support/temp_folder.h"
-#include "window/form1.h"
-#include "window/game_folders.h"
-#include "window/picture_description.h"
+#include "window/commands/form1.h"
+#include "window/commands/game_folders.h"
+#include "window/description/picture_description.h"
 
 #include <gtest/gtest.h>
 

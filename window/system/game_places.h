@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/game_folders.h"
+#include "window/commands/game_folders.h"
 
 namespace ponipuramu {
 

@@ -2,7 +2,7 @@
 # virtual display: makes the Wine prefix in $work with the game's fonts, no window manager's frame
 # and 144 dpi, and gives drive (the win32_driver in $driver), start_game and await_exit.
 export WINEPREFIX=$work/wine-prefix
-bash "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-run.sh" "$WINEPREFIX"
+bash "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/wine-run.sh" "$WINEPREFIX"
 # Nothing of this prefix's Wine may outlive the display it was started on.
 trap 'wineserver -k 2>/dev/null || true' EXIT
 # No menu entries of Wine's own in the home of whoever runs the tests.

@@ -1,8 +1,8 @@
-#include "window/single_instance.h"
+#include "window/commands/single_instance.h"
 
 #include "support/temp_folder.h"
-#include "window/already_running.h"
-#include "window/start_up.h"
+#include "window/commands/already_running.h"
+#include "window/commands/start_up.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/form1_controls.h"
+#include "window/description/form1_controls.h"
 
 #include <gtest/gtest.h>
 

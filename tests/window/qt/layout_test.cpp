@@ -2,7 +2,7 @@
 // panel in the build folder.
 #include "game.h"
 
-#include "window/form1_controls.h"
+#include "window/description/form1_controls.h"
 
 #include <QApplication>
 #include <QFontDatabase>

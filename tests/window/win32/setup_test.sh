@@ -7,7 +7,7 @@
 # save file as it was.
 # Usage: setup_test.sh SETUP DRIVER WORK
 set -euo pipefail
-source "$(dirname "$0")/../e2e/helpers.sh"
+source "$(dirname "$0")/../../e2e/helpers.sh"
 on_virtual_display bash "$0" "$@"
 setup=$1
 driver=$2

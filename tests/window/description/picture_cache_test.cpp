@@ -1,4 +1,4 @@
-#include "window/picture_cache.h"
+#include "window/description/picture_cache.h"
 
 #include <gtest/gtest.h>
 

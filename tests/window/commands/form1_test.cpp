@@ -3,7 +3,7 @@
 #include "support/temp_folder.h"
 #include "save/broken_save.h"
 #include "save/path_text.h"
-#include "window/form1.h"
+#include "window/commands/form1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A name is shown as it was typed wherever it shows: markup, entities and '&' stay characters.
 #include "game.h"
 
-#include "window/form1_controls.h"
+#include "window/description/form1_controls.h"
 
 #include <QLabel>
 #include <QTest>

@@ -10,4 +10,4 @@ here=$(cd "$(dirname "$0")" && pwd)
 prefix=$(realpath -m "$1")
 shift
 trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null || true' EXIT
-bash "$here/../../scripts/wine-run.sh" "$prefix" "$@"
+bash "$here/../../../scripts/wine-run.sh" "$prefix" "$@"

@@ -1,7 +1,7 @@
 // What a screen reader hears of the window: every control's name, the picture's in words.
 #include "game.h"
 
-#include "window/form1_controls.h"
+#include "window/description/form1_controls.h"
 
 #include <QAccessible>
 #include <QTest>

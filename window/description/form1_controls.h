@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command.h"
+#include "window/commands/command.h"
 #include "looks.h"
 #include "pet/window_surface.h"
 #include "twips.h"

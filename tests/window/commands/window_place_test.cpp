@@ -1,5 +1,5 @@
 #include "support/temp_folder.h"
-#include "window/window_place.h"
+#include "window/commands/window_place.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_folders.h"
+#include "window/commands/game_folders.h"
 #include "pet/pictures.h"
 #include "save/path_text.h"
 
