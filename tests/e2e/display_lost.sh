@@ -46,8 +46,8 @@ else
     (cd "$folder/runtime" && exec env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$folder/ponipuramu") \
         2>"$folder/stderr" &
     game=$!
-    # Shown: the window has drawn its first picture.
-    wait_for 200 grep -aqE 'wl_surface@[0-9]+\.attach\(wl_buffer@' "$folder/stderr" || fail "no window shown"
+    # Shown: the window has drawn its first picture (libwayland 1.23 writes wl_surface#id).
+    wait_for 200 grep -aqE 'wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]' "$folder/stderr" || fail "no window shown"
 fi
 
 kill -KILL "$display"

@@ -48,7 +48,9 @@ mkdir -p "$(dirname "$screenshot")"
 game_stderr=$folder/stderr
 start_game "$folder/ponipuramu"
 caption | grep -qF '"e2e - ぽにぷらむ"' || fail "caption: $(caption)"
-xprop -id "$window" _NET_WM_ICON | grep -qF 'Icon (32 x 32)' || fail "the window shows no 32 by 32 icon"
+# Qt may set the icon a moment after the window is mapped with its caption.
+icon_shown() { xprop -id "$window" _NET_WM_ICON | grep -qF 'Icon (32 x 32)'; }
+wait_for 100 icon_shown || fail "the window shows no 32 by 32 icon"
 
 xdotool key --clearmodifiers ctrl+s
 wait_for 100 eval '! cmp -s "$folder/prepared" "$folder/data.brizel"' || fail "Ctrl+S wrote nothing"

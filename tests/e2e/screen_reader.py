@@ -55,11 +55,12 @@ def walk(node):
 
 
 def shown_controls(app):
-    """(role, name) of every control on screen."""
+    """(role, name) of every control on screen. The role is AT-SPI's number, not its name, which
+    AT-SPI 2.56 changed from "push button" to "button"."""
     seen = []
     for node in walk(app):
         if node.get_state_set().contains(Atspi.StateType.SHOWING):
-            seen.append((node.get_role_name(), node.get_name()))
+            seen.append((node.get_role(), node.get_name()))
     return seen
 
 
@@ -85,9 +86,9 @@ app = wait_for(application, "the game on the accessibility bus")
 wait_for(lambda: named(app, "pochiは死んでしまいました") or named(app, "ペットの絵"), "the picture box")
 
 shown = shown_controls(app)
-for role, name in [("push button", "ごはん"), ("push button", "遊び"), ("push button", "勉強"),
-                   ("push button", "リセット"), ("push button", "セーブ"), ("push button", "ロード"),
-                   ("label", "名前"), ("label", "年齢")]:
+button, label = Atspi.Role.PUSH_BUTTON, Atspi.Role.LABEL
+for role, name in [(button, "ごはん"), (button, "遊び"), (button, "勉強"), (button, "リセット"),
+                   (button, "セーブ"), (button, "ロード"), (label, "名前"), (label, "年齢")]:
     check((role, name) in shown, f"the main panel shows the {role} {name!r}; it shows {shown}")
 # The other panels are hidden, and so are their controls.
 for name in ["Ｏ　Ｋ", "命名", "名前を入力してください", "空腹"]:

@@ -30,22 +30,23 @@ wait_for 200 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not
 program_folder "$folder" "$program" "$pictures"
 mv "$folder/ponipuramu" "$folder/my-pet" # as a player may rename it
 living_pet_save way >"$folder/data.brizel"
-# libwayland's own log of every request shows the caption and the window's first picture.
+# libwayland's own log of every request shows the caption and the window's first picture. It
+# writes an object as interface@id, or since libwayland 1.23 as interface#id.
 (cd "$folder/runtime" && exec env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$folder/my-pet") \
     2>"$folder/protocol" &
 game=$!
 # Shown: the top-level window's surface has answered the compositor's first configure and drawn.
 shown() {
     local surface
-    surface=$(grep -aoE 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)' "$folder/protocol" |
-        head -n 1 | grep -oE 'wl_surface@[0-9]+') || return 1
-    grep -aq 'xdg_surface@[0-9]*\.ack_configure' "$folder/protocol" &&
-        grep -aqF "$surface.attach(wl_buffer@" "$folder/protocol"
+    surface=$(grep -aoE 'get_xdg_surface\(new id xdg_surface[@#][0-9]+, wl_surface[@#][0-9]+\)' "$folder/protocol" |
+        head -n 1 | grep -oE '[0-9]+\)$' | tr -d ')') || return 1
+    grep -aqE 'xdg_surface[@#][0-9]+\.ack_configure' "$folder/protocol" &&
+        grep -aqE "wl_surface[@#]$surface\.attach\(wl_buffer[@#]" "$folder/protocol"
 }
 wait_for 200 shown || fail "no window shown within 20 seconds"
-grep -aE 'xdg_toplevel@[0-9]+\.set_title\(' "$folder/protocol" | tail -n 1 | grep -qF '("way - ぽにぷらむ")' ||
+grep -aE 'xdg_toplevel[@#][0-9]+\.set_title\(' "$folder/protocol" | tail -n 1 | grep -qF '("way - ぽにぷらむ")' ||
     fail "caption: $(grep -aE 'set_title' "$folder/protocol")"
-grep -aE 'xdg_toplevel@[0-9]+\.set_app_id\(' "$folder/protocol" | tail -n 1 | grep -qF '("ponipuramu")' ||
+grep -aE 'xdg_toplevel[@#][0-9]+\.set_app_id\(' "$folder/protocol" | tail -n 1 | grep -qF '("ponipuramu")' ||
     fail "app id: $(grep -aE 'set_app_id' "$folder/protocol")"
 
 sleep 1.5 # not a check: lets a tick draw the pet for the screenshot
