@@ -14,8 +14,10 @@
 //   answer yes|no QUESTION      the same, then answers
 //   message TEXT                waits for an OK message box, checks its text, presses OK
 //   message-start TEXT          the same for a message that begins with the text
-//   client                      prints the size of the window's client area: width height
-//   rect                        prints the window's place on the screen: left top width height
+//   client                      prints the size of the window's client area in the game's own DPI
+//                               terms: width height
+//   rect                        prints the window's place on the screen, in the display's pixels:
+//                               left top width height
 //   close                       asks the window to close and waits until it is gone
 //   minimize                    minimises the window and waits until it is, and in the background
 //   state                       prints "minimized" or "restored", then "foreground" or "background"
@@ -259,6 +261,9 @@ std::wstring next(int& index, int count, wchar_t** argv)
 
 int wmain(int argc, wchar_t** argv)
 {
+    // Places on the screen in the display's own pixels, as a screenshot takes them: to a program
+    // that declares no DPI awareness, Wine 10 (as Windows) shows every window scaled to 96 dpi.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     for (int index = 1; index < argc;) {
         const std::string step = utf8Text(argv[index++]);
         if (step == "wait-window") {
@@ -293,8 +298,13 @@ int wmain(int argc, wchar_t** argv)
             pressKeys("enter");
             awaitClosed(dialog);
         } else if (step == "client") {
+            // Read as the game reads it: a game that declared no DPI awareness gets its 96-dpi
+            // size, even where Wine or Windows stretches its window to the display's DPI.
+            HWND window = requireForm();
+            const DPI_AWARENESS_CONTEXT own = SetThreadDpiAwarenessContext(GetWindowDpiAwarenessContext(window));
             RECT box;
-            GetClientRect(requireForm(), &box);
+            GetClientRect(window, &box);
+            SetThreadDpiAwarenessContext(own);
             print(std::to_wstring(box.right) + L" " + std::to_wstring(box.bottom));
         } else if (step == "rect") {
             RECT box;
