@@ -125,7 +125,16 @@ void Game::chooseMenuItem(const char* name)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
     if (!QTest::qWaitForWindowExposed(file))
         qWarning("the file menu did not open");
-    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(item).center());
+    // In the open menu the item is reached by the arrow keys and taken by Enter, as a player may
+    // on every Qt: on Qt 6.8's offscreen platform a synthetic click there only closes the menu.
+    for (qsizetype step = 0; file->activeAction() != item && step < file->actions().size(); ++step)
+        QTest::keyClick(file, Qt::Key_Down);
+    if (file->activeAction() != item) {
+        qWarning("the menu item %s cannot be reached", name);
+        QTest::keyClick(file, Qt::Key_Escape);
+        return;
+    }
+    QTest::keyClick(file, Qt::Key_Return);
 }
 
 void Game::trigger(const QString& how)

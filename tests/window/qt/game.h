@@ -66,7 +66,7 @@ class Game {
     void press(QKeyCombination key);
     // Enters the text into the control as an input method commits it, the way Japanese is typed.
     void type(const char* control, const QString& text);
-    // Opens the menu and clicks the item; "バージョン" is clicked on the menu bar itself.
+    // Opens the menu and takes the item by the keyboard; "バージョン" is clicked on the menu bar itself.
     void chooseMenuItem(const char* name);
     // A click, a key or a menu item: "click Command5", "key Ctrl+S" or "menu IDsave".
     void trigger(const QString& how);
