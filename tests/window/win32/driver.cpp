@@ -16,6 +16,8 @@
 //   message-start TEXT          the same for a message that begins with the text
 //   client                      prints the size of the window's client area in the game's own DPI
 //                               terms: width height
+//   dpi                         prints the window's DPI awareness (unaware, system or per-monitor)
+//                               and its DPI
 //   rect                        prints the window's place on the screen, in the display's pixels:
 //                               left top width height
 //   close                       asks the window to close and waits until it is gone
@@ -212,6 +214,22 @@ RECT screenRect(HWND window)
     return box;
 }
 
+// Both versions of per-monitor awareness are "per-monitor": Wine reports a window's as version 1
+// whichever the program declared.
+std::wstring awarenessName(DPI_AWARENESS_CONTEXT awareness)
+{
+    switch (GetAwarenessFromDpiAwarenessContext(awareness)) {
+    case DPI_AWARENESS_UNAWARE:
+        return L"unaware";
+    case DPI_AWARENESS_SYSTEM_AWARE:
+        return L"system";
+    case DPI_AWARENESS_PER_MONITOR_AWARE:
+        return L"per-monitor";
+    default:
+        return L"invalid";
+    }
+}
+
 std::wstring messageText(HWND dialog)
 {
     // The message box's text is the static control with id 0xFFFF.
@@ -306,6 +324,10 @@ int wmain(int argc, wchar_t** argv)
             GetClientRect(window, &box);
             SetThreadDpiAwarenessContext(own);
             print(std::to_wstring(box.right) + L" " + std::to_wstring(box.bottom));
+        } else if (step == "dpi") {
+            HWND window = requireForm();
+            print(awarenessName(GetWindowDpiAwarenessContext(window)) + L" " +
+                  std::to_wstring(GetDpiForWindow(window)));
         } else if (step == "rect") {
             RECT box;
             GetWindowRect(requireForm(), &box);

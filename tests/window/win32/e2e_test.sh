@@ -103,7 +103,9 @@ cp "$save" "$work/living.brizel"
 start_game "$game/ponipuramu.exe"
 drive wait-label $Label1
 [ "$(drive caption | tr -d '\r')" = "ぽち - ぽにぷらむ" ] || fail "caption at start-up"
+# Aware of each monitor's DPI, so that it lays itself out again when moved to another; here
 # 2652 by 2412 twips at 144 dpi.
+[ "$(drive dpi | tr -d '\r')" = "per-monitor 144" ] || fail "DPI awareness and DPI: $(drive dpi)"
 [ "$(drive client | tr -d '\r')" = "265 241" ] || fail "client area $(drive client) at 144 dpi"
 screenshot main-panel.png
 
