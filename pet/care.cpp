@@ -2,17 +2,20 @@
 
 #include "life.h"
 #include "number.h"
+#include "rules.h"
 
 namespace ponipuramu {
 
+using namespace rules;
+
 void feed(PetRecord& pet, WindowSurface& window)
 {
-    pet.Hunger = saturated(pet.Hunger - 3);
+    pet.Hunger = saturated(pet.Hunger - mealHunger);
     pet.HungerTicks = 0;
     window.setLabel(Label::Message, "ご飯を食べました");
     if (pet.Hunger < 0) {
         pet.Hunger = 0;
-        pet.Stress = saturated(pet.Stress + 2);
+        pet.Stress = saturated(pet.Stress + upsetStress);
         window.setLabel(Label::Message, "嫌がってます");
     }
 }
@@ -21,7 +24,7 @@ void play(PetRecord& pet, WindowSurface& window)
 {
     pet.Stress = saturated(pet.Stress - pet.StressStep);
     pet.StressTicks = 0;
-    pet.Culture = saturated(pet.Culture - 2);
+    pet.Culture = saturated(pet.Culture - playCulture);
     window.setLabel(Label::Message, "遊びました");
     if (pet.Stress < 0)
         pet.Stress = 0;
@@ -31,7 +34,7 @@ void play(PetRecord& pet, WindowSurface& window)
 
 void study(PetRecord& pet, WindowSurface& window)
 {
-    pet.Culture = saturated(pet.Culture + 2);
+    pet.Culture = saturated(pet.Culture + studyCulture);
     pet.CultureTicks = 0;
     pet.Stress = saturated(pet.Stress + pet.StressStep);
     window.setLabel(Label::Message, "嫌々勉強しました");

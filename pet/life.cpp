@@ -2,44 +2,18 @@
 
 #include "number.h"
 #include "pictures.h"
-
-#include <array>
+#include "rules.h"
 
 namespace ponipuramu {
 
+using namespace rules;
+
 namespace {
 
-constexpr int ticksPerYear = 3600;
-constexpr int ticksPerHunger = 300;
-constexpr int ticksPerCultureLoss = 1800;
-constexpr int ticksPerStressRelief = 600;
-constexpr int deadlyLevel = 10;
-// From these the message line asks for care: for a meal first, then for play.
-constexpr int hungryLevel = 6;
-constexpr int stressedLevel = 7;
-constexpr int endingAge = 10;
-
-// On the birthdays from 3 to 9, culture below the first bound gives shape 0 with a stress
-// step of 3, below the second shape 1 with 2, and otherwise shape 2 with 1.
-struct Growth {
-    std::int16_t age;
-    std::int16_t shape1From;
-    std::int16_t shape2From;
-};
-constexpr std::array<Growth, 7> growthTable{{
-    {3, 5, 10},
-    {4, 6, 13},
-    {5, 7, 20},
-    {6, 8, 30},
-    {7, 10, 40},
-    {8, 12, 45},
-    {9, 15, 55},
-}};
-
-void setShape(PetRecord& pet, std::int16_t shape, std::int16_t stressStep)
+void setShape(PetRecord& pet, std::int16_t shape)
 {
     pet.Shape = shape;
-    pet.StressStep = stressStep;
+    pet.StressStep = shapeStressStep[static_cast<std::size_t>(shape)];
 }
 
 void GrowUp(PetRecord& pet, WindowSurface& window)
@@ -54,11 +28,11 @@ void GrowUp(PetRecord& pet, WindowSurface& window)
         if (row.age != pet.Age)
             continue;
         if (pet.Culture < row.shape1From)
-            setShape(pet, 0, 3);
+            setShape(pet, 0);
         else if (pet.Culture < row.shape2From)
-            setShape(pet, 1, 2);
+            setShape(pet, 1);
         else
-            setShape(pet, 2, 1);
+            setShape(pet, 2);
         return;
     }
 }
@@ -85,7 +59,7 @@ void NewPet(PetRecord& pet, WindowSurface& window)
     pet.CultureTicks = 0;
     pet.Stress = 0;
     pet.StressTicks = 0;
-    pet.StressStep = 2;
+    pet.StressStep = newPetStressStep;
     pet.GameOver = 0;
     window.setPanelVisible(Panel::Naming, true);
     window.setPanelVisible(Panel::Main, false);
@@ -124,7 +98,7 @@ void passOneSecond(PetRecord& pet, WindowSurface& window)
         if (pet.Culture < 0)
             pet.Culture = 0;
     }
-    if (pet.StressTicks >= ticksPerStressRelief && pet.Hunger < 3) {
+    if (pet.StressTicks >= ticksPerStressRelief && pet.Hunger < reliefHungerBelow) {
         pet.Stress = saturated(pet.Stress - 1);
         pet.StressTicks = 0;
         if (pet.Stress < 0)

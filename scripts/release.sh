@@ -78,5 +78,6 @@ LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 640x480x24" bash -c '
 # The list in the order of the names' bytes, whatever the locale.
 (cd "$dist" && export LC_ALL=C && sha256sum -- * >SHA256SUMS)
 python3 "$source/tests/release/versions.py" "$source" "$dist"
+python3 "$source/tests/release/screenshot.py" "$dist"
 echo "release.sh: in $dist:"
 (cd "$dist" && ls -l)

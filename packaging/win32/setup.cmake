@@ -1,5 +1,5 @@
 # Makes the Windows installer: a stripped copy of the program, the script filled in, makensis.
-# Usage: cmake -DPROGRAM=... -DKELO=... -DICON=... -DMARKER=... -DLICENSE=... -DSTRIP=... -DSTAGE=...
+# Usage: cmake -DPROGRAM=... -DKELO=... -DICON=... -DMARKER=... -DLICENSE=... -DREADME=... -DSTRIP=... -DSTAGE=...
 #              -DSETUP_EXE=... -DPROJECT_VERSION=... -DPUBLISHER=... -DCOPYRIGHT=...
 #              -P setup.cmake
 file(REMOVE_RECURSE ${STAGE})
@@ -16,7 +16,7 @@ list(JOIN pictures "\"\n    File \"" PICTURE_FILES)
 set(PICTURE_FILES "    File \"${PICTURE_FILES}\"")
 # Apps & features shows the size in KiB.
 set(bytes 0)
-foreach(file ${PROGRAM} ${MARKER} ${LICENSE} ${pictures})
+foreach(file ${PROGRAM} ${MARKER} ${LICENSE} ${README} ${pictures})
     file(SIZE ${file} size)
     math(EXPR bytes "${bytes} + ${size}")
 endforeach()

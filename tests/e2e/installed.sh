@@ -49,6 +49,14 @@ metainfo_issues=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1 | g
     true)
 [ -z "$metainfo_issues" ] || fail "the metainfo is not clean: $metainfo_issues"
 appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null || fail "the metainfo is not valid"
+# The players' guide: a section of its own in the manual page, which man reads without a
+# warning, and in brief the metainfo's description, in Japanese and in English.
+manual=$share/man/man6/ponipuramu.6.gz
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l -Tutf8 "$manual" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "man warns of the manual page: $man_warnings"
+LC_ALL=C.UTF-8 man -l "$manual" 2>/dev/null | grep -qx '遊び方 / How to play' || fail "the manual page has no 遊び方"
+grep -qF '<p xml:lang="ja">ぽにぷらむは、' "$metainfo" && grep -qF '<p>ぽにぷらむ is a virtual pet.' "$metainfo" ||
+    fail "the metainfo's description is not the guide's opening"
 
 snapshot() { (cd "$tree" && find . -printf '%p %m %s\n' | sort && find . -type f -exec sha256sum {} + | sort); }
 snapshot >"$work/before"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Linux tarball is the portable folder: one top folder with the program, kelo/ with every
-# picture the build drew, the icon, the licence and the note on how to start it; unpacked, it
-# plays as the build's own program folder does.
+# picture the build drew, the icon, the licence and the note on how to start it and play;
+# unpacked, it plays as the build's own program folder does.
 # Usage: tarball.sh BUILD CLOSE_WINDOW TARBALL
 set -euo pipefail
 build=$1 closer=$2 tarball=$3
@@ -18,4 +18,6 @@ folder=$work/$top
 diff <(ls "$build/game/kelo") <(ls "$folder/kelo") || fail "the pictures differ from the build's"
 grep -q '^    ./ponipuramu$' "$folder/README.txt" || fail "README.txt does not say how to start"
 grep -q 'fonts-ipafont-gothic' "$folder/README.txt" || fail "README.txt does not name the packages"
+grep -qx '遊び方 / How to play' "$folder/README.txt" || fail "README.txt has no guide"
+! grep -n '\*\*\|`' "$folder/README.txt" || fail "README.txt keeps the guide's Markdown marks"
 bash "$here/save_and_close.sh" "$folder/ponipuramu" "$closer" "$folder/kelo" "$work/screenshot.png"

@@ -28,7 +28,7 @@ save=$roaming/ponipuramu/data.brizel
 rm -rf "$roaming/ponipuramu"
 
 timeout 120 wine "$setup" /S || fail "the silent install failed"
-for file in ponipuramu.exe installed.txt LICENSE.txt uninstall.exe kelo/mf000.kelo kelo/dead.kelo; do
+for file in ponipuramu.exe installed.txt LICENSE.txt README.txt uninstall.exe kelo/mf000.kelo kelo/dead.kelo; do
     [ -f "$folder/$file" ] || fail "no $file in $folder"
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
