@@ -1,5 +1,6 @@
 #include "support/save_text.h"
 #include "support/temp_folder.h"
+#include "window/win32/gothic_face.h"
 #include "window/win32/main_window.h"
 #include "save/wide_text.h"
 
@@ -19,6 +20,13 @@
 using namespace ponipuramu;
 
 namespace {
+
+LOGFONTW fontOf(HWND control)
+{
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return font;
+}
 
 // A pet with a stored name and the clock running: the window opens on the main panel.
 const std::string livingPet = petFile("pochi", 0, 3);
@@ -111,11 +119,15 @@ class MainWindowTest : public testing::Test {
                                   {"Command7", 96, FW_NORMAL},
                                   {"Label10(0)", 120, FW_BOLD},
                                   {"Text1", 120, FW_NORMAL}};
+        // One face for all, a gothic of the look's list that this machine has.
+        const std::wstring face = fontOf(control("Label6")).lfFaceName;
+        EXPECT_TRUE(std::any_of(gothicFaces.begin(), gothicFaces.end(),
+                                [&](const char* gothic) { return wideText(gothic) == face; }))
+            << utf8Text(face);
+        EXPECT_TRUE(installedWithShiftJis(utf8Text(face).c_str())) << utf8Text(face);
         for (const Expected& expected : fonts) {
-            LOGFONTW font{};
-            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control(expected.name), WM_GETFONT, 0, 0)),
-                       sizeof(font), &font);
-            EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック") << expected.name;
+            const LOGFONTW font = fontOf(control(expected.name));
+            EXPECT_EQ(font.lfFaceName, face) << expected.name;
             EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET) << expected.name;
             EXPECT_EQ(font.lfHeight, -MulDiv(expected.points10, dpi, 720)) << expected.name;
             EXPECT_EQ(font.lfWeight, expected.weight) << expected.name;
@@ -311,7 +323,7 @@ TEST_F(MainWindowTest, ANameOfMarkupAndAmpersandsShowsAsTypedInTheLabelsAndTheCa
     }
 }
 
-TEST_F(MainWindowTest, FontsAreMsPGothicWithTheShiftJisCharacterSet)
+TEST_F(MainWindowTest, FontsAreAnInstalledGothicOfTheListWithTheShiftJisCharacterSet)
 {
     open();
     expectFontsAt(systemDpi());
