@@ -471,6 +471,43 @@ TEST_F(MainWindowTest, PastedLineBreaksDoNotEnterTheTextBox)
     EXPECT_EQ(form.typedName(), "ぽち");
 }
 
+// Every label and button of the three panels has a glyph of its own font for each character of
+// its text, and the text fits inside the control by the window's own text extents. The Windows
+// tests run this on stock Wine prefixes too, where no font stands in for the one asked for.
+TEST_F(MainWindowTest, EveryTextHasItsGlyphsAndFitsItsControl)
+{
+    // The first tick fills the main panel's labels with the longest message; the status item fills
+    // the status values.
+    writeSave(saveText("pochi", {3, 0, 1, 9, 299, 7, 0, 4, 0, 2, 0}));
+    open();
+    SendMessageW(window->handle(), WM_TIMER, 1, 0); // Timer1
+    SendMessageW(window->handle(), WM_COMMAND, statusMenuId(), 0);
+    for (const ControlSpec& entry : form1Controls()) {
+        if (entry.kind != Kind::Label && entry.kind != Kind::Button)
+            continue;
+        HWND item = control(entry.name);
+        const std::wstring text = windowText(item);
+        ASSERT_FALSE(text.empty()) << entry.name;
+        const int length = static_cast<int>(text.size());
+        HDC dc = GetDC(item);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(item, WM_GETFONT, 0, 0)));
+        std::vector<WORD> glyphs(text.size());
+        GetGlyphIndicesW(dc, text.c_str(), length, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), length, &extent);
+        SelectObject(dc, old);
+        ReleaseDC(item, dc);
+        const std::string seen = std::string(entry.name) + " \"" + utf8Text(text) + "\"";
+        EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}), 0) << seen;
+        RECT box;
+        GetClientRect(item, &box);
+        // A button draws its text within its raised edge.
+        const int edges = entry.kind == Kind::Button ? 2 * GetSystemMetrics(SM_CXEDGE) : 0;
+        EXPECT_LE(extent.cx, box.right - edges) << seen;
+        EXPECT_LE(extent.cy, box.bottom) << seen;
+    }
+}
+
 // Owner-drawn buttons draw their text themselves and still keep it as their window text, which
 // screen readers read; the picture box says what its picture shows, the text box is named by the
 // label before it.
