@@ -28,12 +28,20 @@ deb)
     # No error; the warnings and notes are shown.
     lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
     lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian found errors in $deb"
+    hardening_tags=$(lintian --display-info --pedantic "$deb" 2>/dev/null | grep -F ' hardening-' || true)
+    [ -z "$hardening_tags" ] || fail "lintian finds the program not hardened: $hardening_tags"
     dpkg-deb -x "$deb" "$tree"
     program=$tree/usr/games/ponipuramu
     ;;
 *) fail "unknown layout $how" ;;
 esac
 [ -x "$program" ] || fail "no program at $program"
+# Built as Debian's packages are: every line that hardening-check can judge says yes. The code is
+# built for CET, but Debian 12's C library start files carry no CET note, so the linker marks no
+# program of that release; the check of the note waits for Debian 13's.
+cet=()
+grep -q '^VERSION_ID="12"' /etc/os-release && cet=(--nocfprotection)
+hardening-check "${cet[@]}" "$program" || fail "the program is not hardened"
 share=$(dirname "$program")/../share
 # Debian 12's desktop-file-validate predates SingleMainWindow (Desktop Entry 1.5), which its
 # desktops read; anything else it says fails.
