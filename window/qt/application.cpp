@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
@@ -30,13 +31,15 @@ class GameStyle : public QProxyStyle {
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 
-    // The boxes' buttons carry words alone, as on Windows, even where the desktop's theme would
-    // give them icons.
+    // The boxes' buttons as on Windows, whatever the desktop's theme: words alone, no icons, and
+    // Yes before No.
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override
     {
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return 0;
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::WinLayout;
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace ponipuramu {
 
 BoxAnswers::BoxAnswers(const std::vector<QMessageBox::StandardButton>& buttons)
@@ -41,11 +43,16 @@ void BoxAnswers::answerOpenBox()
             clockRunning = timer->isActive();
     SeenBox look{box->windowTitle(), box->text(), box->textFormat(), box->icon(), {}, {}, false, {}, clockRunning};
     look.defaultButton = box->standardButton(box->defaultButton());
-    for (QAbstractButton* button : box->buttons()) {
+    QList<QAbstractButton*> buttons = box->buttons();
+    for (QAbstractButton* button : buttons) {
         look.buttons << box->standardButton(button);
-        look.buttonTexts << button->text();
         look.buttonIcons = look.buttonIcons || !button->icon().isNull();
     }
+    std::sort(buttons.begin(), buttons.end(), [](const QAbstractButton* a, const QAbstractButton* b) {
+        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+    });
+    for (const QAbstractButton* button : buttons)
+        look.buttonTexts << button->text();
     seen.push_back(look);
     // A box beyond the expected ones is closed too, so that the test fails instead of hanging.
     if (seen.size() > answers_.size()) {

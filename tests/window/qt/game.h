@@ -24,7 +24,7 @@ struct SeenBox {
     Qt::TextFormat textFormat;
     QMessageBox::Icon icon;
     QList<QMessageBox::StandardButton> buttons;
-    QStringList buttonTexts;
+    QStringList buttonTexts; // from left to right
     bool buttonIcons; // any of its buttons shows an icon
     QMessageBox::StandardButton defaultButton;
     bool clockRunning; // Timer1's state while the box was up
