@@ -58,16 +58,23 @@ metainfo_issues=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1 | g
 [ -z "$metainfo_issues" ] || fail "the metainfo is not clean: $metainfo_issues"
 appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null || fail "the metainfo is not valid"
 # A Japanese desktop's software centre shows the Japanese description. AppStream reads only the
-# system's metainfo folder, so the package's alone is laid over it in a mount namespace.
+# system's metainfo folder, so the package's alone is laid over it in a mount namespace; where
+# the machine allows none (a container without the right), the check says so and is left out.
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(--map-root-user)
-shown=$(LOCPATH=$build/locales LC_ALL=ja_JP.UTF-8 unshare "${as_root[@]}" --mount sh -c \
-    'mount --bind "$1" /usr/share/metainfo && appstreamcli get --cachepath "$2" --no-cache --details "$3"' \
-    - "$share/metainfo" "$work/appstream-cache" "$(basename "$metainfo" .metainfo.xml)") ||
-    fail "appstreamcli does not find the component"
-description=$(printf '%s\n' "$shown" | sed -n '/^説明:/,/^[^ ]/p' | sed '1d;$d')
-printf '%s\n' "$description" | grep -q 'ペット' || fail "the description is not shown in Japanese: $shown"
-if printf '%s\n' "$description" | grep -q '[A-Za-z]\{4\}'; then fail "the description shows English words: $description"; fi
+if unshare "${as_root[@]}" --mount true 2>/dev/null; then
+    shown=$(LOCPATH=$build/locales LC_ALL=ja_JP.UTF-8 unshare "${as_root[@]}" --mount sh -c \
+        'mount --bind "$1" /usr/share/metainfo && appstreamcli get --cachepath "$2" --no-cache --details "$3"' \
+        - "$share/metainfo" "$work/appstream-cache" "$(basename "$metainfo" .metainfo.xml)") ||
+        fail "appstreamcli does not find the component"
+    description=$(printf '%s\n' "$shown" | sed -n '/^説明:/,/^[^ ]/p' | sed '1d;$d')
+    printf '%s\n' "$description" | grep -q 'ペット' || fail "the description is not shown in Japanese: $shown"
+    if printf '%s\n' "$description" | grep -q '[A-Za-z]\{4\}'; then
+        fail "the description shows English words: $description"
+    fi
+else
+    echo "installed.sh: no mount namespace on this machine, so the description is not read with appstreamcli get" >&2
+fi
 
 snapshot() { (cd "$tree" && find . -printf '%p %m %s\n' | sort && find . -type f -exec sha256sum {} + | sort); }
 snapshot >"$work/before"
