@@ -28,12 +28,20 @@ deb)
     # No error; the warnings and notes are shown.
     lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
     lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian found errors in $deb"
+    hardening_tags=$(lintian --display-info --pedantic "$deb" 2>/dev/null | grep -F ' hardening-' || true)
+    [ -z "$hardening_tags" ] || fail "lintian finds the program not hardened: $hardening_tags"
     dpkg-deb -x "$deb" "$tree"
     program=$tree/usr/games/ponipuramu
     ;;
 *) fail "unknown layout $how" ;;
 esac
 [ -x "$program" ] || fail "no program at $program"
+# Built as Debian's packages are: every line that hardening-check can judge says yes. The code is
+# built for CET, but Debian 12's C library start files carry no CET note, so the linker marks no
+# program of that release; the check of the note waits for Debian 13's.
+cet=()
+grep -q '^VERSION_ID="12"' /etc/os-release && cet=(--nocfprotection)
+hardening-check "${cet[@]}" "$program" || fail "the program is not hardened"
 share=$(dirname "$program")/../share
 # Debian 12's desktop-file-validate predates SingleMainWindow (Desktop Entry 1.5), which its
 # desktops read; anything else it says fails.
@@ -57,6 +65,24 @@ man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l -Tutf8 "$manual" 2>&
 LC_ALL=C.UTF-8 man -l "$manual" 2>/dev/null | grep -qx '遊び方 / How to play' || fail "the manual page has no 遊び方"
 grep -qF '<p xml:lang="ja">ぽにぷらむは、' "$metainfo" && grep -qF '<p>ぽにぷらむ is a virtual pet.' "$metainfo" ||
     fail "the metainfo's description is not the guide's opening"
+# A Japanese desktop's software centre shows the Japanese description. AppStream reads only the
+# system's metainfo folder, so the package's alone is laid over it in a mount namespace; where
+# the machine allows none (a container without the right), the check says so and is left out.
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(--map-root-user)
+if unshare "${as_root[@]}" --mount true 2>/dev/null; then
+    shown=$(LOCPATH=$build/locales LC_ALL=ja_JP.UTF-8 unshare "${as_root[@]}" --mount sh -c \
+        'mount --bind "$1" /usr/share/metainfo && appstreamcli get --cachepath "$2" --no-cache --details "$3"' \
+        - "$share/metainfo" "$work/appstream-cache" "$(basename "$metainfo" .metainfo.xml)") ||
+        fail "appstreamcli does not find the component"
+    description=$(printf '%s\n' "$shown" | sed -n '/^説明:/,/^[^ ]/p' | sed '1d;$d')
+    printf '%s\n' "$description" | grep -q 'ペット' || fail "the description is not shown in Japanese: $shown"
+    if printf '%s\n' "$description" | grep -q '[A-Za-z]\{4\}'; then
+        fail "the description shows English words: $description"
+    fi
+else
+    echo "installed.sh: no mount namespace on this machine, so the description is not read with appstreamcli get" >&2
+fi
 
 snapshot() { (cd "$tree" && find . -printf '%p %m %s\n' | sort && find . -type f -exec sha256sum {} + | sort); }
 snapshot >"$work/before"

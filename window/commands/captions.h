@@ -7,5 +7,9 @@ constexpr const char* productName = "ぽにぷらむ";
 // The menu bar's two items.
 constexpr const char* fileMenuCaption = "ファイル";
 constexpr const char* helpMenuCaption = "バージョン";
+// The message boxes' buttons as Japanese Windows words them, whatever the system's language.
+constexpr const char* yesButtonText = "はい(&Y)";
+constexpr const char* noButtonText = "いいえ(&N)";
+constexpr const char* okButtonText = "OK";
 
 } // namespace ponipuramu

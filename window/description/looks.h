@@ -2,8 +2,10 @@
 
 #include "pet/window_surface.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace ponipuramu {
 
@@ -31,8 +33,14 @@ constexpr Rgb white{255, 255, 255};
 constexpr Rgb pinkFace{255, 192, 255};
 Rgb panelBackground(Panel panel);
 
-// Every control's font unless its look says otherwise.
-constexpr const char* fontFace = "ＭＳ Ｐゴシック";
+// Every control's font unless its look says otherwise: the first of these gothics installed. The
+// look was drawn for "ＭＳ Ｐゴシック"; after it come the proportional gothics that a Windows
+// without it has, then those of Linux and Wine machines, which keep its metrics.
+constexpr std::array<const char*, 6> gothicFaces{
+    "ＭＳ Ｐゴシック", "Yu Gothic UI", "Meiryo UI", "IPAPGothic", "TakaoPGothic", "VL PGothic"};
+// The first of gothicFaces for which `installed` says yes. When none is, says so on standard
+// error and gives nullptr, for the system to choose.
+const char* chooseGothic(const std::function<bool(const char* face)>& installed);
 enum class FontKind { Normal, Large, LargeBold };
 constexpr std::size_t fontKindCount = static_cast<std::size_t>(FontKind::LargeBold) + 1;
 constexpr double fontPoints(FontKind kind)

@@ -2,12 +2,16 @@
 
 #include "window/commands/captions.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProxyStyle>
+
+#include <utility>
 
 namespace ponipuramu {
 
@@ -26,7 +30,35 @@ class GameStyle : public QProxyStyle {
             return {};
         return QProxyStyle::standardIcon(icon, option, widget);
     }
+
+    // The boxes' buttons as on Windows, whatever the desktop's theme: words alone, no icons, and
+    // Yes before No.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::WinLayout;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
 };
+
+// Every message and question of the program, with its buttons worded as Japanese Windows words
+// them in every locale. Qt makes No the escape button, which Escape and the close button press.
+QMessageBox::StandardButton runBox(const QString& text, QMessageBox::StandardButtons buttons, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::NoIcon, productName, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    for (const auto& [button, words] : {std::pair{QMessageBox::Yes, yesButtonText},
+                                        std::pair{QMessageBox::No, noButtonText},
+                                        std::pair{QMessageBox::Ok, okButtonText}})
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(words);
+    if (buttons & QMessageBox::Yes)
+        box.setDefaultButton(QMessageBox::Yes);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
 
 } // namespace
 
@@ -51,9 +83,12 @@ void prepareApplication()
 
 void showMessageBox(const QString& text, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::NoIcon, productName, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    runBox(text, QMessageBox::Ok, parent);
+}
+
+bool askYesNoBox(const QString& question, QWidget* parent)
+{
+    return runBox(question, QMessageBox::Yes | QMessageBox::No, parent) == QMessageBox::Yes;
 }
 
 } // namespace ponipuramu

@@ -17,5 +17,8 @@ void prepareApplication();
 // A message of the program with an OK button: no icon, the product's name as its title, and its
 // text shown as it is, never read as markup.
 void showMessageBox(const QString& text, QWidget* parent = nullptr);
+// A question in the same box with Yes, the default, and No; true only for Yes. Escape and the
+// window's close button answer No.
+bool askYesNoBox(const QString& question, QWidget* parent);
 
 } // namespace ponipuramu

@@ -14,7 +14,6 @@
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
@@ -41,26 +40,19 @@ QColor colour(Rgb rgb)
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-// The look was drawn for "ＭＳ Ｐゴシック"; the IPA, Takao and VL P-gothics share its metrics. Only
-// those installed are asked for: for a family not installed, Qt has fontconfig sort every font
+// Only an installed family is asked for: for one that is not, Qt has fontconfig sort every font
 // by how well it would stand in, which cost the start a tenth of its work.
-const QStringList& gothicFamilies()
+const char* gothicFamily()
 {
-    static const QStringList families = [] {
-        const QStringList wanted{fontFace, "IPAPGothic", "TakaoPGothic", "VL PGothic"};
-        QStringList installed;
-        for (const QString& family : wanted)
-            if (QFontDatabase::hasFamily(family))
-                installed << family;
-        return installed.isEmpty() ? wanted : installed;
-    }();
-    return families;
+    static const char* const family = chooseGothic([](const char* face) { return QFontDatabase::hasFamily(face); });
+    return family;
 }
 
 QFont gothic(FontKind kind)
 {
     QFont font;
-    font.setFamilies(gothicFamilies());
+    if (const char* family = gothicFamily())
+        font.setFamily(family);
     font.setPointSizeF(fontPoints(kind));
     font.setBold(kind == FontKind::LargeBold);
     return font;
@@ -314,11 +306,7 @@ void Form1Window::setCaption(const std::string& text)
 
 bool Form1Window::askYesNo(const std::string& question)
 {
-    QMessageBox box(QMessageBox::NoIcon, productName, QString::fromStdString(question),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return askYesNoBox(QString::fromStdString(question), this);
 }
 
 void Form1Window::showMessage(const std::string& message)

@@ -1,6 +1,7 @@
 #include "window_layout.h"
 
 #include "controls.h"
+#include "gothic_face.h"
 #include "save/wide_text.h"
 #include "window/commands/captions.h"
 #include "window/description/picture_description.h"
@@ -53,7 +54,7 @@ LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
 
 std::array<OwnedFont, fontKindCount> createFonts(int dpi)
 {
-    const std::wstring face = wideText(fontFace);
+    const std::wstring& face = gothicFace();
     std::array<OwnedFont, fontKindCount> fonts;
     for (const FontKind kind : {FontKind::Normal, FontKind::Large, FontKind::LargeBold}) {
         const int height = -static_cast<int>(std::lround(fontPoints(kind) * dpi / 72));

@@ -10,9 +10,23 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace ponipuramu {
 
-BoxAnswers::BoxAnswers(std::vector<QMessageBox::StandardButton> answers) : answers_(std::move(answers))
+BoxAnswers::BoxAnswers(const std::vector<QMessageBox::StandardButton>& buttons)
+    : BoxAnswers(std::initializer_list<Answer>{})
+{
+    for (const QMessageBox::StandardButton button : buttons)
+        answers_.push_back([button](QMessageBox& box) {
+            if (button == QMessageBox::NoButton)
+                QTest::keyClick(&box, Qt::Key_Return);
+            else
+                box.button(button)->click();
+        });
+}
+
+BoxAnswers::BoxAnswers(std::initializer_list<Answer> answers) : answers_(answers)
 {
     connect(&poll_, &QTimer::timeout, this, &BoxAnswers::answerOpenBox);
     poll_.start(5);
@@ -27,18 +41,28 @@ void BoxAnswers::answerOpenBox()
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* timer = window->findChild<QTimer*>("Timer1"))
             clockRunning = timer->isActive();
-    SeenBox look{box->windowTitle(), box->text(), box->textFormat(), box->icon(), {}, {}, clockRunning};
+    SeenBox look{box->windowTitle(), box->text(), box->textFormat(), box->icon(), {}, {}, false, {}, clockRunning};
     look.defaultButton = box->standardButton(box->defaultButton());
-    for (QAbstractButton* button : box->buttons())
+    QList<QAbstractButton*> buttons = box->buttons();
+    for (QAbstractButton* button : buttons) {
         look.buttons << box->standardButton(button);
+        look.buttonIcons = look.buttonIcons || !button->icon().isNull();
+    }
+    std::sort(buttons.begin(), buttons.end(), [](const QAbstractButton* a, const QAbstractButton* b) {
+        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+    });
+    for (const QAbstractButton* button : buttons)
+        look.buttonTexts << button->text();
     seen.push_back(look);
     // A box beyond the expected ones is closed too, so that the test fails instead of hanging.
-    if (seen.size() > answers_.size())
+    if (seen.size() > answers_.size()) {
         box->reject();
-    else if (const auto answer = answers_[seen.size() - 1]; answer == QMessageBox::NoButton)
-        QTest::keyClick(box, Qt::Key_Return);
-    else
-        box->button(answer)->click();
+        return;
+    }
+    // An answer may wait for the box to become active, while the poll must not see it again.
+    poll_.stop();
+    answers_[seen.size() - 1](*box);
+    poll_.start();
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,22 +24,27 @@ struct SeenBox {
     Qt::TextFormat textFormat;
     QMessageBox::Icon icon;
     QList<QMessageBox::StandardButton> buttons;
+    QStringList buttonTexts; // from left to right
+    bool buttonIcons; // any of its buttons shows an icon
     QMessageBox::StandardButton defaultButton;
     bool clockRunning; // Timer1's state while the box was up
 };
 
-// Answers the message boxes that come up, in turn, with the given buttons. NoButton stands for
-// the Return key, which takes the default button. Boxes beyond those are recorded and closed.
+// Answers the message boxes that come up, in turn, with the given buttons or the given actions
+// of the player's (a key, the close button). NoButton stands for the Return key, which takes the
+// default button. Boxes beyond those are recorded and closed.
 class BoxAnswers : public QObject {
   public:
-    explicit BoxAnswers(std::vector<QMessageBox::StandardButton> answers);
+    using Answer = std::function<void(QMessageBox&)>;
+    explicit BoxAnswers(const std::vector<QMessageBox::StandardButton>& buttons);
+    BoxAnswers(std::initializer_list<Answer> answers);
 
     std::vector<SeenBox> seen;
 
   private:
     void answerOpenBox();
 
-    std::vector<QMessageBox::StandardButton> answers_;
+    std::vector<Answer> answers_;
     QTimer poll_;
 };
 

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -114,18 +115,14 @@ class LayoutTest : public QObject {
         QCOMPARE(textOf(control), QString(want.text));
 
         const QFont font = control->font();
-        // The Windows font comes first where it is installed; a family that is not installed is
-        // not named, since Qt would have fontconfig sort every font to stand in for it.
-        if (QFontDatabase::hasFamily(fontFace))
-            QCOMPARE(font.families().value(0), QString(fontFace));
-        else
-            QVERIFY(!font.families().contains(fontFace));
-        QVERIFY(font.families().contains("IPAPGothic"));
+        // Only an installed family is named, since for another Qt would have fontconfig sort every
+        // font to stand in for it; the set-up installs the IPA fonts, so a gothic of the list draws.
+        QCOMPARE(font.families().size(), 1);
+        QVERIFY2(QFontDatabase::hasFamily(font.families()[0]), qPrintable(font.families()[0]));
+        QVERIFY2(std::find(gothicFaces.begin(), gothicFaces.end(), QFontInfo(font).family()) != gothicFaces.end(),
+                 qPrintable(QFontInfo(font).family()));
         QCOMPARE(font.pointSizeF(), fontPoints(look.font));
         QCOMPARE(font.bold(), look.font == FontKind::LargeBold);
-        // Without the Windows font the IPA font, installed by the set-up, draws the text.
-        QVERIFY2(QStringList({fontFace, "IPAPGothic"}).contains(QFontInfo(font).family()),
-                 qPrintable(QFontInfo(font).family()));
 
         const QPalette palette = control->palette();
         if (want.look == Look::PinkButton)

@@ -85,18 +85,6 @@ await_change() {
     done
 }
 
-# The game's window, or with "screen" the whole display (a message box lies outside the window).
-screenshot() {
-    local crop=()
-    if [ "${2:-}" != screen ]; then
-        local rect
-        read -r -a rect < <(drive rect | tr -d '\r')
-        crop=(-crop "${rect[2]}x${rect[3]}+${rect[0]}+${rect[1]}" +repage)
-    fi
-    import -display "$DISPLAY" -window root "${crop[@]}" "$work/$1"
-    echo "e2e.win32: screenshot $work/$1"
-}
-
 # A living pet: the window opens on the main panel with the clock running.
 write_save "$save" "ぽち" 3 0 1 5 0 7 0 4 0 2 0
 cp "$save" "$work/living.brizel"
@@ -107,7 +95,7 @@ drive wait-label $Label1
 # 2652 by 2412 twips at 144 dpi.
 [ "$(drive dpi | tr -d '\r')" = "per-monitor 144" ] || fail "DPI awareness and DPI: $(drive dpi)"
 [ "$(drive client | tr -d '\r')" = "265 241" ] || fail "client area $(drive client) at 144 dpi"
-screenshot main-panel.png
+screenshot "$work/main-panel.png"
 
 drive key ctrl+s
 await_change "$work/living.brizel"
@@ -121,7 +109,7 @@ check_save "ぽち" 3 1 2 7 4 2 0
 # Load answered No keeps the pet; answered Yes reads the file, but the caption stays.
 write_save "$save" "たま" 5 0 2 1 0 20 0 0 0 1 0
 drive key ctrl+l await "ロードしますか？"
-screenshot load-question.png screen
+screenshot "$work/load-question.png" screen
 drive answer no "ロードしますか？" key ctrl+s
 await_name "ぽち"
 check_save "ぽち" 3 1 2 7 4 2 0
@@ -131,7 +119,7 @@ drive key ctrl+l answer yes "ロードしますか？"
 [ "$(drive caption | tr -d '\r')" = "ぽち - ぽにぷらむ" ] || fail "caption after loading"
 # The status item, chosen from the file menu by keyboard, shows the loaded pet's figures.
 drive key f10 key enter key down key down key down key enter wait-shown $Command7
-screenshot status-panel.png
+screenshot "$work/status-panel.png"
 [ "$(drive text $Label11 text $Label15 | tr -d '\r' | paste -sd,)" = "たま,20" ] || fail "status values"
 drive click $Command7
 # Closing saves the loaded pet.
@@ -144,7 +132,7 @@ check_save "たま" 5 2 1 20 0 1 0
 # new pet.
 write_save "$save" "たま" 10 0 2 1 0 20 0 0 0 1 1
 start_game "$game/ponipuramu.exe"
-screenshot naming-panel.png
+screenshot "$work/naming-panel.png"
 # The version item on the menu bar acts when chosen, without a menu of its own (F10 opens the
 # menu bar, the arrow goes to the item); its message's lines part at a line feed. Afterwards the
 # focus is back in the text box.
@@ -240,7 +228,7 @@ game_pid=$!
 running=$(printf 'ぽにぷらむはすでに起動しています。\nセーブファイル「%s\\data.brizel」は、起動中のぽにぷらむが使っています。' \
     "$(winepath -w "$game")")
 drive await "$running"
-screenshot already-running.png screen
+screenshot "$work/already-running.png" screen
 drive message "$running"
 await_exit
 kill "$holder"

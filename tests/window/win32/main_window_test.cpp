@@ -1,5 +1,6 @@
 #include "support/save_text.h"
 #include "support/temp_folder.h"
+#include "window/win32/gothic_face.h"
 #include "window/win32/main_window.h"
 #include "save/wide_text.h"
 
@@ -19,6 +20,13 @@
 using namespace ponipuramu;
 
 namespace {
+
+LOGFONTW fontOf(HWND control)
+{
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return font;
+}
 
 // A pet with a stored name and the clock running: the window opens on the main panel.
 const std::string livingPet = petFile("pochi", 0, 3);
@@ -111,11 +119,15 @@ class MainWindowTest : public testing::Test {
                                   {"Command7", 96, FW_NORMAL},
                                   {"Label10(0)", 120, FW_BOLD},
                                   {"Text1", 120, FW_NORMAL}};
+        // One face for all, a gothic of the look's list that this machine has.
+        const std::wstring face = fontOf(control("Label6")).lfFaceName;
+        EXPECT_TRUE(std::any_of(gothicFaces.begin(), gothicFaces.end(),
+                                [&](const char* gothic) { return wideText(gothic) == face; }))
+            << utf8Text(face);
+        EXPECT_TRUE(installedWithShiftJis(utf8Text(face).c_str())) << utf8Text(face);
         for (const Expected& expected : fonts) {
-            LOGFONTW font{};
-            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control(expected.name), WM_GETFONT, 0, 0)),
-                       sizeof(font), &font);
-            EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック") << expected.name;
+            const LOGFONTW font = fontOf(control(expected.name));
+            EXPECT_EQ(font.lfFaceName, face) << expected.name;
             EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET) << expected.name;
             EXPECT_EQ(font.lfHeight, -MulDiv(expected.points10, dpi, 720)) << expected.name;
             EXPECT_EQ(font.lfWeight, expected.weight) << expected.name;
@@ -311,7 +323,7 @@ TEST_F(MainWindowTest, ANameOfMarkupAndAmpersandsShowsAsTypedInTheLabelsAndTheCa
     }
 }
 
-TEST_F(MainWindowTest, FontsAreMsPGothicWithTheShiftJisCharacterSet)
+TEST_F(MainWindowTest, FontsAreAnInstalledGothicOfTheListWithTheShiftJisCharacterSet)
 {
     open();
     expectFontsAt(systemDpi());
@@ -457,6 +469,43 @@ TEST_F(MainWindowTest, PastedLineBreaksDoNotEnterTheTextBox)
     CloseClipboard();
     SendMessageW(control("Text1"), WM_PASTE, 0, 0);
     EXPECT_EQ(form.typedName(), "ぽち");
+}
+
+// Every label and button of the three panels has a glyph of its own font for each character of
+// its text, and the text fits inside the control by the window's own text extents. The Windows
+// tests run this on stock Wine prefixes too, where no font stands in for the one asked for.
+TEST_F(MainWindowTest, EveryTextHasItsGlyphsAndFitsItsControl)
+{
+    // The first tick fills the main panel's labels with the longest message; the status item fills
+    // the status values.
+    writeSave(saveText("pochi", {3, 0, 1, 9, 299, 7, 0, 4, 0, 2, 0}));
+    open();
+    SendMessageW(window->handle(), WM_TIMER, 1, 0); // Timer1
+    SendMessageW(window->handle(), WM_COMMAND, statusMenuId(), 0);
+    for (const ControlSpec& entry : form1Controls()) {
+        if (entry.kind != Kind::Label && entry.kind != Kind::Button)
+            continue;
+        HWND item = control(entry.name);
+        const std::wstring text = windowText(item);
+        ASSERT_FALSE(text.empty()) << entry.name;
+        const int length = static_cast<int>(text.size());
+        HDC dc = GetDC(item);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(item, WM_GETFONT, 0, 0)));
+        std::vector<WORD> glyphs(text.size());
+        GetGlyphIndicesW(dc, text.c_str(), length, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), length, &extent);
+        SelectObject(dc, old);
+        ReleaseDC(item, dc);
+        const std::string seen = std::string(entry.name) + " \"" + utf8Text(text) + "\"";
+        EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}), 0) << seen;
+        RECT box;
+        GetClientRect(item, &box);
+        // A button draws its text within its raised edge.
+        const int edges = entry.kind == Kind::Button ? 2 * GetSystemMetrics(SM_CXEDGE) : 0;
+        EXPECT_LE(extent.cx, box.right - edges) << seen;
+        EXPECT_LE(extent.cy, box.bottom) << seen;
+    }
 }
 
 // Owner-drawn buttons draw their text themselves and still keep it as their window text, which
