@@ -2,6 +2,7 @@
 
 #include "save/path_text.h"
 #include "save/save_file.h"
+#include "save/whole_file.h"
 
 #include <string_view>
 
@@ -30,29 +31,6 @@ OwnedFile openForIdentity(const std::filesystem::path& path)
                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
 }
 
-// A save file that links to a file is saved through the link, so the folder that holds the
-// target is the one two starts must meet on.
-std::filesystem::path folderHoldingTheSave(const std::filesystem::path& saveFolder)
-{
-    const OwnedFile file = openForIdentity(saveFilePath(saveFolder));
-    BY_HANDLE_FILE_INFORMATION seen{};
-    if (file.handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(file.handle, &seen) ||
-        (seen.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return saveFolder;
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetFinalPathNameByHandleW(file.handle, path.data(), static_cast<DWORD>(path.size()), 0);
-        if (length == 0)
-            return saveFolder;
-        if (length < path.size()) {
-            path.resize(length);
-            return std::filesystem::path(path).parent_path();
-        }
-        path.resize(length);
-    }
-}
-
 struct WindowSearch {
     const wchar_t* mark;
     HWND found;
@@ -71,7 +49,9 @@ BOOL CALLBACK matchMarked(HWND window, LPARAM data)
 
 SingleInstance::SingleInstance(const std::filesystem::path& saveFolder)
 {
-    const std::filesystem::path folder = folderHoldingTheSave(saveFolder);
+    // A save file that links to a file is saved through the link, so the folder that holds the
+    // target is the one two starts must meet on: the save's own rule says which.
+    const std::filesystem::path folder = linkedFile(saveFilePath(saveFolder)).parent_path();
     BY_HANDLE_FILE_INFORMATION identity{};
     {
         const OwnedFile opened = openForIdentity(folder);
