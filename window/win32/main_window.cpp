@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "window_text.h"
 
 #include "save/wide_text.h"
 #include "window/commands/captions.h"
@@ -26,13 +27,6 @@ BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
     return TRUE;
 }
 } // namespace
-
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders,
                        Watching watching)

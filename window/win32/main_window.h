@@ -19,9 +19,6 @@ struct IWICImagingFactory;
 
 namespace ponipuramu {
 
-// The whole text of a window or a control.
-std::wstring windowText(HWND window);
-
 // Form1 as a Win32 window: the form with the controls that WindowLayout builds on it, its focus
 // ring and Timer1. Each message has its own handler; the window procedure finds this object from
 // the pointer kept at WM_NCCREATE. Events go to the one Form1, which acts back through the surface.

@@ -1,6 +1,7 @@
 #include "support/save_text.h"
 #include "support/temp_folder.h"
 #include "window/win32/main_window.h"
+#include "window/win32/window_text.h"
 #include "save/wide_text.h"
 
 #include <gtest/gtest.h>
