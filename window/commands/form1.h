@@ -5,7 +5,6 @@
 #include "pet/pet_record.h"
 #include "save/save_folder.h"
 
-#include <filesystem>
 #include <string>
 
 namespace ponipuramu {

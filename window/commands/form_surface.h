@@ -4,7 +4,6 @@
 #include "pet/window_surface.h"
 #include "window_place.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 

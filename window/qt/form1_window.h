@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <array>
-#include <filesystem>
 #include <memory>
 
 class QLabel;
