@@ -30,7 +30,7 @@ class RecordingSurface : public FormSurface {
         case PetPicture::Kind::Frame:
             break;
         }
-        return "frame " + std::to_string(picture->age) + " " + std::to_string(picture->look) + " " +
+        return "frame " + std::to_string(picture->age) + " " + std::to_string(picture->shape) + " " +
                std::to_string(picture->frame);
     }
     void setLabel(Label label, const std::string& text) override { labels[label] = text; }

@@ -41,7 +41,7 @@ QColor colour(Rgb rgb)
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-// The look was drawn for "ＭＳ Ｐゴシック"; the IPA, Takao and VL P-gothics share its metrics. Only
+// The styles were drawn for "ＭＳ Ｐゴシック"; the IPA, Takao and VL P-gothics share its metrics. Only
 // those installed are asked for: for a family not installed, Qt has fontconfig sort every font
 // by how well it would stand in, which cost the start a tenth of its work.
 const QStringList& gothicFamilies()
@@ -74,11 +74,11 @@ void fill(QWidget& widget, Rgb rgb)
     widget.setPalette(palette);
 }
 
-void applyLook(QWidget& widget, Look look)
+void applyStyle(QWidget& widget, ControlStyle style)
 {
-    const LookStyle style = lookStyle(look);
-    widget.setFont(gothic(style.font));
-    if (look == Look::PinkButton) {
+    const StyleParts parts = styleParts(style);
+    widget.setFont(gothic(parts.font));
+    if (style == ControlStyle::PinkButton) {
         QPalette palette = widget.palette();
         palette.setColor(QPalette::Button, colour(pinkFace));
         widget.setPalette(palette);
@@ -88,18 +88,18 @@ void applyLook(QWidget& widget, Look look)
         return;
     // A pet's name is shown as typed, never read as markup.
     label->setTextFormat(Qt::PlainText);
-    if (look == Look::Picture) {
+    if (style == ControlStyle::Picture) {
         label->setScaledContents(true);
         return;
     }
-    label->setAlignment((style.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    if (style.white)
+    label->setAlignment((parts.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (parts.white)
         fill(*label, white);
-    if (style.border) {
+    if (parts.border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
     }
-    if (style.blackText) {
+    if (parts.blackText) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
@@ -110,7 +110,7 @@ void place(QWidget& control, const ControlSpec& entry)
 {
     control.setObjectName(entry.name);
     control.setGeometry(pixels(entry.place));
-    applyLook(control, entry.look);
+    applyStyle(control, entry.style);
 }
 
 } // namespace
@@ -169,21 +169,21 @@ void Form1Window::buildControls()
         QWidget* panel = panels_[static_cast<std::size_t>(entry.panel)];
         QWidget* control = nullptr;
         switch (entry.kind) {
-        case Kind::Label:
+        case ControlKind::Label:
             control = lastLabel = new QLabel(entry.text, panel);
             break;
-        case Kind::Image:
+        case ControlKind::Image:
             control = new QLabel(panel);
             control->setAccessibleName(noPictureDescription);
             break;
-        case Kind::Button: {
+        case ControlKind::Button: {
             auto* button = new QPushButton(entry.text, panel);
             connect(button, &QPushButton::clicked, this,
                     [this, command = entry.command] { form_->run(command); });
             control = button;
             break;
         }
-        case Kind::TextBox:
+        case ControlKind::TextBox:
             // Made when its panel is first shown (makeTextBox): a named pet's start never needs
             // it, and a text box is the dearest control to make.
             textBox_ = &entry;

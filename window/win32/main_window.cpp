@@ -192,9 +192,9 @@ HBRUSH MainWindow::onCtlColorStatic(HDC dc, HWND control)
     const ControlSpec* entry = findControl(GetDlgCtrlID(control));
     if (!entry)
         return nullptr;
-    const LookStyle style = lookStyle(entry->look);
-    SetTextColor(dc, style.blackText ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
-    if (style.white) {
+    const StyleParts parts = styleParts(entry->style);
+    SetTextColor(dc, parts.blackText ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
+    if (parts.white) {
         SetBkColor(dc, colour(white));
         return brushes_.whiteBox.get();
     }

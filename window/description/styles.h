@@ -7,9 +7,9 @@
 
 namespace ponipuramu {
 
-// How a control looks; each look is one combination of background, border, alignment,
+// How a control is drawn; each style is one combination of background, border, alignment,
 // text colour and font.
-enum class Look {
+enum class ControlStyle {
     Caption,     // transparent label, left-aligned
     NameBox,     // white box with a single border, left-aligned
     NumberBox,   // white box with a single border, right-aligned
@@ -31,7 +31,7 @@ constexpr Rgb white{255, 255, 255};
 constexpr Rgb pinkFace{255, 192, 255};
 Rgb panelBackground(Panel panel);
 
-// Every control's font unless its look says otherwise.
+// Every control's font unless its style says otherwise.
 constexpr const char* fontFace = "ＭＳ Ｐゴシック";
 enum class FontKind { Normal, Large, LargeBold };
 constexpr std::size_t fontKindCount = static_cast<std::size_t>(FontKind::LargeBold) + 1;
@@ -40,14 +40,14 @@ constexpr double fontPoints(FontKind kind)
     return kind == FontKind::Normal ? 9.6 : 12;
 }
 
-// What a look means for a control's drawing.
-struct LookStyle {
+// What a style means for a control's drawing.
+struct StyleParts {
     bool white = false;  // a white box; otherwise the panel shows through
     bool border = false; // a single plain border
     bool rightAligned = false;
     bool blackText = false; // black as the control's own colour, not the system's text colour
     FontKind font = FontKind::Normal;
 };
-LookStyle lookStyle(Look look);
+StyleParts styleParts(ControlStyle style);
 
 } // namespace ponipuramu
