@@ -4,12 +4,12 @@
 #include "window/commands/captions.h"
 #include "application.h"
 #include "window/description/picture_description.h"
+#include "control_style.h"
 #include "single_line_validator.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -26,94 +26,6 @@
 #include <vector>
 
 namespace ponipuramu {
-
-namespace {
-
-// Qt's high-DPI scaling turns device-independent pixels into the screen's.
-QRect pixels(Twips place)
-{
-    const PixelRect box = pixelRect(place, standardDpi);
-    return {box.left, box.top, box.width, box.height};
-}
-
-QColor colour(Rgb rgb)
-{
-    return {rgb.red, rgb.green, rgb.blue};
-}
-
-// The styles were drawn for "ＭＳ Ｐゴシック"; the IPA, Takao and VL P-gothics share its metrics. Only
-// those installed are asked for: for a family not installed, Qt has fontconfig sort every font
-// by how well it would stand in, which cost the start a tenth of its work.
-const QStringList& gothicFamilies()
-{
-    static const QStringList families = [] {
-        const QStringList wanted{fontFace, "IPAPGothic", "TakaoPGothic", "VL PGothic"};
-        QStringList installed;
-        for (const QString& family : wanted)
-            if (QFontDatabase::hasFamily(family))
-                installed << family;
-        return installed.isEmpty() ? wanted : installed;
-    }();
-    return families;
-}
-
-QFont gothic(FontKind kind)
-{
-    QFont font;
-    font.setFamilies(gothicFamilies());
-    font.setPointSizeF(fontPoints(kind));
-    font.setBold(kind == FontKind::LargeBold);
-    return font;
-}
-
-void fill(QWidget& widget, Rgb rgb)
-{
-    widget.setAutoFillBackground(true);
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour(rgb));
-    widget.setPalette(palette);
-}
-
-void applyStyle(QWidget& widget, ControlStyle style)
-{
-    const StyleParts parts = styleParts(style);
-    widget.setFont(gothic(parts.font));
-    if (style == ControlStyle::PinkButton) {
-        QPalette palette = widget.palette();
-        palette.setColor(QPalette::Button, colour(pinkFace));
-        widget.setPalette(palette);
-    }
-    auto* label = qobject_cast<QLabel*>(&widget);
-    if (!label)
-        return;
-    // A pet's name is shown as typed, never read as markup.
-    label->setTextFormat(Qt::PlainText);
-    if (style == ControlStyle::Picture) {
-        label->setScaledContents(true);
-        return;
-    }
-    label->setAlignment((parts.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    if (parts.white)
-        fill(*label, white);
-    if (parts.border) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
-    }
-    if (parts.blackText) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
-    }
-}
-
-void place(QWidget& control, const ControlSpec& entry)
-{
-    control.setObjectName(entry.name);
-    control.setGeometry(pixels(entry.place));
-    applyStyle(control, entry.style);
-}
-
-} // namespace
 
 Form1Window::Form1Window(GameFolders folders, Watching watching)
     : folders_(std::move(folders)), pictures_(pictureFolder(folders_), watching)
