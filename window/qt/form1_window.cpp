@@ -27,8 +27,7 @@
 
 namespace ponipuramu {
 
-Form1Window::Form1Window(GameFolders folders, Watching watching)
-    : folders_(std::move(folders)), pictures_(pictureFolder(folders_), watching)
+Form1Window::Form1Window(GameFolders folders, Watching watching) : pictures_(pictureFolder(folders), watching)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -49,7 +48,7 @@ Form1Window::Form1Window(GameFolders folders, Watching watching)
     connect(timer1_, &QTimer::timeout, this, [this] { form_->Timer1_Timer(); });
     timer1_->start();
 
-    form_ = std::make_unique<Form1>(*this);
+    form_ = std::make_unique<Form1>(*this, *this, *this, std::move(folders));
 
     // A logout closes the window as the user would; any other end of the program still unloads.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &QWidget::close);
@@ -246,11 +245,6 @@ void Form1Window::endNow()
 {
     std::fflush(nullptr);
     std::_Exit(0);
-}
-
-GameFolders Form1Window::folders() const
-{
-    return folders_;
 }
 
 void Form1Window::callForAttention()

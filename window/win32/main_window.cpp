@@ -30,8 +30,8 @@ BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
 
 MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders,
                        Watching watching)
-    : instance_(instance), folders_(std::move(folders)),
-      pictures_(pictures, pictureFolder(folders_), watching), form_(*this)
+    : instance_(instance), pictures_(pictures, pictureFolder(folders), watching),
+      form_(*this, *this, *this, folders)
 {
 }
 
@@ -316,11 +316,6 @@ void MainWindow::showMessage(const std::string& message)
 void MainWindow::endNow()
 {
     ExitProcess(0);
-}
-
-GameFolders MainWindow::folders() const
-{
-    return folders_;
 }
 
 void MainWindow::callForAttention()

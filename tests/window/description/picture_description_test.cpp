@@ -50,7 +50,7 @@ TEST(PictureDescription, SaysThePetAndItsAgeOrThatItDiedOrGraduated)
         TempFolder folder;
         folder.write("data.brizel", saveText("pochi", c.numbers));
         RecordingSurface window(folder.path());
-        Form1 form(window);
+        Form1 form(window, window, window, window.folders());
         form.Form_Load();
         form.Timer1_Timer();
         EXPECT_EQ(pictureDescription(*window.picture), c.words) << c.what;
