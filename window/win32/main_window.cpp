@@ -175,8 +175,7 @@ void MainWindow::onEndSession(bool ending)
 void MainWindow::onDestroy()
 {
     setTimerEnabled(false);
-    // A pet lost at closing must not look like a clean end to whoever started the program.
-    PostQuitMessage(form_.finalSaveFailed() ? 1 : 0);
+    PostQuitMessage(0);
 }
 
 void MainWindow::onDrawItem(const DRAWITEMSTRUCT& item)

@@ -33,6 +33,7 @@ class MainWindow final : public WindowSurface, public CommandSurface, public Des
     // Creates the window, which loads the form, and shows it.
     bool open(int show);
     HWND handle() const { return window_; }
+    Form1& form() { return form_; }
     // Tab and the menu's shortcuts; true when the message was taken.
     bool preTranslate(MSG& message);
 
