@@ -2,7 +2,6 @@
 
 #include "save/path_text.h"
 #include "save/save_file.h"
-#include "save/whole_file.h"
 
 #include <string_view>
 
@@ -20,6 +19,31 @@ OwnedHandle openForIdentity(const std::filesystem::path& path)
 {
     return OwnedHandle{CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+}
+
+// A save file that links to a file is saved through the link, so the folder that holds the
+// target is the one two starts must meet on. Asked of the opened file rather than by the save's
+// own rule (linkedFile), which sees only Windows' own links: Wine also follows the system's
+// symbolic links, which that rule takes for plain files.
+std::filesystem::path folderHoldingTheSave(const std::filesystem::path& saveFolder)
+{
+    const OwnedHandle file = openForIdentity(saveFilePath(saveFolder));
+    BY_HANDLE_FILE_INFORMATION seen{};
+    if (!file || !GetFileInformationByHandle(file.get(), &seen) ||
+        (seen.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return saveFolder;
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetFinalPathNameByHandleW(file.get(), path.data(), static_cast<DWORD>(path.size()), 0);
+        if (length == 0)
+            return saveFolder;
+        if (length < path.size()) {
+            path.resize(length);
+            return std::filesystem::path(path).parent_path();
+        }
+        path.resize(length);
+    }
 }
 
 struct WindowSearch {
@@ -40,9 +64,7 @@ BOOL CALLBACK matchMarked(HWND window, LPARAM data)
 
 SingleInstance::SingleInstance(const std::filesystem::path& saveFolder)
 {
-    // A save file that links to a file is saved through the link, so the folder that holds the
-    // target is the one two starts must meet on: the save's own rule says which.
-    const std::filesystem::path folder = linkedFile(saveFilePath(saveFolder)).parent_path();
+    const std::filesystem::path folder = folderHoldingTheSave(saveFolder);
     BY_HANDLE_FILE_INFORMATION identity{};
     {
         const OwnedHandle opened = openForIdentity(folder);
