@@ -39,7 +39,7 @@ void drawLeaf(QPainter& painter, QPointF base, double angle, double length, cons
 } // namespace
 
 // Messy spikes that no one ever combed, sticking out every way from behind the head.
-void drawTuft(QPainter& painter, const Body& body, const Look& look)
+void drawTuft(QPainter& painter, const Body& body, const Colours& colours)
 {
     const double w = body.width;
     // Spike tips as angle from straight up (degrees) and length relative to the width.
@@ -66,15 +66,15 @@ void drawTuft(QPainter& painter, const Body& body, const Look& look)
     tuft.lineTo(root + QPointF(0.2 * w, 0.05 * body.height));
     tuft.closeSubpath();
     QLinearGradient shading(root + QPointF(0, -reach - 0.25 * w), root);
-    shading.setColorAt(0, look.hair.lighter(140));
-    shading.setColorAt(1, look.hair);
-    painter.setPen(outlinePen(look.outline));
+    shading.setColorAt(0, colours.hair.lighter(140));
+    shading.setColorAt(1, colours.hair);
+    painter.setPen(outlinePen(colours.outline));
     painter.setBrush(shading);
     painter.drawPath(tuft);
 }
 
 // Shaggy locks hanging over the forehead, in front of the body.
-void drawFringe(QPainter& painter, const Body& body, const Look& look)
+void drawFringe(QPainter& painter, const Body& body, const Colours& colours)
 {
     const double w = body.width;
     const double h = body.height;
@@ -94,15 +94,15 @@ void drawFringe(QPainter& painter, const Body& body, const Look& look)
     }
     fringe.quadTo(QPointF(-0.2 * w, top + 0.18 * h), QPointF(-0.26 * w, top + 0.15 * h));
     fringe.closeSubpath();
-    painter.setPen(outlinePen(look.outline));
-    painter.setBrush(look.hair.lighter(115));
+    painter.setPen(outlinePen(colours.outline));
+    painter.setBrush(colours.hair.lighter(115));
     painter.drawPath(fringe);
-    painter.setPen(outlinePen(look.hair.lighter(170), 1.6));
+    painter.setPen(outlinePen(colours.hair.lighter(170), 1.6));
     painter.drawLine(QPointF(-0.1 * w, top + 0.07 * h), QPointF(-0.04 * w, top + 0.03 * h));
 }
 
 // The plum's own sprout: a curved stem with leaves, and at last a blossom.
-void drawSprout(QPainter& painter, const Body& body, const Look& look, int leaves, bool blossom)
+void drawSprout(QPainter& painter, const Body& body, const Colours& colours, int leaves, bool blossom)
 {
     const double w = body.width;
     const QPointF root(0, bodyTop(body) + 2);
@@ -117,9 +117,9 @@ void drawSprout(QPainter& painter, const Body& body, const Look& look, int leave
     painter.setPen(outlinePen(QColor(0x8a, 0x5a, 0x3a), 2.6));
     painter.drawPath(path);
     const double leafLength = std::max(15.0, 0.16 * w);
-    drawLeaf(painter, tip, 58, leafLength, look.hair);
+    drawLeaf(painter, tip, 58, leafLength, colours.hair);
     if (leaves > 1) {
-        drawLeaf(painter, tip + QPointF(-0.1 * stem, 0.25 * stem), -62, leafLength * 0.8, look.hair);
+        drawLeaf(painter, tip + QPointF(-0.1 * stem, 0.25 * stem), -62, leafLength * 0.8, colours.hair);
     }
     if (blossom) {
         const QPointF centre = tip + QPointF(0, -0.1 * stem);
@@ -136,7 +136,7 @@ void drawSprout(QPainter& painter, const Body& body, const Look& look, int leave
 }
 
 // One neat, combed curl on top: the look of someone who minds their appearance.
-void drawCurl(QPainter& painter, const Body& body, const Look& look)
+void drawCurl(QPainter& painter, const Body& body, const Colours& colours)
 {
     const double w = body.width;
     const QPointF root(0.02 * w, bodyTop(body) + 3);
@@ -147,10 +147,10 @@ void drawCurl(QPainter& painter, const Body& body, const Look& look)
                  root + QPointF(1.5 * r, -1.0 * r));
     curl.cubicTo(root + QPointF(1.4 * r, -0.3 * r), root + QPointF(0.5 * r, -0.5 * r),
                  root + QPointF(0.7 * r, -1.1 * r));
-    painter.setPen(outlinePen(look.outline, 6.0));
+    painter.setPen(outlinePen(colours.outline, 6.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(curl);
-    painter.setPen(outlinePen(look.hair, 3.0));
+    painter.setPen(outlinePen(colours.hair, 3.0));
     painter.drawPath(curl);
 }
 

@@ -4,11 +4,11 @@
 
 namespace ponipuramu::art {
 
-// What each look wears or carries, placed on a body like the body's own parts.
-void drawTuft(QPainter& painter, const Body& body, const Look& look);
-void drawFringe(QPainter& painter, const Body& body, const Look& look);
-void drawSprout(QPainter& painter, const Body& body, const Look& look, int leaves, bool blossom);
-void drawCurl(QPainter& painter, const Body& body, const Look& look);
+// What each shape wears or carries, placed on a body like the body's own parts.
+void drawTuft(QPainter& painter, const Body& body, const Colours& colours);
+void drawFringe(QPainter& painter, const Body& body, const Colours& colours);
+void drawSprout(QPainter& painter, const Body& body, const Colours& colours, int leaves, bool blossom);
+void drawCurl(QPainter& painter, const Body& body, const Colours& colours);
 void drawGlasses(QPainter& painter, const Body& body, bool glint);
 void drawBowTie(QPainter& painter, const Body& body);
 void drawBook(QPainter& painter, const Body& body, bool pageTurning);

@@ -26,12 +26,12 @@ void drawEyeShine(QPainter& painter, QPointF centre, double rx, double ry)
     painter.drawEllipse(centre + QPointF(-rx * 0.35, ry * 0.42), rx * 0.18, rx * 0.18);
 }
 
-void drawOpenEye(QPainter& painter, QPointF centre, double rx, double ry, const Look& look)
+void drawOpenEye(QPainter& painter, QPointF centre, double rx, double ry, const Colours& colours)
 {
     QLinearGradient iris(centre - QPointF(0, ry), centre + QPointF(0, ry));
     iris.setColorAt(0.0, eyeDark);
     iris.setColorAt(0.6, eyeDark);
-    iris.setColorAt(1.0, look.shade.darker(160));
+    iris.setColorAt(1.0, colours.shade.darker(160));
     painter.setPen(Qt::NoPen);
     painter.setBrush(iris);
     painter.drawEllipse(centre, rx, ry);
@@ -39,9 +39,9 @@ void drawOpenEye(QPainter& painter, QPointF centre, double rx, double ry, const 
 }
 
 // A half-closed, sulky eye: the upper lid of body colour slants down towards the nose.
-void drawGrumpyEye(QPainter& painter, QPointF centre, double rx, double ry, int side, const Look& look)
+void drawGrumpyEye(QPainter& painter, QPointF centre, double rx, double ry, int side, const Colours& colours)
 {
-    drawOpenEye(painter, centre, rx, ry, look);
+    drawOpenEye(painter, centre, rx, ry, colours);
     const QPointF inner = centre + QPointF(-side * rx * 1.4, -ry * 0.05);
     const QPointF outer = centre + QPointF(side * rx * 1.4, -ry * 0.62);
     QPainterPath lid;
@@ -51,15 +51,15 @@ void drawGrumpyEye(QPainter& painter, QPointF centre, double rx, double ry, int 
     lid.lineTo(inner + QPointF(0, -ry * 1.8));
     lid.closeSubpath();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(look.base);
+    painter.setBrush(colours.base);
     painter.drawPath(lid);
-    painter.setPen(outlinePen(look.outline, 3.4));
+    painter.setPen(outlinePen(colours.outline, 3.4));
     painter.drawLine(inner + QPointF(side * rx * 0.3, -ry * 0.08),
                      outer - QPointF(side * rx * 0.3, -ry * 0.1));
 }
 
 void drawClosedEye(QPainter& painter, QPointF centre, double rx, double ry, int side, EyeKind kind,
-                   const Look& look)
+                   const Colours& colours)
 {
     QPainterPath stroke;
     switch (kind) {
@@ -79,7 +79,7 @@ void drawClosedEye(QPainter& painter, QPointF centre, double rx, double ry, int 
         stroke.lineTo(centre + QPointF(side * rx * 1.1, ry * 0.6));
         break;
     }
-    painter.setPen(outlinePen(look.outline, 3.6));
+    painter.setPen(outlinePen(colours.outline, 3.6));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(stroke);
 }
@@ -134,25 +134,25 @@ void drawShadow(QPainter& painter, double width, double lift)
     painter.drawEllipse(QPointF(0, -1), width * 0.44 * shrink, width * 0.07 * shrink);
 }
 
-void drawFeet(QPainter& painter, const Body& body, const Look& look)
+void drawFeet(QPainter& painter, const Body& body, const Colours& colours)
 {
-    painter.setPen(outlinePen(look.outline));
-    painter.setBrush(look.shade);
+    painter.setPen(outlinePen(colours.outline));
+    painter.setBrush(colours.shade);
     for (int side : {-1, 1}) {
         painter.drawEllipse(QPointF(side * 0.2 * body.width, -0.055 * body.width), 0.13 * body.width,
                             0.06 * body.width);
     }
 }
 
-void drawBody(QPainter& painter, const Body& body, const Look& look)
+void drawBody(QPainter& painter, const Body& body, const Colours& colours)
 {
     const QPainterPath outline = bodyPath(body);
     const double top = bodyTop(body);
     QRadialGradient shading(QPointF(-0.18 * body.width, top + 0.3 * body.height), 0.85 * body.height,
                             QPointF(-0.22 * body.width, top + 0.2 * body.height));
-    shading.setColorAt(0.0, look.light);
-    shading.setColorAt(0.5, look.base);
-    shading.setColorAt(1.0, look.shade);
+    shading.setColorAt(0.0, colours.light);
+    shading.setColorAt(0.5, colours.base);
+    shading.setColorAt(1.0, colours.shade);
     painter.setPen(Qt::NoPen);
     painter.setBrush(shading);
     painter.drawPath(outline);
@@ -160,9 +160,9 @@ void drawBody(QPainter& painter, const Body& body, const Look& look)
     painter.save();
     painter.setClipPath(outline);
     QRadialGradient belly(mouthCentre(body) + QPointF(0, 0.3 * body.height), 0.34 * body.width);
-    belly.setColorAt(0.0, look.belly);
-    belly.setColorAt(0.75, look.belly);
-    belly.setColorAt(1.0, QColor(look.belly.red(), look.belly.green(), look.belly.blue(), 0));
+    belly.setColorAt(0.0, colours.belly);
+    belly.setColorAt(0.75, colours.belly);
+    belly.setColorAt(1.0, QColor(colours.belly.red(), colours.belly.green(), colours.belly.blue(), 0));
     painter.setBrush(belly);
     painter.drawEllipse(mouthCentre(body) + QPointF(0, 0.3 * body.height), 0.34 * body.width,
                         0.24 * body.height);
@@ -176,12 +176,12 @@ void drawBody(QPainter& painter, const Body& body, const Look& look)
     painter.drawEllipse(QPointF(0, 0), 0.09 * body.width, 0.045 * body.width);
     painter.restore();
 
-    painter.setPen(outlinePen(look.outline));
+    painter.setPen(outlinePen(colours.outline));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline);
 }
 
-void drawArm(QPainter& painter, const Body& body, const Look& look, int side, ArmPose pose)
+void drawArm(QPainter& painter, const Body& body, const Colours& colours, int side, ArmPose pose)
 {
     painter.save();
     const double w = body.width;
@@ -201,15 +201,15 @@ void drawArm(QPainter& painter, const Body& body, const Look& look, int side, Ar
         break;
     }
     QLinearGradient shading(QPointF(-0.07 * w, 0), QPointF(0.07 * w, 0));
-    shading.setColorAt(0, side < 0 ? look.base : look.shade);
-    shading.setColorAt(1, side < 0 ? look.shade : look.base);
-    painter.setPen(outlinePen(look.outline));
+    shading.setColorAt(0, side < 0 ? colours.base : colours.shade);
+    shading.setColorAt(1, side < 0 ? colours.shade : colours.base);
+    painter.setPen(outlinePen(colours.outline));
     painter.setBrush(shading);
     painter.drawEllipse(QPointF(0, 0), 0.07 * w, 0.115 * w);
     painter.restore();
 }
 
-void drawEyes(QPainter& painter, const Body& body, const Look& look, EyeKind kind)
+void drawEyes(QPainter& painter, const Body& body, const Colours& colours, EyeKind kind)
 {
     const double rx = eyeWidth(body);
     const double ry = eyeHeight(body);
@@ -217,27 +217,27 @@ void drawEyes(QPainter& painter, const Body& body, const Look& look, EyeKind kin
         const QPointF centre = eyeCentre(body, side);
         switch (kind) {
         case EyeKind::Round:
-            drawOpenEye(painter, centre, rx, ry, look);
+            drawOpenEye(painter, centre, rx, ry, colours);
             break;
         case EyeKind::Calm:
-            drawOpenEye(painter, centre, rx * 0.85, ry * 0.8, look);
+            drawOpenEye(painter, centre, rx * 0.85, ry * 0.8, colours);
             break;
         case EyeKind::Grumpy:
-            drawGrumpyEye(painter, centre, rx, ry * 0.9, side, look);
+            drawGrumpyEye(painter, centre, rx, ry * 0.9, side, colours);
             break;
         default:
-            drawClosedEye(painter, centre, rx, ry, side, kind, look);
+            drawClosedEye(painter, centre, rx, ry, side, kind, colours);
             break;
         }
     }
 }
 
 // Thick brows drawn down towards the nose: the look of someone nobody taught manners.
-void drawBrows(QPainter& painter, const Body& body, const Look& look)
+void drawBrows(QPainter& painter, const Body& body, const Colours& colours)
 {
     const double rx = eyeWidth(body);
     const double ry = eyeHeight(body);
-    painter.setPen(outlinePen(look.outline, 0.035 * body.width));
+    painter.setPen(outlinePen(colours.outline, 0.035 * body.width));
     for (int side : {-1, 1}) {
         const QPointF centre = eyeCentre(body, side);
         painter.drawLine(centre + QPointF(-side * rx * 1.1, -ry * 1.05),
@@ -245,7 +245,7 @@ void drawBrows(QPainter& painter, const Body& body, const Look& look)
     }
 }
 
-void drawMouth(QPainter& painter, const Body& body, const Look& look, MouthKind kind)
+void drawMouth(QPainter& painter, const Body& body, const Colours& colours, MouthKind kind)
 {
     const QPointF c = mouthCentre(body);
     const double w = body.width;
@@ -256,7 +256,7 @@ void drawMouth(QPainter& painter, const Body& body, const Look& look, MouthKind 
         path.moveTo(c + QPointF(-2 * a, -0.2 * a));
         path.quadTo(c + QPointF(-a, 1.5 * a), c);
         path.quadTo(c + QPointF(a, 1.5 * a), c + QPointF(2 * a, -0.2 * a));
-        painter.setPen(outlinePen(look.outline, 2.8));
+        painter.setPen(outlinePen(colours.outline, 2.8));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         break;
@@ -276,7 +276,7 @@ void drawMouth(QPainter& painter, const Body& body, const Look& look, MouthKind 
         painter.setBrush(tongue);
         painter.drawEllipse(c + QPointF(0, 0.95 * m), 0.55 * m, 0.45 * m);
         painter.restore();
-        painter.setPen(outlinePen(look.outline, 2.8));
+        painter.setPen(outlinePen(colours.outline, 2.8));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         break;
@@ -288,13 +288,13 @@ void drawMouth(QPainter& painter, const Body& body, const Look& look, MouthKind 
         fang.lineTo(c + QPointF(0.32 * m, 0.42 * m));
         fang.lineTo(c + QPointF(0.52 * m, -0.16 * m));
         fang.closeSubpath();
-        painter.setPen(outlinePen(look.outline, 2.2));
+        painter.setPen(outlinePen(colours.outline, 2.2));
         painter.setBrush(Qt::white);
         painter.drawPath(fang);
         path.moveTo(c + QPointF(-m, 0.35 * m));
         path.quadTo(c + QPointF(-0.3 * m, -0.45 * m), c + QPointF(0.35 * m, -0.2 * m));
         path.quadTo(c + QPointF(0.8 * m, -0.05 * m), c + QPointF(m, 0.3 * m));
-        painter.setPen(outlinePen(look.outline, 3.0));
+        painter.setPen(outlinePen(colours.outline, 3.0));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         break;
@@ -303,7 +303,7 @@ void drawMouth(QPainter& painter, const Body& body, const Look& look, MouthKind 
         const double m = 0.05 * w;
         path.moveTo(c + QPointF(-m, 0));
         path.quadTo(c + QPointF(0, 0.8 * m), c + QPointF(m, 0));
-        painter.setPen(outlinePen(look.outline, 2.8));
+        painter.setPen(outlinePen(colours.outline, 2.8));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         break;
@@ -311,13 +311,13 @@ void drawMouth(QPainter& painter, const Body& body, const Look& look, MouthKind 
     }
 }
 
-void drawCheeks(QPainter& painter, const Body& body, const Look& look, bool withHatching)
+void drawCheeks(QPainter& painter, const Body& body, const Colours& colours, bool withHatching)
 {
     const double w = body.width;
     for (int side : {-1, 1}) {
         const QPointF centre = eyeCentre(body, side) + QPointF(side * 0.13 * w, 0.11 * body.height);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(look.cheek);
+        painter.setBrush(colours.cheek);
         painter.drawEllipse(centre, 0.075 * w, 0.042 * w);
         if (!withHatching) {
             continue;

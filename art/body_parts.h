@@ -1,6 +1,6 @@
 #pragma once
 
-#include "look.h"
+#include "colours.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -29,12 +29,12 @@ QPointF mouthCentre(const Body& body);
 
 QPainterPath bodyPath(const Body& body);
 void drawShadow(QPainter& painter, double width, double lift);
-void drawFeet(QPainter& painter, const Body& body, const Look& look);
-void drawBody(QPainter& painter, const Body& body, const Look& look);
-void drawArm(QPainter& painter, const Body& body, const Look& look, int side, ArmPose pose);
-void drawEyes(QPainter& painter, const Body& body, const Look& look, EyeKind kind);
-void drawBrows(QPainter& painter, const Body& body, const Look& look);
-void drawMouth(QPainter& painter, const Body& body, const Look& look, MouthKind kind);
-void drawCheeks(QPainter& painter, const Body& body, const Look& look, bool withHatching);
+void drawFeet(QPainter& painter, const Body& body, const Colours& colours);
+void drawBody(QPainter& painter, const Body& body, const Colours& colours);
+void drawArm(QPainter& painter, const Body& body, const Colours& colours, int side, ArmPose pose);
+void drawEyes(QPainter& painter, const Body& body, const Colours& colours, EyeKind kind);
+void drawBrows(QPainter& painter, const Body& body, const Colours& colours);
+void drawMouth(QPainter& painter, const Body& body, const Colours& colours, MouthKind kind);
+void drawCheeks(QPainter& painter, const Body& body, const Colours& colours, bool withHatching);
 
 } // namespace ponipuramu::art

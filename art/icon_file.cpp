@@ -24,16 +24,16 @@ const QColor leafLine(0x2f, 0x6b, 0x2c);
 
 // Every colour the face may use, the transparent one first; antialiased edges fall onto the
 // nearest of them. The in-between tones keep the shading smooth.
-const Look& look = ordinaryLook;
+const Colours& colours = ordinaryColours;
 const std::array<QRgb, paletteSize> palette{qRgba(0, 0, 0, 0),
-                                            look.outline.rgb(),
+                                            colours.outline.rgb(),
                                             qRgb(0x8e, 0x3e, 0x78),
-                                            look.shade.rgb(),
+                                            colours.shade.rgb(),
                                             qRgb(0xcc, 0x73, 0xaf),
-                                            look.base.rgb(),
+                                            colours.base.rgb(),
                                             qRgb(0xf0, 0xaa, 0xd6),
-                                            look.light.rgb(),
-                                            look.belly.rgb(),
+                                            colours.light.rgb(),
+                                            colours.belly.rgb(),
                                             eye.rgb(),
                                             qRgb(0xff, 0xff, 0xff),
                                             cheek.rgb(),
@@ -69,10 +69,10 @@ QImage drawFace(int size)
     head.cubicTo(7, 31, 1, 27, 1, 19);
     head.cubicTo(1, 12, 6, 6.5, 16, 6.5);
     QRadialGradient shading(QPointF(11, 12), 22);
-    shading.setColorAt(0, look.light);
-    shading.setColorAt(0.5, look.base);
-    shading.setColorAt(1, look.shade);
-    painter.setPen(outlinePen(look.outline, 1.4));
+    shading.setColorAt(0, colours.light);
+    shading.setColorAt(0.5, colours.base);
+    shading.setColorAt(1, colours.shade);
+    painter.setPen(outlinePen(colours.outline, 1.4));
     painter.setBrush(shading);
     painter.drawPath(head);
 

@@ -96,12 +96,12 @@ void drawEgg(QPainter& painter, int frame)
     painter.save();
     painter.rotate(frame == 1 ? 7 : 0);
     // The baby's head fills the gap between the two halves of the shell.
-    const Look& look = babyLook;
+    const Colours& colours = babyColours;
     const QPointF head(0, crack - gap / 2);
     QRadialGradient skin(head + QPointF(-0.1 * w, -gap), 0.5 * w);
-    skin.setColorAt(0, look.light);
-    skin.setColorAt(1, look.base);
-    painter.setPen(outlinePen(look.outline));
+    skin.setColorAt(0, colours.light);
+    skin.setColorAt(1, colours.base);
+    painter.setPen(outlinePen(colours.outline));
     painter.setBrush(skin);
     painter.drawEllipse(head, 0.4 * w, gap / 2 + 14);
     for (int side : {-1, 1}) {
@@ -116,7 +116,7 @@ void drawEgg(QPainter& painter, int frame)
             QPainterPath arc;
             arc.moveTo(eye + QPointF(-5, 2.5));
             arc.quadTo(eye + QPointF(0, -5), eye + QPointF(5, 2.5));
-            painter.setPen(outlinePen(look.outline, 3.0));
+            painter.setPen(outlinePen(colours.outline, 3.0));
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(arc);
         }
@@ -158,24 +158,24 @@ void drawShellCup(QPainter& painter, const Body& body)
 
 void drawBaby(QPainter& painter, const Body& body, int age, int frame)
 {
-    const Look& look = babyLook;
+    const Colours& colours = babyColours;
     const double lift = liftOf(body, frame);
     drawShadow(painter, body.width * (age == 1 ? 1.1 : 1.0), age == 1 ? 0 : lift);
     painter.save();
     // The baby of age 1 sits deep in its shell, its face above the rim.
     painter.translate(0, -lift - (age == 1 ? 10 : 0));
     if (age == 2) {
-        drawFeet(painter, body, look);
+        drawFeet(painter, body, colours);
     }
-    drawSprout(painter, body, look, 1, false);
-    drawBody(painter, body, look);
-    drawEyes(painter, body, look, frame == 1 ? EyeKind::Happy : EyeKind::Round);
-    drawCheeks(painter, body, look, true);
-    drawMouth(painter, body, look, frame == 1 ? MouthKind::Grin : MouthKind::Cat);
+    drawSprout(painter, body, colours, 1, false);
+    drawBody(painter, body, colours);
+    drawEyes(painter, body, colours, frame == 1 ? EyeKind::Happy : EyeKind::Round);
+    drawCheeks(painter, body, colours, true);
+    drawMouth(painter, body, colours, frame == 1 ? MouthKind::Grin : MouthKind::Cat);
     if (age == 2) {
         const ArmPose arms = frame == 1 ? ArmPose::Up : ArmPose::Down;
-        drawArm(painter, body, look, -1, arms);
-        drawArm(painter, body, look, 1, arms);
+        drawArm(painter, body, colours, -1, arms);
+        drawArm(painter, body, colours, 1, arms);
     }
     painter.restore();
     if (age == 1) {
@@ -188,28 +188,28 @@ void drawBaby(QPainter& painter, const Body& body, int age, int frame)
 
 void drawWild(QPainter& painter, const Body& body, int age, int frame)
 {
-    const Look& look = wildLook;
+    const Colours& colours = wildColours;
     const double lift = liftOf(body, frame);
     drawShadow(painter, body.width, lift);
     painter.save();
     painter.translate(0, -lift);
-    drawFeet(painter, body, look);
-    drawTuft(painter, body, look);
-    drawBody(painter, body, look);
+    drawFeet(painter, body, colours);
+    drawTuft(painter, body, colours);
+    drawBody(painter, body, colours);
     drawSmudges(painter, body);
-    drawFringe(painter, body, look);
-    drawEyes(painter, body, look, frame == 1 ? EyeKind::Squeezed : EyeKind::Grumpy);
-    drawBrows(painter, body, look);
-    drawCheeks(painter, body, look, false);
-    drawMouth(painter, body, look, MouthKind::Frown);
+    drawFringe(painter, body, colours);
+    drawEyes(painter, body, colours, frame == 1 ? EyeKind::Squeezed : EyeKind::Grumpy);
+    drawBrows(painter, body, colours);
+    drawCheeks(painter, body, colours, false);
+    drawMouth(painter, body, colours, MouthKind::Frown);
     if (age >= 5) {
         drawPlaster(painter, body);
     }
     if (age >= 7) {
         drawGrassStalk(painter, body);
     }
-    drawArm(painter, body, look, -1, ArmPose::Down);
-    drawArm(painter, body, look, 1, frame == 1 ? ArmPose::Up : ArmPose::Down);
+    drawArm(painter, body, colours, -1, ArmPose::Down);
+    drawArm(painter, body, colours, 1, frame == 1 ? ArmPose::Up : ArmPose::Down);
     if (frame == 1) {
         drawAngerMark(painter, QPointF(0.36 * body.width, bodyTop(body) + 0.14 * body.height),
                       0.13 * body.width);
@@ -219,19 +219,19 @@ void drawWild(QPainter& painter, const Body& body, int age, int frame)
 
 void drawOrdinary(QPainter& painter, const Body& body, int age, int frame)
 {
-    const Look& look = ordinaryLook;
+    const Colours& colours = ordinaryColours;
     const double lift = liftOf(body, frame);
     drawShadow(painter, body.width, lift);
     painter.save();
     painter.translate(0, -lift);
-    drawFeet(painter, body, look);
-    drawSprout(painter, body, look, age >= 6 ? 2 : 1, age >= 8);
-    drawBody(painter, body, look);
-    drawEyes(painter, body, look, frame == 1 ? EyeKind::Happy : EyeKind::Round);
-    drawCheeks(painter, body, look, true);
-    drawMouth(painter, body, look, MouthKind::Grin);
-    drawArm(painter, body, look, -1, ArmPose::Down);
-    drawArm(painter, body, look, 1, frame == 1 ? ArmPose::Up : ArmPose::Down);
+    drawFeet(painter, body, colours);
+    drawSprout(painter, body, colours, age >= 6 ? 2 : 1, age >= 8);
+    drawBody(painter, body, colours);
+    drawEyes(painter, body, colours, frame == 1 ? EyeKind::Happy : EyeKind::Round);
+    drawCheeks(painter, body, colours, true);
+    drawMouth(painter, body, colours, MouthKind::Grin);
+    drawArm(painter, body, colours, -1, ArmPose::Down);
+    drawArm(painter, body, colours, 1, frame == 1 ? ArmPose::Up : ArmPose::Down);
     if (frame == 1) {
         drawWaveLines(painter, body, 1);
     }
@@ -240,26 +240,26 @@ void drawOrdinary(QPainter& painter, const Body& body, int age, int frame)
 
 void drawCultured(QPainter& painter, const Body& body, int age, int frame)
 {
-    const Look& look = culturedLook;
+    const Colours& colours = culturedColours;
     const double lift = liftOf(body, frame) * 0.6;
     const bool reading = age >= 5;
     drawShadow(painter, body.width, lift);
     painter.save();
     painter.translate(0, -lift);
-    drawFeet(painter, body, look);
-    drawCurl(painter, body, look);
-    drawBody(painter, body, look);
-    drawEyes(painter, body, look, frame == 1 ? EyeKind::Content : EyeKind::Calm);
-    drawCheeks(painter, body, look, false);
+    drawFeet(painter, body, colours);
+    drawCurl(painter, body, colours);
+    drawBody(painter, body, colours);
+    drawEyes(painter, body, colours, frame == 1 ? EyeKind::Content : EyeKind::Calm);
+    drawCheeks(painter, body, colours, false);
     drawGlasses(painter, body, frame == 1);
-    drawMouth(painter, body, look, MouthKind::Polite);
+    drawMouth(painter, body, colours, MouthKind::Polite);
     drawBowTie(painter, body);
     if (reading) {
         drawBook(painter, body, frame == 1);
     }
     const ArmPose arms = reading ? ArmPose::Forward : ArmPose::Down;
-    drawArm(painter, body, look, -1, arms);
-    drawArm(painter, body, look, 1, arms);
+    drawArm(painter, body, colours, -1, arms);
+    drawArm(painter, body, colours, 1, arms);
     if (frame == 1) {
         drawSparkle(painter, QPointF(0.5 * body.width, bodyTop(body) + 0.05 * body.height), 8,
                     QColor(0xff, 0xe0, 0x70));

@@ -109,8 +109,8 @@ void drawGhost(QPainter& painter)
     painter.drawPath(ghost);
     const Body face{w, h * 0.95};
     painter.translate(0, -0.08 * h);
-    const Look ghostLook{Qt::white, Qt::white, Qt::white, Qt::white, line, QColor(0xf0, 0xa0, 0xb8, 110),
-                         line};
+    const Colours ghostLook{Qt::white, Qt::white, Qt::white, Qt::white, line, QColor(0xf0, 0xa0, 0xb8, 110),
+                            line};
     drawEyes(painter, face, ghostLook, EyeKind::Content);
     drawCheeks(painter, face, ghostLook, false);
     drawMouth(painter, face, ghostLook, MouthKind::Polite);
@@ -127,19 +127,19 @@ void drawGhost(QPainter& painter)
 // Grown up at ten: the pet graduates, cap on its head and diploma held high.
 void drawGraduate(QPainter& painter)
 {
-    const Look& look = ordinaryLook;
+    const Colours& colours = ordinaryColours;
     const Body body{150, 146};
     painter.save();
     painter.translate(128, groundLine);
     drawShadow(painter, body.width, 10);
     painter.translate(0, -10);
-    drawFeet(painter, body, look);
-    drawBody(painter, body, look);
-    drawEyes(painter, body, look, EyeKind::Happy);
-    drawCheeks(painter, body, look, true);
-    drawMouth(painter, body, look, MouthKind::Grin);
+    drawFeet(painter, body, colours);
+    drawBody(painter, body, colours);
+    drawEyes(painter, body, colours, EyeKind::Happy);
+    drawCheeks(painter, body, colours, true);
+    drawMouth(painter, body, colours, MouthKind::Grin);
     drawMortarboard(painter, body);
-    drawArm(painter, body, look, -1, ArmPose::Up);
+    drawArm(painter, body, colours, -1, ArmPose::Up);
     // The diploma, rolled and tied with a red ribbon, in the raised right hand.
     painter.save();
     painter.translate(0.62 * body.width, -footRise(body) - 0.62 * body.height);
@@ -154,7 +154,7 @@ void drawGraduate(QPainter& painter)
     painter.drawPolygon(QPolygonF({QPointF(0, 1), QPointF(-7, 14), QPointF(-2, 12)}));
     painter.drawPolygon(QPolygonF({QPointF(0, 1), QPointF(7, 14), QPointF(2, 12)}));
     painter.restore();
-    drawArm(painter, body, look, 1, ArmPose::Up);
+    drawArm(painter, body, colours, 1, ArmPose::Up);
     painter.restore();
 }
 

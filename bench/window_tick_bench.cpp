@@ -3,6 +3,10 @@
 #include "application.h"
 #include "form1_window.h"
 #include "ratio_reporter.h"
+#include "save/save_file.h"
+#include "support/bytes.h"
+#include "support/save_text.h"
+#include "window/commands/game_folders.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -11,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -28,16 +31,17 @@ class ProgramFolder {
                 ("ponipuramu-bench-" + std::to_string(std::random_device{}())))
     {
         std::filesystem::create_directories(path_);
-        std::filesystem::copy(std::filesystem::path(PONIPURAMU_GAME_DIR) / "kelo", path_ / "kelo");
-        std::ofstream(path_ / "data.brizel", std::ios::binary)
-            << "momo\r\n 4 \r\n 100 \r\n 1 \r\n 0 \r\n 0 \r\n 7 \r\n 0 \r\n 0 \r\n 0 \r\n 2 \r\n 0 \r\n";
+        std::filesystem::copy(std::filesystem::path(PONIPURAMU_GAME_DIR) / pictureFolderName,
+                              pictureFolder(portableFolders(path_)));
+        writeBytes(saveFilePath(path_), saveText("momo", {4, 100, 1, 0, 0, 7, 0, 0, 0, 2, 0}));
     }
     ~ProgramFolder() { std::filesystem::remove_all(path_); }
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path frame(int animFrame) const
     {
-        return path_ / "kelo" / ("mf41" + std::to_string(animFrame) + ".kelo");
+        const PetPicture picture{PetPicture::Kind::Frame, "momo", 4, 1, static_cast<std::int16_t>(animFrame)};
+        return pictureFile(pictureFolder(portableFolders(path_)), picture);
     }
 
   private:

@@ -14,12 +14,12 @@ struct PetPicture {
     Kind kind = Kind::Frame;
     std::string petName;
     std::int16_t age = 0;
-    std::int16_t look = 0;  // the shape the pet grew into
+    std::int16_t shape = 0; // the shape the pet grew into
     std::int16_t frame = 0; // the animation's frame
     bool operator==(const PetPicture&) const = default;
 };
 
-// The pet at its age, in its look and its frame of the animation.
+// The pet at its age, in its shape and its frame of the animation.
 PetPicture framePicture(const PetRecord& pet);
 PetPicture deadPicture(const PetRecord& pet);
 PetPicture endingPicture(const PetRecord& pet);

@@ -1,4 +1,5 @@
 #include "save_folder.h"
+#include "owned_descriptor.h"
 
 #include <fcntl.h>
 #include <string>
@@ -9,24 +10,23 @@
 namespace ponipuramu {
 
 struct SaveFolder::Held {
-    int fd;
-    ~Held() { ::close(fd); }
+    OwnedDescriptor folder;
 };
 
 SaveFolder::SaveFolder(std::filesystem::path path) : path_(std::move(path)), reached_(path_)
 {
-    const int fd = ::open(path_.empty() ? "." : path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    OwnedDescriptor folder{::open(path_.empty() ? "." : path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
+    if (!folder)
         return;
-    held_.reset(new Held{fd});
     // The kernel keeps this name pointing at the folder itself, wherever it is moved.
-    reached_ = "/proc/self/fd/" + std::to_string(fd);
+    reached_ = "/proc/self/fd/" + std::to_string(folder.get());
+    held_ = std::make_shared<const Held>(Held{std::move(folder)});
 }
 
 bool SaveFolder::vanished() const
 {
     struct stat info {};
-    return held_ && ::fstat(held_->fd, &info) == 0 && info.st_nlink == 0;
+    return held_ && ::fstat(held_->folder.get(), &info) == 0 && info.st_nlink == 0;
 }
 
 } // namespace ponipuramu

@@ -1,29 +1,25 @@
 #include "save_folder.h"
-
-#include <windows.h>
+#include "owned_handle.h"
 
 #include <utility>
 
 namespace ponipuramu {
 
 struct SaveFolder::Held {
-    HANDLE handle;
-    ~Held() { CloseHandle(handle); }
+    OwnedHandle handle;
 };
 
 SaveFolder::SaveFolder(std::filesystem::path path) : path_(std::move(path)), reached_(path_)
 {
     // Reading the folder's listing takes part in sharing, which a handle of no access would not.
-    const HANDLE handle = CreateFileW(path_.empty() ? L"." : path_.c_str(), FILE_LIST_DIRECTORY,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return;
-    held_.reset(new Held{handle});
+    OwnedHandle handle{CreateFileW(path_.empty() ? L"." : path_.c_str(), FILE_LIST_DIRECTORY,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
     // Backup semantics open a file as well as a folder.
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(handle, &info) || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        held_.reset();
+    if (handle && GetFileInformationByHandle(handle.get(), &info) &&
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        held_ = std::make_shared<const Held>(Held{std::move(handle)});
 }
 
 bool SaveFolder::vanished() const

@@ -1,4 +1,5 @@
 #include "whole_file.h"
+#include "owned_descriptor.h"
 
 #include "temporary_file.h"
 
@@ -11,7 +12,6 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace ponipuramu {
 
@@ -21,16 +21,6 @@ std::string systemReason(int error)
 {
     return std::strerror(error);
 }
-
-// Closes on every path out; the write path closes by hand first so that it can check close().
-struct Descriptor {
-    int fd;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 bool writeAll(int fd, std::string_view bytes)
 {
@@ -49,22 +39,23 @@ bool writeAll(int fd, std::string_view bytes)
 // and by now the new file is in place either way.
 void syncFolder(const std::filesystem::path& folder)
 {
-    Descriptor dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (dir.fd >= 0)
-        ::fsync(dir.fd);
+    const OwnedDescriptor dir{
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir)
+        ::fsync(dir.get());
 }
 
 // Writes a new file of its own, with the given permissions, flushed to disk; removes it again
 // if that fails.
 Expected<> writeDurably(const std::filesystem::path& file, std::string_view bytes, std::optional<mode_t> mode)
 {
-    Descriptor out{::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
-    if (out.fd < 0)
+    OwnedDescriptor out{::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
+    if (!out)
         return Error{systemReason(errno)};
-    bool written = (!mode || ::fchmod(out.fd, *mode) == 0) && writeAll(out.fd, bytes) && ::fsync(out.fd) == 0;
+    bool written =
+        (!mode || ::fchmod(out.get(), *mode) == 0) && writeAll(out.get(), bytes) && ::fsync(out.get()) == 0;
     int error = errno;
-    const int fd = std::exchange(out.fd, -1);
-    if (::close(fd) != 0 && written) {
+    if (!out.close() && written) {
         written = false;
         error = errno;
     }
@@ -112,15 +103,15 @@ bool processRunning(unsigned long process)
 Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size_t limit)
 {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
-    Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (in.fd < 0) {
+    const OwnedDescriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (!in) {
         const int error = errno;
         // Where a folder of the path is a file, there is no such file either.
         const bool missing = error == ENOENT || error == ENOTDIR;
         return Error{systemReason(error), missing ? Error::Kind::Missing : Error::Kind::Failed};
     }
     struct stat info {};
-    if (::fstat(in.fd, &info) != 0)
+    if (::fstat(in.get(), &info) != 0)
         return Error{systemReason(errno)};
     if (S_ISDIR(info.st_mode))
         return Error{systemReason(EISDIR)};
@@ -130,7 +121,7 @@ Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size
     char buffer[4096];
     while (bytes.size() <= limit) {
         const std::size_t wanted = std::min(sizeof buffer, limit + 1 - bytes.size());
-        ssize_t got = ::read(in.fd, buffer, wanted);
+        ssize_t got = ::read(in.get(), buffer, wanted);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

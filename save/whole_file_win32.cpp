@@ -1,4 +1,5 @@
 #include "whole_file.h"
+#include "owned_handle.h"
 #include "wide_text.h"
 
 #include "temporary_file.h"
@@ -6,7 +7,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace ponipuramu {
 
@@ -27,15 +27,6 @@ std::string systemReason(DWORD error)
     return utf8Text(reason);
 }
 
-struct Handle {
-    HANDLE h;
-    ~Handle()
-    {
-        if (h != INVALID_HANDLE_VALUE)
-            CloseHandle(h);
-    }
-};
-
 bool writeAll(HANDLE file, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -51,12 +42,12 @@ bool writeAll(HANDLE file, std::string_view bytes)
 // that fails.
 Expected<> writeDurably(const std::filesystem::path& file, std::string_view bytes, DWORD attributes)
 {
-    Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr)};
-    if (out.h == INVALID_HANDLE_VALUE)
+    OwnedHandle out{CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr)};
+    if (!out)
         return Error{systemReason(GetLastError())};
-    bool written = writeAll(out.h, bytes) && FlushFileBuffers(out.h);
+    bool written = writeAll(out.get(), bytes) && FlushFileBuffers(out.get());
     DWORD error = GetLastError();
-    if (!CloseHandle(std::exchange(out.h, INVALID_HANDLE_VALUE)) && written) {
+    if (!out.close() && written) {
         written = false;
         error = GetLastError();
     }
@@ -75,15 +66,16 @@ std::filesystem::path linkedFile(const std::filesystem::path& target)
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return target;
-    Handle file{CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, 0, nullptr)};
-    if (file.h == INVALID_HANDLE_VALUE)
+    const OwnedHandle file{CreateFileW(target.c_str(), 0,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, 0, nullptr)};
+    if (!file)
         return target;
     std::wstring path(MAX_PATH, L'\0');
-    DWORD length = GetFinalPathNameByHandleW(file.h, path.data(), static_cast<DWORD>(path.size()), 0);
+    DWORD length = GetFinalPathNameByHandleW(file.get(), path.data(), static_cast<DWORD>(path.size()), 0);
     if (length >= path.size()) {
         path.resize(length);
-        length = GetFinalPathNameByHandleW(file.h, path.data(), static_cast<DWORD>(path.size()), 0);
+        length = GetFinalPathNameByHandleW(file.get(), path.data(), static_cast<DWORD>(path.size()), 0);
     }
     if (length == 0 || length >= path.size())
         return target;
@@ -98,34 +90,32 @@ unsigned long currentProcessId()
 
 bool processRunning(unsigned long process)
 {
-    Handle running{OpenProcess(SYNCHRONIZE, FALSE, process)};
-    if (!running.h) {
-        running.h = INVALID_HANDLE_VALUE;
-        // Denied: it runs, as another user.
+    const OwnedHandle running{OpenProcess(SYNCHRONIZE, FALSE, process)};
+    // Denied: it runs, as another user.
+    if (!running)
         return GetLastError() == ERROR_ACCESS_DENIED;
-    }
-    return WaitForSingleObject(running.h, 0) == WAIT_TIMEOUT;
+    return WaitForSingleObject(running.get(), 0) == WAIT_TIMEOUT;
 }
 
 Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size_t limit)
 {
     // Sharing deletion lets a save replace the file meanwhile, as on other systems.
-    Handle in{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
-    if (in.h == INVALID_HANDLE_VALUE) {
+    const OwnedHandle in{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (!in) {
         DWORD error = GetLastError();
         bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
         return Error{systemReason(error), missing ? Error::Kind::Missing : Error::Kind::Failed};
     }
     // A pipe or a device (a console, a serial port) could block or never end.
-    if (GetFileType(in.h) != FILE_TYPE_DISK)
+    if (GetFileType(in.get()) != FILE_TYPE_DISK)
         return Error{{}, Error::Kind::NotAFile};
     std::string bytes;
     char buffer[4096];
     while (bytes.size() <= limit) {
         const DWORD wanted = static_cast<DWORD>(std::min(sizeof buffer, limit + 1 - bytes.size()));
         DWORD got = 0;
-        if (!ReadFile(in.h, buffer, wanted, &got, nullptr))
+        if (!ReadFile(in.get(), buffer, wanted, &got, nullptr))
             return Error{systemReason(GetLastError())};
         if (got == 0)
             return bytes;

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "window/commands/form_surface.h"
+#include "pet/window_surface.h"
+#include "window/commands/command_surface.h"
+#include "window/commands/desktop_surface.h"
+#include "window/commands/game_folders.h"
 
 #include <deque>
 #include <filesystem>
@@ -11,8 +14,9 @@
 
 namespace ponipuramu {
 
-// A window that keeps the state its calls leave behind, and what each box asked or told.
-class RecordingSurface : public FormSurface {
+// A window in all three of its roles, which keeps the state its calls leave behind and what each
+// box asked or told (with whether the clock ran meanwhile, which takes more than one role to see).
+class RecordingSurface : public WindowSurface, public CommandSurface, public DesktopSurface {
   public:
     explicit RecordingSurface(std::filesystem::path folder = "/game") : folder(folder), saveFolder(folder) {}
 
@@ -30,7 +34,7 @@ class RecordingSurface : public FormSurface {
         case PetPicture::Kind::Frame:
             break;
         }
-        return "frame " + std::to_string(picture->age) + " " + std::to_string(picture->look) + " " +
+        return "frame " + std::to_string(picture->age) + " " + std::to_string(picture->shape) + " " +
                std::to_string(picture->frame);
     }
     void setLabel(Label label, const std::string& text) override { labels[label] = text; }
@@ -53,7 +57,8 @@ class RecordingSurface : public FormSurface {
         clockAtBoxes.push_back(timer);
     }
     void endNow() override { ended = true; }
-    GameFolders folders() const override { return {folder, saveFolder}; }
+    // The folders that a Form1 on this window is given.
+    GameFolders folders() const { return {folder, saveFolder}; }
     void callForAttention() override { ++attentionCalls; }
     std::optional<WindowPlace> windowPlace() const override { return place; }
     void moveWindow(WindowPlace to) override { place = to; }

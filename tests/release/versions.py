@@ -3,7 +3,7 @@
 
 Reads the built files themselves: the version box's text inside the Linux and Windows programs,
 the metainfo's <release>, the Debian changelog and the package's version, the version resource
-of the Windows program and of its installer, and the files' names.
+of the Windows program and of its installer, the Windows program's manifest, and the files' names.
 
 Usage: versions.py SOURCE_FOLDER DIST_FOLDER
 """
@@ -66,52 +66,56 @@ def version_box(program, version):
     return f"\nバージョン {version}\0".encode() in program
 
 
+RT_MANIFEST, RT_VERSION = 24, 16
+
+
+def pe_resource(data, kind):
+    """The first resource of a kind in a PE file, or None."""
+    if data[:2] != b"MZ":
+        return None
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    if data[pe:pe + 4] != b"PE\0\0":
+        return None
+    sections_count, optional_size = struct.unpack_from("<H12xH", data, pe + 6)
+    optional = pe + 24
+    magic = struct.unpack_from("<H", data, optional)[0]
+    directories = optional + (96 if magic == 0x10B else 112)
+    resource_rva = struct.unpack_from("<I", data, directories + 2 * 8)[0]
+    sections = [struct.unpack_from("<8xIIII", data, optional + optional_size + 40 * i)
+                for i in range(sections_count)]
+
+    def offset(rva):
+        for size, address, raw_size, raw in sections:
+            if address <= rva < address + max(size, raw_size):
+                return raw + rva - address
+        raise ValueError(f"RVA {rva:#x} in no section")
+
+    if not resource_rva:
+        return None
+    base = offset(resource_rva)
+
+    def entries(folder):
+        named, numbered = struct.unpack_from("<HH", data, folder + 12)
+        return [struct.unpack_from("<II", data, folder + 16 + 8 * i) for i in range(named + numbered)]
+
+    for number, names in entries(base):
+        if number == kind:
+            for _, languages in entries(base + (names & 0x7FFFFFFF)):
+                for _, entry in entries(base + (languages & 0x7FFFFFFF)):
+                    rva, size = struct.unpack_from("<II", data, base + entry)
+                    return data[offset(rva):offset(rva) + size]
+    return None
+
+
 class PeVersion:
     """The version resource (RT_VERSION) of a PE file: its fixed part and its strings."""
 
     def __init__(self, data):
         self.fixed_file = self.fixed_product = None
         self.strings, self.tables, self.translations = {}, [], []
-        resource = self._resource(data)
+        resource = pe_resource(data, RT_VERSION)
         if resource:
             self._block(resource, 0, [])
-
-    @staticmethod
-    def _resource(data):
-        if data[:2] != b"MZ":
-            return None
-        pe = struct.unpack_from("<I", data, 0x3C)[0]
-        if data[pe:pe + 4] != b"PE\0\0":
-            return None
-        sections_count, optional_size = struct.unpack_from("<H12xH", data, pe + 6)
-        optional = pe + 24
-        magic = struct.unpack_from("<H", data, optional)[0]
-        directories = optional + (96 if magic == 0x10B else 112)
-        resource_rva = struct.unpack_from("<I", data, directories + 2 * 8)[0]
-        sections = [struct.unpack_from("<8xIIII", data, optional + optional_size + 40 * i)
-                    for i in range(sections_count)]
-
-        def offset(rva):
-            for size, address, raw_size, raw in sections:
-                if address <= rva < address + max(size, raw_size):
-                    return raw + rva - address
-            raise ValueError(f"RVA {rva:#x} in no section")
-
-        if not resource_rva:
-            return None
-        base = offset(resource_rva)
-
-        def entries(folder):
-            named, numbered = struct.unpack_from("<HH", data, folder + 12)
-            return [struct.unpack_from("<II", data, folder + 16 + 8 * i) for i in range(named + numbered)]
-
-        for kind, names in entries(base):
-            if kind == 16:  # RT_VERSION
-                for _, languages in entries(base + (names & 0x7FFFFFFF)):
-                    for _, entry in entries(base + (languages & 0x7FFFFFFF)):
-                        rva, size = struct.unpack_from("<II", data, base + entry)
-                        return data[offset(rva):offset(rva) + size]
-        return None
 
     def _block(self, data, pos, path):
         length, value_length, text = struct.unpack_from("<HHH", data, pos)
@@ -139,9 +143,13 @@ class PeVersion:
         return end
 
 
+def four_parts(version):
+    return tuple(int(part) for part in version.split(".")) + (0,)
+
+
 def check_pe(name, data, version, strings):
     info = PeVersion(data)
-    four = tuple(int(part) for part in version.split(".")) + (0,)
+    four = four_parts(version)
     check(info.fixed_file == four, f"{name}: the fixed file version is {info.fixed_file}, not {four}")
     check(info.fixed_product == four, f"{name}: the fixed product version is {info.fixed_product}, not {four}")
     check([table.upper() for table in info.tables] == ["041104B0"], f"{name}: the string tables are {info.tables}, not Japanese Unicode")
@@ -216,6 +224,13 @@ def main():
             "CompanyName": publisher,
             "OriginalFilename": "ponipuramu.exe",
         })
+        manifest = pe_resource(program, RT_MANIFEST)
+        identity = ElementTree.fromstring(manifest).find("{urn:schemas-microsoft-com:asm.v1}assemblyIdentity") \
+            if manifest else None
+        four = ".".join(map(str, four_parts(version)))
+        check(identity is not None and identity.get("version") == four,
+              f"{names['zip']}'s ponipuramu.exe: the manifest's version is "
+              f"{identity.get('version') if identity is not None else None}, not {four}")
         copyright_line = PeVersion(program).strings.get("LegalCopyright", "")
         check(publisher in copyright_line and date[:4] in copyright_line,
               f"{names['zip']}'s ponipuramu.exe: LegalCopyright is {copyright_line!r}")

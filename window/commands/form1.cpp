@@ -19,30 +19,31 @@ namespace {
 constexpr const char* defaultName = "ぽにぷら";
 } // namespace
 
-Form1::Form1(FormSurface& surface)
-    : surface_(surface), folders_(surface.folders()), saveFolder_(folders_.save)
+Form1::Form1(WindowSurface& window, CommandSurface& platform, DesktopSurface& desktop, GameFolders folders)
+    : window_(window), platform_(platform), desktop_(desktop), folders_(std::move(folders)),
+      saveFolder_(folders_.save)
 {
 }
 
 void Form1::Form_Load()
 {
-    surface_.setPanelVisible(Panel::Naming, false);
-    surface_.setPanelVisible(Panel::Status, false);
-    surface_.setPanelVisible(Panel::Main, true);
+    window_.setPanelVisible(Panel::Naming, false);
+    window_.setPanelVisible(Panel::Status, false);
+    window_.setPanelVisible(Panel::Main, true);
     const Expected<> loaded = LoadData(pet_, saveFolder_);
     if (loaded.failedAs(Error::Kind::Failed)) {
         // Keep the unreadable file where no save can overwrite it, and start a new pet. The
         // clock stops before the message so that no tick runs on the empty pet meanwhile.
         const std::string kept = keepUnreadableFile();
-        NewPet(pet_, surface_);
-        surface_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.error().message + "\n" +
-                             kept);
+        NewPet(pet_, window_);
+        platform_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.error().message + "\n" +
+                              kept);
     } else if (loaded.failedAs(Error::Kind::Missing) || pet_.GameOver == 1) {
-        NewPet(pet_, surface_);
+        NewPet(pet_, window_);
     }
-    surface_.setCaption(pet_.PetName + " - " + productName);
+    platform_.setCaption(pet_.PetName + " - " + productName);
     if (const auto place = loadWindowPlace(saveFolder_))
-        surface_.moveWindow(*place);
+        desktop_.moveWindow(*place);
 }
 
 void Form1::Form_Unload()
@@ -50,43 +51,43 @@ void Form1::Form_Unload()
     if (std::exchange(unloaded_, true))
         return;
     finalSaveFailed_ = !save();
-    if (const auto place = surface_.windowPlace())
+    if (const auto place = desktop_.windowPlace())
         saveWindowPlace(saveFolder_, *place);
 }
 
 void Form1::Timer1_Timer()
 {
     const bool wasOver = pet_.GameOver == 1;
-    passOneSecond(pet_, surface_);
+    passOneSecond(pet_, window_);
     // The tick writes the message line every second: the player is called once when it turns to
     // a need of care, and once when the pet's life ends.
     const bool needsCare = !std::string_view(messageLine(pet_)).empty();
     if ((needsCare && !neededCare_) || (!wasOver && pet_.GameOver == 1))
-        surface_.callForAttention();
+        desktop_.callForAttention();
     neededCare_ = needsCare;
 }
 
 void Form1::Command1_Click()
 {
-    feed(pet_, surface_);
+    feed(pet_, window_);
 }
 
 void Form1::Command2_Click()
 {
-    play(pet_, surface_);
+    play(pet_, window_);
 }
 
 void Form1::Command3_Click()
 {
-    study(pet_, surface_);
+    study(pet_, window_);
 }
 
 void Form1::Command4_Click()
 {
-    surface_.setTimerEnabled(false);
-    if (surface_.askYesNo("リセットしますか？"))
-        NewPet(pet_, surface_);
-    surface_.setTimerEnabled(true);
+    window_.setTimerEnabled(false);
+    if (platform_.askYesNo("リセットしますか？"))
+        NewPet(pet_, window_);
+    window_.setTimerEnabled(true);
 }
 
 void Form1::Command5_Click()
@@ -96,40 +97,41 @@ void Form1::Command5_Click()
 
 void Form1::Command6_Click()
 {
-    surface_.setTimerEnabled(false);
-    if (surface_.askYesNo("ロードしますか？")) {
+    window_.setTimerEnabled(false);
+    if (platform_.askYesNo("ロードしますか？")) {
         const Expected<> loaded = LoadData(pet_, saveFolder_);
         if (loaded.failedAs(Error::Kind::Failed))
-            surface_.showMessage("ロードできませんでした。\n" + loaded.error().message + "\n" +
-                                 keepUnreadableFile());
+            platform_.showMessage("ロードできませんでした。\n" + loaded.error().message + "\n" +
+                                  keepUnreadableFile());
         else if (!loaded.ok())
-            surface_.showMessage("ロードできませんでした。\n" + loaded.error().message);
+            platform_.showMessage("ロードできませんでした。\n" + loaded.error().message);
     }
-    surface_.setTimerEnabled(true);
+    window_.setTimerEnabled(true);
 }
 
 void Form1::Command7_Click()
 {
-    surface_.setPanelVisible(Panel::Status, false);
-    surface_.setPanelVisible(Panel::Main, true);
-    surface_.setTimerEnabled(true);
+    window_.setPanelVisible(Panel::Status, false);
+    window_.setPanelVisible(Panel::Main, true);
+    window_.setTimerEnabled(true);
 }
 
 void Form1::Command8_Click()
 {
-    const std::string typed = surface_.typedName();
+    const std::string typed = platform_.typedName();
     const std::string name = typed.empty() ? defaultName : typed;
     // A name the save file cannot hold would be lost or would shift the file's lines.
     if (const auto bad = unsavableCharacter(name)) {
         const bool lineBreak = *bad == "\r" || *bad == "\n";
-        surface_.showMessage(lineBreak ? "改行は名前に使えません。" : "「" + *bad + "」は名前に使えません。");
+        platform_.showMessage(lineBreak ? "改行は名前に使えません。"
+                                        : "「" + *bad + "」は名前に使えません。");
         return;
     }
     pet_.PetName = name;
-    surface_.setCaption(pet_.PetName);
-    surface_.setPanelVisible(Panel::Naming, false);
-    surface_.setPanelVisible(Panel::Main, true);
-    surface_.setTimerEnabled(true);
+    platform_.setCaption(pet_.PetName);
+    window_.setPanelVisible(Panel::Naming, false);
+    window_.setPanelVisible(Panel::Main, true);
+    window_.setTimerEnabled(true);
     save();
 }
 
@@ -150,25 +152,25 @@ void Form1::IDreset_Click()
 
 void Form1::idsta_Click()
 {
-    surface_.setLabel(Label::StatusName, pet_.PetName);
-    surface_.setLabel(Label::StatusAge, numberText(pet_.Age));
-    surface_.setLabel(Label::StatusHunger, numberText(pet_.Hunger));
-    surface_.setLabel(Label::StatusStress, numberText(pet_.Stress));
-    surface_.setLabel(Label::StatusCulture, numberText(pet_.Culture));
-    surface_.setPanelVisible(Panel::Status, true);
-    surface_.setPanelVisible(Panel::Main, false);
-    surface_.setTimerEnabled(false);
+    window_.setLabel(Label::StatusName, pet_.PetName);
+    window_.setLabel(Label::StatusAge, numberText(pet_.Age));
+    window_.setLabel(Label::StatusHunger, numberText(pet_.Hunger));
+    window_.setLabel(Label::StatusStress, numberText(pet_.Stress));
+    window_.setLabel(Label::StatusCulture, numberText(pet_.Culture));
+    window_.setPanelVisible(Panel::Status, true);
+    window_.setPanelVisible(Panel::Main, false);
+    window_.setTimerEnabled(false);
 }
 
 void Form1::IDend_Click()
 {
-    surface_.endNow();
+    platform_.endNow();
 }
 
 void Form1::IDhelp_Click()
 {
     // One literal, so that the released program can be checked to carry the version it says.
-    surface_.showMessage(std::string(productName) + "\nバージョン " PONIPURAMU_VERSION);
+    platform_.showMessage(std::string(productName) + "\nバージョン " PONIPURAMU_VERSION);
 }
 
 void Form1::run(Command command)
@@ -211,21 +213,21 @@ bool Form1::save()
     // was there at start is never made again at its old path.
     if (!saveFolder_.held()) {
         if (const Expected<> made = makeSaveFolder(folders_.save); !made.ok()) {
-            surface_.showMessage("ペットを保存できませんでした。\n" + made.error().message);
+            platform_.showMessage("ペットを保存できませんでした。\n" + made.error().message);
             return false;
         }
         saveFolder_ = SaveFolder(folders_.save);
     }
     if (unreadableFileInTheWay()) {
-        surface_.showMessage("ペットを保存できませんでした。\nセーブファイル「" +
-                             pathText(saveFilePath(folders_.save)) +
-                             "」は読めないファイルのままで、その写しを残せなかったので、上書きしません。"
-                             "このファイルをほかの場所に移してください。");
+        platform_.showMessage("ペットを保存できませんでした。\nセーブファイル「" +
+                              pathText(saveFilePath(folders_.save)) +
+                              "」は読めないファイルのままで、その写しを残せなかったので、上書きしません。"
+                              "このファイルをほかの場所に移してください。");
         return false;
     }
     const Expected<> saved = SaveData(pet_, saveFolder_);
     if (!saved.ok())
-        surface_.showMessage("ペットを保存できませんでした。\n" + saved.error().message);
+        platform_.showMessage("ペットを保存できませんでした。\n" + saved.error().message);
     return saved.ok();
 }
 

@@ -1,20 +1,23 @@
 #pragma once
 
 #include "command.h"
-#include "form_surface.h"
+#include "command_surface.h"
+#include "desktop_surface.h"
+#include "game_folders.h"
 #include "pet/pet_record.h"
+#include "pet/window_surface.h"
 #include "save/save_folder.h"
 
-#include <filesystem>
 #include <string>
 
 namespace ponipuramu {
 
-// The handlers of the window's events. It owns the one pet and acts on the window only
-// through its surface, so every backend routes its toolkit's events here unchanged.
+// The handlers of the window's events. It owns the one pet and acts on the window only through
+// its surfaces, one a role, so every backend routes its toolkit's events here unchanged. It works
+// in the folders it is given.
 class Form1 {
   public:
-    explicit Form1(FormSurface& surface);
+    Form1(WindowSurface& window, CommandSurface& platform, DesktopSurface& desktop, GameFolders folders);
 
     void Form_Load();
     // Saves the pet and the window's place the first time only: a platform may announce the end
@@ -53,7 +56,9 @@ class Form1 {
     std::string keepUnreadableFile();
     bool unreadableFileInTheWay();
 
-    FormSurface& surface_;
+    WindowSurface& window_;
+    CommandSurface& platform_;
+    DesktopSurface& desktop_;
     GameFolders folders_;
     SaveFolder saveFolder_; // held from start, so saves follow it wherever it is moved
     PetRecord pet_;

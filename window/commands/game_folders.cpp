@@ -24,14 +24,14 @@ std::filesystem::path pictureFile(const std::filesystem::path& pictureFolder, co
         break;
     }
     return pictureFolder /
-           ("mf" + numberText(picture.age) + numberText(picture.look) + numberText(picture.frame) + ".kelo");
+           ("mf" + numberText(picture.age) + numberText(picture.shape) + numberText(picture.frame) + ".kelo");
 }
 
 bool sameFile(const PetPicture& a, const PetPicture& b)
 {
     if (a.kind != b.kind)
         return false;
-    return a.kind != PetPicture::Kind::Frame || (a.age == b.age && a.look == b.look && a.frame == b.frame);
+    return a.kind != PetPicture::Kind::Frame || (a.age == b.age && a.shape == b.shape && a.frame == b.frame);
 }
 
 Expected<GameFolders> findGameFolders(const FoundFolder& program, const Installation& installation,

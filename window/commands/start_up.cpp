@@ -27,4 +27,22 @@ std::optional<EndBeforeWindow> keepOutSecondCopy(RunningCopyGuard& guard,
     return EndBeforeWindow{alreadyRunningMessage(saveFolder), 0};
 }
 
+int startGame(StartingPlatform& platform)
+{
+    const auto endBeforeWindow = [&platform](const EndBeforeWindow& end) {
+        if (!end.message.empty())
+            platform.showStartMessage(end.message);
+        return end.status;
+    };
+    const Expected<GameFolders> found = platform.lookUpFolders();
+    if (const std::optional<EndBeforeWindow> end = prepareFolders(found))
+        return endBeforeWindow(*end);
+    RunningCopyGuard& guard = platform.guardFolder(found->save);
+    if (const std::optional<EndBeforeWindow> end = keepOutSecondCopy(guard, found->save))
+        return endBeforeWindow(*end);
+    const WindowEnd end = platform.playInWindow(*found);
+    // A pet lost at closing must not look like a clean end to whoever started the program.
+    return end.finalSaveFailed ? 1 : end.status;
+}
+
 } // namespace ponipuramu

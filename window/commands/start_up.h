@@ -30,4 +30,31 @@ struct EndBeforeWindow {
 [[nodiscard]] std::optional<EndBeforeWindow> keepOutSecondCopy(RunningCopyGuard& guard,
                                                                const std::filesystem::path& saveFolder);
 
+// How the window's run ended: the toolkit's status, and whether the save at closing failed.
+struct WindowEnd {
+    int status = 0;
+    bool finalSaveFailed = false;
+};
+
+// What each platform gives the one start of the game.
+class StartingPlatform {
+  public:
+    virtual ~StartingPlatform() = default;
+
+    // Where the program lies and where the player's data home is, or why they cannot be found.
+    virtual Expected<GameFolders> lookUpFolders() = 0;
+    // Takes the guard of the save folder against a second copy, which the platform keeps for
+    // its window.
+    virtual RunningCopyGuard& guardFolder(const std::filesystem::path& saveFolder) = 0;
+    // A box of the start before any window, with an OK button.
+    virtual void showStartMessage(const std::string& message) = 0;
+    // Opens the window on the folders, has the guard answer later starts, and runs the window
+    // until it is closed.
+    virtual WindowEnd playInWindow(const GameFolders& folders) = 0;
+};
+
+// The start of the game on every platform: the steps before the window, then the window; the
+// program's status.
+[[nodiscard]] int startGame(StartingPlatform& platform);
+
 } // namespace ponipuramu

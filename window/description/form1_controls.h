@@ -1,7 +1,7 @@
 #pragma once
 
 #include "window/commands/command.h"
-#include "looks.h"
+#include "styles.h"
 #include "pet/window_surface.h"
 #include "twips.h"
 
@@ -9,7 +9,7 @@
 
 namespace ponipuramu {
 
-enum class Kind { Label, Button, TextBox, Image };
+enum class ControlKind { Label, Button, TextBox, Image };
 
 // The client area below the menu bar.
 constexpr int clientWidthTwips = 2652;
@@ -23,10 +23,10 @@ constexpr Twips panelPlace{0, 0, clientWidthTwips + panelOverhangTwips,
 struct ControlSpec {
     const char* name;
     Panel panel;
-    Kind kind;
+    ControlKind kind;
     Twips place;
     const char* text;
-    Look look;
+    ControlStyle style;
     Command command = Command::None; // buttons only
 };
 

@@ -21,9 +21,9 @@ std::string pictureDescription(const PetPicture& picture)
 
 std::optional<std::string> PictureWords::changed(const PetPicture& picture)
 {
-    // The words name neither the look nor the frame.
+    // The words name neither the shape nor the frame.
     PetPicture said = picture;
-    said.look = 0;
+    said.shape = 0;
     said.frame = 0;
     if (said_ == said)
         return std::nullopt;

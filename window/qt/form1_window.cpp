@@ -4,16 +4,17 @@
 #include "window/commands/captions.h"
 #include "application.h"
 #include "window/description/picture_description.h"
+#include "control_style.h"
 #include "single_line_validator.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
@@ -26,89 +27,7 @@
 
 namespace ponipuramu {
 
-namespace {
-
-// Qt's high-DPI scaling turns device-independent pixels into the screen's.
-QRect pixels(Twips place)
-{
-    const PixelRect box = pixelRect(place, standardDpi);
-    return {box.left, box.top, box.width, box.height};
-}
-
-QColor colour(Rgb rgb)
-{
-    return {rgb.red, rgb.green, rgb.blue};
-}
-
-// Only an installed family is asked for: for one that is not, Qt has fontconfig sort every font
-// by how well it would stand in, which cost the start a tenth of its work.
-const char* gothicFamily()
-{
-    static const char* const family = chooseGothic([](const char* face) { return QFontDatabase::hasFamily(face); });
-    return family;
-}
-
-QFont gothic(FontKind kind)
-{
-    QFont font;
-    if (const char* family = gothicFamily())
-        font.setFamily(family);
-    font.setPointSizeF(fontPoints(kind));
-    font.setBold(kind == FontKind::LargeBold);
-    return font;
-}
-
-void fill(QWidget& widget, Rgb rgb)
-{
-    widget.setAutoFillBackground(true);
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour(rgb));
-    widget.setPalette(palette);
-}
-
-void applyLook(QWidget& widget, Look look)
-{
-    const LookStyle style = lookStyle(look);
-    widget.setFont(gothic(style.font));
-    if (look == Look::PinkButton) {
-        QPalette palette = widget.palette();
-        palette.setColor(QPalette::Button, colour(pinkFace));
-        widget.setPalette(palette);
-    }
-    auto* label = qobject_cast<QLabel*>(&widget);
-    if (!label)
-        return;
-    // A pet's name is shown as typed, never read as markup.
-    label->setTextFormat(Qt::PlainText);
-    if (look == Look::Picture) {
-        label->setScaledContents(true);
-        return;
-    }
-    label->setAlignment((style.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    if (style.white)
-        fill(*label, white);
-    if (style.border) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
-    }
-    if (style.blackText) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
-    }
-}
-
-void place(QWidget& control, const ControlSpec& entry)
-{
-    control.setObjectName(entry.name);
-    control.setGeometry(pixels(entry.place));
-    applyLook(control, entry.look);
-}
-
-} // namespace
-
-Form1Window::Form1Window(GameFolders folders, Watching watching)
-    : folders_(std::move(folders)), pictures_(pictureFolder(folders_), watching)
+Form1Window::Form1Window(GameFolders folders, Watching watching) : pictures_(pictureFolder(folders), watching)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -129,7 +48,7 @@ Form1Window::Form1Window(GameFolders folders, Watching watching)
     connect(timer1_, &QTimer::timeout, this, [this] { form_->Timer1_Timer(); });
     timer1_->start();
 
-    form_ = std::make_unique<Form1>(*this);
+    form_ = std::make_unique<Form1>(*this, *this, *this, std::move(folders));
 
     // A logout closes the window as the user would; any other end of the program still unloads.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &QWidget::close);
@@ -161,21 +80,21 @@ void Form1Window::buildControls()
         QWidget* panel = panels_[static_cast<std::size_t>(entry.panel)];
         QWidget* control = nullptr;
         switch (entry.kind) {
-        case Kind::Label:
+        case ControlKind::Label:
             control = lastLabel = new QLabel(entry.text, panel);
             break;
-        case Kind::Image:
+        case ControlKind::Image:
             control = new QLabel(panel);
             control->setAccessibleName(noPictureDescription);
             break;
-        case Kind::Button: {
+        case ControlKind::Button: {
             auto* button = new QPushButton(entry.text, panel);
             connect(button, &QPushButton::clicked, this,
                     [this, command = entry.command] { form_->run(command); });
             control = button;
             break;
         }
-        case Kind::TextBox:
+        case ControlKind::TextBox:
             // Made when its panel is first shown (makeTextBox): a named pet's start never needs
             // it, and a text box is the dearest control to make.
             textBox_ = &entry;
@@ -306,7 +225,11 @@ void Form1Window::setCaption(const std::string& text)
 
 bool Form1Window::askYesNo(const std::string& question)
 {
-    return askYesNoBox(QString::fromStdString(question), this);
+    QMessageBox box(QMessageBox::NoIcon, productName, QString::fromStdString(question),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void Form1Window::showMessage(const std::string& message)
@@ -322,11 +245,6 @@ void Form1Window::endNow()
 {
     std::fflush(nullptr);
     std::_Exit(0);
-}
-
-GameFolders Form1Window::folders() const
-{
-    return folders_;
 }
 
 void Form1Window::callForAttention()

@@ -2,13 +2,11 @@
 
 #include "picture_loader.h"
 #include "window/commands/form1.h"
-#include "window/commands/form_surface.h"
 #include "window/description/picture_description.h"
 
 #include <QWidget>
 
 #include <array>
-#include <filesystem>
 #include <memory>
 
 class QLabel;
@@ -21,8 +19,8 @@ namespace ponipuramu {
 struct ControlSpec;
 
 // Form1 in Qt Widgets: builds the controls and the menu, routes every event to Form1's
-// handlers and gives them the window surface.
-class Form1Window : public QWidget, public FormSurface {
+// handlers and gives them its surfaces.
+class Form1Window : public QWidget, public WindowSurface, public CommandSurface, public DesktopSurface {
     Q_OBJECT
 
   public:
@@ -40,16 +38,18 @@ class Form1Window : public QWidget, public FormSurface {
     // Unloads, once, when the display is gone: messages go to standard error instead of boxes.
     void unloadWithoutDisplay();
 
+    // What the rules drive.
     void showPicture(const PetPicture& picture) override;
     void setLabel(Label label, const std::string& text) override;
     void setPanelVisible(Panel panel, bool visible) override;
     void setTimerEnabled(bool enabled) override;
+    // What the commands ask of the platform.
     std::string typedName() const override;
     void setCaption(const std::string& text) override;
     bool askYesNo(const std::string& question) override;
     void showMessage(const std::string& message) override;
     void endNow() override;
-    GameFolders folders() const override;
+    // What the desktop offers.
     void callForAttention() override;
     std::optional<WindowPlace> windowPlace() const override;
     void moveWindow(WindowPlace place) override;
@@ -65,7 +65,6 @@ class Form1Window : public QWidget, public FormSurface {
     void buildMenu();
     void unload();
 
-    GameFolders folders_;
     std::unique_ptr<Form1> form_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;

@@ -1,10 +1,10 @@
 #include "application.h"
 #include "close_on_signals.h"
 #include "form1_window.h"
-#include "window/system/game_places.h"
 #include "save_when_display_lost.h"
 #include "single_instance.h"
 #include "window/commands/start_up.h"
+#include "window/system/game_places.h"
 
 #include <QApplication>
 #include <QString>
@@ -14,12 +14,33 @@
 using namespace ponipuramu;
 
 namespace {
-int endBeforeWindow(const EndBeforeWindow& end)
-{
-    if (!end.message.empty())
-        showMessageBox(QString::fromStdString(end.message));
-    return end.status;
-}
+// The game's start in Qt Widgets, with the Linux guard.
+class QtStart final : public StartingPlatform {
+  public:
+    Expected<GameFolders> lookUpFolders() override { return lookUpGameFolders(); }
+    RunningCopyGuard& guardFolder(const std::filesystem::path& saveFolder) override
+    {
+        return guard_.emplace(saveFolder);
+    }
+    void showStartMessage(const std::string& message) override
+    {
+        showMessageBox(QString::fromStdString(message));
+    }
+    WindowEnd playInWindow(const GameFolders& folders) override
+    {
+        Form1Window window(folders);
+        guard_->raiseOnRequest(window);
+        window.start();
+        // Only now: before start-up has read the save file there is nothing to save.
+        closeOnSignals(window);
+        const SaveWhenDisplayLost saveWhenDisplayLost(window);
+        const int status = QApplication::exec();
+        return {status, window.form().finalSaveFailed()};
+    }
+
+  private:
+    std::optional<SingleInstance> guard_;
+};
 } // namespace
 
 int main(int argc, char* argv[])
@@ -27,20 +48,6 @@ int main(int argc, char* argv[])
     prepareEnvironment();
     QApplication app(argc, argv);
     prepareApplication();
-    const Expected<GameFolders> found = lookUpGameFolders();
-    if (const std::optional<EndBeforeWindow> end = prepareFolders(found))
-        return endBeforeWindow(*end);
-    const GameFolders& folders = *found;
-    SingleInstance instance(folders.save);
-    if (const std::optional<EndBeforeWindow> end = keepOutSecondCopy(instance, folders.save))
-        return endBeforeWindow(*end);
-    Form1Window window(folders);
-    instance.raiseOnRequest(window);
-    window.start();
-    // Only now: before start-up has read the save file there is nothing to save.
-    closeOnSignals(window);
-    const SaveWhenDisplayLost saveWhenDisplayLost(window);
-    const int status = app.exec();
-    // A pet lost at closing must not look like a clean end to whoever started the program.
-    return window.form().finalSaveFailed() ? 1 : status;
+    QtStart start;
+    return startGame(start);
 }

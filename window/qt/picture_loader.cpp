@@ -1,5 +1,7 @@
 #include "picture_loader.h"
 
+#include "save/owned_descriptor.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -23,23 +25,13 @@ class OpenFile {
   public:
     OpenFile() = default;
     explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
-    OpenFile(OpenFile&& other) noexcept
-        : stamp(other.stamp), descriptor_(std::exchange(other.descriptor_, -1))
-    {
-    }
-    OpenFile& operator=(OpenFile&&) = delete;
-    ~OpenFile()
-    {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    explicit operator bool() const { return descriptor_ >= 0; }
-    int descriptor() const { return descriptor_; }
+    explicit operator bool() const { return static_cast<bool>(descriptor_); }
+    int descriptor() const { return descriptor_.get(); }
 
     FileStamp stamp;
 
   private:
-    int descriptor_ = -1;
+    OwnedDescriptor descriptor_;
 };
 
 // Why a file of this kind and size is no picture; empty for a regular file within the bound.

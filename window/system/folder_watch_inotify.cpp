@@ -1,5 +1,7 @@
 #include "folder_watch.h"
 
+#include "save/owned_descriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -41,16 +43,7 @@ struct FolderWatch::Watched {
         std::string folderName; // the only entry of the parent that counts
     };
 
-    Watched() : descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
-    Watched(const Watched&) = delete;
-    Watched& operator=(const Watched&) = delete;
-    ~Watched()
-    {
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
-
-    int descriptor;
+    OwnedDescriptor descriptor{inotify_init1(IN_NONBLOCK | IN_CLOEXEC)};
     std::vector<Parent> parents;
 };
 
@@ -61,13 +54,13 @@ bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::st
 {
     // A new descriptor forgets the old watches, and the paths may name other files now.
     watched_ = std::make_unique<Watched>();
-    if (watched_->descriptor < 0) {
+    if (!watched_->descriptor) {
         reason = std::strerror(errno);
         watched_.reset();
         return false;
     }
     const auto add = [this](const std::filesystem::path& path, std::uint32_t mask) {
-        return inotify_add_watch(watched_->descriptor, path.c_str(), mask | IN_MASK_ADD);
+        return inotify_add_watch(watched_->descriptor.get(), path.c_str(), mask | IN_MASK_ADD);
     };
     std::set<std::filesystem::path> folders;
     for (const std::filesystem::path& file : files) {
@@ -103,7 +96,7 @@ bool FolderWatch::changed()
     bool changed = false;
     alignas(inotify_event) char buffer[4096];
     for (;;) {
-        const ssize_t length = ::read(watched_->descriptor, buffer, sizeof buffer);
+        const ssize_t length = ::read(watched_->descriptor.get(), buffer, sizeof buffer);
         if (length < 0 && errno == EINTR)
             continue;
         if (length <= 0)

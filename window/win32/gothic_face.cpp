@@ -1,7 +1,7 @@
 #include "gothic_face.h"
 
 #include "save/wide_text.h"
-#include "window/description/looks.h"
+#include "window/description/styles.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -52,52 +52,67 @@ FoundFolder dataHome()
     return home;
 }
 
-int endBeforeWindow(const EndBeforeWindow& end)
-{
-    if (!end.message.empty())
-        MessageBoxW(nullptr, wideText(end.message).c_str(), wideText(productName).c_str(), MB_OK);
-    return end.status;
-}
+// The game's start in a Win32 window, with the Windows guard.
+class Win32Start final : public StartingPlatform {
+  public:
+    Win32Start(HINSTANCE module, int show) : module_(module), show_(show) {}
+
+    // The pictures lie beside the program in either layout.
+    Expected<GameFolders> lookUpFolders() override
+    {
+        return findGameFolders(programFolder(), {installedMarker, "."}, dataHome());
+    }
+    RunningCopyGuard& guardFolder(const std::filesystem::path& saveFolder) override
+    {
+        return guard_.emplace(saveFolder);
+    }
+    void showStartMessage(const std::string& message) override
+    {
+        MessageBoxW(nullptr, wideText(message).c_str(), wideText(productName).c_str(), MB_OK);
+    }
+    // The picture decoder and the message loop.
+    WindowEnd playInWindow(const GameFolders& folders) override
+    {
+        const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        IWICImagingFactory* pictures = nullptr;
+        if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_IWICImagingFactory, reinterpret_cast<void**>(&pictures))))
+            pictures = nullptr;
+
+        WindowEnd end{1};
+        {
+            MainWindow window(module_, pictures, folders);
+            if (window.open(show_)) {
+                guard_->markWindow(window.handle());
+                MSG message{};
+                while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+                    if (window.preTranslate(message))
+                        continue;
+                    TranslateMessage(&message);
+                    DispatchMessageW(&message);
+                }
+                end = {static_cast<int>(message.wParam), window.form().finalSaveFailed()};
+            }
+        }
+        if (pictures)
+            pictures->Release();
+        if (SUCCEEDED(com))
+            CoUninitialize();
+        return end;
+    }
+
+  private:
+    HINSTANCE module_;
+    int show_;
+    std::optional<SingleInstance> guard_;
+};
 } // namespace
 
-// The program's entry: one running copy for the save folder, the window, the picture decoder and
-// the message loop.
+// The program's entry: the common controls, then the game's start.
 int WINAPI wWinMain(HINSTANCE module, HINSTANCE, PWSTR, int show)
 {
     INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&common);
-    // The pictures lie beside the program in either layout.
-    const Expected<GameFolders> found = findGameFolders(programFolder(), {installedMarker, "."}, dataHome());
-    if (const std::optional<EndBeforeWindow> end = prepareFolders(found))
-        return endBeforeWindow(*end);
-    const GameFolders& folders = *found;
-    SingleInstance instance(folders.save);
-    if (const std::optional<EndBeforeWindow> end = keepOutSecondCopy(instance, folders.save))
-        return endBeforeWindow(*end);
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    IWICImagingFactory* pictures = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IWICImagingFactory, reinterpret_cast<void**>(&pictures))))
-        pictures = nullptr;
-
-    int exitCode = 1;
-    {
-        MainWindow window(module, pictures, folders);
-        if (window.open(show)) {
-            instance.markWindow(window.handle());
-            MSG message{};
-            while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-                if (window.preTranslate(message))
-                    continue;
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-            exitCode = static_cast<int>(message.wParam);
-        }
-    }
-    if (pictures)
-        pictures->Release();
-    if (SUCCEEDED(com))
-        CoUninitialize();
-    return exitCode;
+    Win32Start start(module, show);
+    return startGame(start);
 }

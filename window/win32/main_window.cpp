@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "window_text.h"
 
 #include "save/wide_text.h"
 #include "window/commands/captions.h"
@@ -27,17 +28,10 @@ BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
 }
 } // namespace
 
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders,
                        Watching watching)
-    : instance_(instance), folders_(std::move(folders)),
-      pictures_(pictures, pictureFolder(folders_), watching), form_(*this)
+    : instance_(instance), pictures_(pictures, pictureFolder(folders), watching),
+      form_(*this, *this, *this, folders)
 {
 }
 
@@ -181,8 +175,7 @@ void MainWindow::onEndSession(bool ending)
 void MainWindow::onDestroy()
 {
     setTimerEnabled(false);
-    // A pet lost at closing must not look like a clean end to whoever started the program.
-    PostQuitMessage(form_.finalSaveFailed() ? 1 : 0);
+    PostQuitMessage(0);
 }
 
 void MainWindow::onDrawItem(const DRAWITEMSTRUCT& item)
@@ -198,9 +191,9 @@ HBRUSH MainWindow::onCtlColorStatic(HDC dc, HWND control)
     const ControlSpec* entry = findControl(GetDlgCtrlID(control));
     if (!entry)
         return nullptr;
-    const LookStyle style = lookStyle(entry->look);
-    SetTextColor(dc, style.blackText ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
-    if (style.white) {
+    const StyleParts parts = styleParts(entry->style);
+    SetTextColor(dc, parts.blackText ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
+    if (parts.white) {
         SetBkColor(dc, colour(white));
         return brushes_.whiteBox.get();
     }
@@ -322,11 +315,6 @@ void MainWindow::showMessage(const std::string& message)
 void MainWindow::endNow()
 {
     ExitProcess(0);
-}
-
-GameFolders MainWindow::folders() const
-{
-    return folders_;
 }
 
 void MainWindow::callForAttention()

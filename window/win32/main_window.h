@@ -6,26 +6,21 @@
 #include "picture.h"
 #include "window_layout.h"
 #include "window/commands/form1.h"
-#include "window/commands/form_surface.h"
 #include "window/description/picture_description.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include <filesystem>
 #include <string>
 
 struct IWICImagingFactory;
 
 namespace ponipuramu {
 
-// The whole text of a window or a control.
-std::wstring windowText(HWND window);
-
 // Form1 as a Win32 window: the form with the controls that WindowLayout builds on it, its focus
 // ring and Timer1. Each message has its own handler; the window procedure finds this object from
-// the pointer kept at WM_NCCREATE. Events go to the one Form1, which acts back through the surface.
-class MainWindow final : public FormSurface {
+// the pointer kept at WM_NCCREATE. Events go to the one Form1, which acts back through the surfaces.
+class MainWindow final : public WindowSurface, public CommandSurface, public DesktopSurface {
   public:
     // Without a picture decoder the image box stays empty. Watching Off looks at the picture files
     // on every tick, as where no watch can be set.
@@ -38,19 +33,22 @@ class MainWindow final : public FormSurface {
     // Creates the window, which loads the form, and shows it.
     bool open(int show);
     HWND handle() const { return window_; }
+    Form1& form() { return form_; }
     // Tab and the menu's shortcuts; true when the message was taken.
     bool preTranslate(MSG& message);
 
+    // What the rules drive.
     void showPicture(const PetPicture& picture) override;
     void setLabel(Label label, const std::string& text) override;
     void setPanelVisible(Panel panel, bool visible) override;
     void setTimerEnabled(bool enabled) override;
+    // What the commands ask of the platform.
     std::string typedName() const override;
     void setCaption(const std::string& text) override;
     bool askYesNo(const std::string& question) override;
     void showMessage(const std::string& message) override;
     void endNow() override;
-    GameFolders folders() const override;
+    // What the desktop offers.
     void callForAttention() override;
     std::optional<WindowPlace> windowPlace() const override;
     void moveWindow(WindowPlace place) override;
@@ -75,7 +73,6 @@ class MainWindow final : public FormSurface {
     void drawImage(const DRAWITEMSTRUCT& item) const;
 
     HINSTANCE instance_;
-    GameFolders folders_;
     HWND window_ = nullptr;
     Brushes brushes_;
     WindowLayout layout_;
@@ -85,7 +82,7 @@ class MainWindow final : public FormSurface {
     const Picture* shown_ = nullptr; // held by pictures_ until its next load
     PictureWords words_;
     bool timerEnabled_ = false;
-    Form1 form_; // last: it asks for the folders when it is built
+    Form1 form_;
 };
 
 } // namespace ponipuramu

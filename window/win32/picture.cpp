@@ -1,12 +1,12 @@
 #include "picture.h"
 
+#include "save/owned_handle.h"
 #include "save/wide_text.h"
 
 #include <wincodec.h>
 
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace ponipuramu {
@@ -32,23 +32,13 @@ class OpenFile {
   public:
     OpenFile() = default;
     explicit OpenFile(HANDLE handle) : handle_(handle) {}
-    OpenFile(OpenFile&& other) noexcept
-        : stamp(other.stamp), handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE))
-    {
-    }
-    OpenFile& operator=(OpenFile&&) = delete;
-    ~OpenFile()
-    {
-        if (handle_ != INVALID_HANDLE_VALUE)
-            CloseHandle(handle_);
-    }
-    explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE handle() const { return handle_; }
+    explicit operator bool() const { return static_cast<bool>(handle_); }
+    HANDLE handle() const { return handle_.get(); }
 
     FileStamp stamp;
 
   private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    OwnedHandle handle_;
 };
 
 std::string failure(const char* what, unsigned long code)

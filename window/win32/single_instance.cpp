@@ -14,35 +14,28 @@ std::string failure(const std::filesystem::path& folder, std::string_view call, 
     return pathText(folder) + ": " + std::string(call) + ": error " + std::to_string(error);
 }
 
-struct OwnedFile {
-    HANDLE handle;
-    ~OwnedFile()
-    {
-        if (handle != INVALID_HANDLE_VALUE)
-            CloseHandle(handle);
-    }
-};
-
 // Opens a file or a folder (after any links) to read its identity, sharing it with everyone.
-OwnedFile openForIdentity(const std::filesystem::path& path)
+OwnedHandle openForIdentity(const std::filesystem::path& path)
 {
-    return {CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+    return OwnedHandle{CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
 }
 
 // A save file that links to a file is saved through the link, so the folder that holds the
-// target is the one two starts must meet on.
+// target is the one two starts must meet on. Asked of the opened file rather than by the save's
+// own rule (linkedFile), which sees only Windows' own links: Wine also follows the system's
+// symbolic links, which that rule takes for plain files.
 std::filesystem::path folderHoldingTheSave(const std::filesystem::path& saveFolder)
 {
-    const OwnedFile file = openForIdentity(saveFilePath(saveFolder));
+    const OwnedHandle file = openForIdentity(saveFilePath(saveFolder));
     BY_HANDLE_FILE_INFORMATION seen{};
-    if (file.handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(file.handle, &seen) ||
+    if (!file || !GetFileInformationByHandle(file.get(), &seen) ||
         (seen.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return saveFolder;
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length =
-            GetFinalPathNameByHandleW(file.handle, path.data(), static_cast<DWORD>(path.size()), 0);
+            GetFinalPathNameByHandleW(file.get(), path.data(), static_cast<DWORD>(path.size()), 0);
         if (length == 0)
             return saveFolder;
         if (length < path.size()) {
@@ -74,11 +67,9 @@ SingleInstance::SingleInstance(const std::filesystem::path& saveFolder)
     const std::filesystem::path folder = folderHoldingTheSave(saveFolder);
     BY_HANDLE_FILE_INFORMATION identity{};
     {
-        const OwnedFile opened = openForIdentity(folder);
-        if (opened.handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(opened.handle, &identity)) {
-            why_ = failure(
-                folder, opened.handle == INVALID_HANDLE_VALUE ? "CreateFileW" : "GetFileInformationByHandle",
-                GetLastError());
+        const OwnedHandle opened = openForIdentity(folder);
+        if (!opened || !GetFileInformationByHandle(opened.get(), &identity)) {
+            why_ = failure(folder, !opened ? "CreateFileW" : "GetFileInformationByHandle", GetLastError());
             return;
         }
     }
@@ -91,17 +82,11 @@ SingleInstance::SingleInstance(const std::filesystem::path& saveFolder)
         session);
     name_.assign(name.begin(), name.end());
     // The mutex goes with the last process that holds it, so a killed copy holds nothing.
-    mutex_ = CreateMutexW(nullptr, FALSE, (L"Local\\" + name_).c_str());
+    mutex_ = OwnedHandle{CreateMutexW(nullptr, FALSE, (L"Local\\" + name_).c_str())};
     if (!mutex_)
         why_ = failure(folder, "CreateMutexW", GetLastError());
     else
         lock_ = GetLastError() == ERROR_ALREADY_EXISTS ? Lock::HeldByRunningCopy : Lock::Taken;
-}
-
-SingleInstance::~SingleInstance()
-{
-    if (mutex_)
-        CloseHandle(mutex_);
 }
 
 bool SingleInstance::askToRaise(std::chrono::milliseconds wait)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "save/owned_handle.h"
 #include "window/commands/single_instance.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -20,7 +21,6 @@ class SingleInstance final : public RunningCopyGuard {
     explicit SingleInstance(const std::filesystem::path& saveFolder);
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
-    ~SingleInstance() override;
 
     Lock lock() const override { return lock_; }
     std::string whyUnavailable() const override { return why_; }
@@ -33,7 +33,7 @@ class SingleInstance final : public RunningCopyGuard {
     Lock lock_ = Lock::Unavailable;
     std::string why_;
     std::wstring name_;
-    HANDLE mutex_ = nullptr;
+    OwnedHandle mutex_;
 };
 
 } // namespace ponipuramu

@@ -68,29 +68,29 @@ std::array<OwnedFont, fontKindCount> createFonts(int dpi)
 
 void createControl(const ControlSpec& entry, HWND panel, HINSTANCE instance)
 {
-    const LookStyle look = lookStyle(entry.look);
+    const StyleParts parts = styleParts(entry.style);
     const wchar_t* windowClass = L"STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD extended = 0;
     switch (entry.kind) {
-    case Kind::Label:
-        style |= SS_NOPREFIX | (look.rightAligned ? SS_RIGHT : SS_LEFT) | (look.border ? WS_BORDER : 0);
+    case ControlKind::Label:
+        style |= SS_NOPREFIX | (parts.rightAligned ? SS_RIGHT : SS_LEFT) | (parts.border ? WS_BORDER : 0);
         break;
-    case Kind::Image:
+    case ControlKind::Image:
         style |= SS_OWNERDRAW;
         break;
-    case Kind::Button:
+    case ControlKind::Button:
         windowClass = L"BUTTON";
-        style |= WS_TABSTOP | (entry.look == Look::PinkButton ? BS_OWNERDRAW : BS_PUSHBUTTON);
+        style |= WS_TABSTOP | (entry.style == ControlStyle::PinkButton ? BS_OWNERDRAW : BS_PUSHBUTTON);
         break;
-    case Kind::TextBox:
+    case ControlKind::TextBox:
         windowClass = L"EDIT";
         style |= WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
         extended = WS_EX_CLIENTEDGE;
         break;
     }
     // The picture box draws no text: its text is what screen readers say of the picture.
-    const char* text = entry.kind == Kind::Image ? noPictureDescription : entry.text;
+    const char* text = entry.kind == ControlKind::Image ? noPictureDescription : entry.text;
     CreateWindowExW(extended, windowClass, wideText(text).c_str(), style, 0, 0, 0, 0, panel,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(entry))), instance, nullptr);
 }
@@ -243,7 +243,7 @@ void WindowLayout::layOut() const
     for (const ControlSpec& entry : form1Controls()) {
         HWND item = control(controlId(entry));
         place(item, pixelRect(entry.place, dpi_));
-        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font(lookStyle(entry.look).font)), TRUE);
+        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font(styleParts(entry.style).font)), TRUE);
     }
 }
 

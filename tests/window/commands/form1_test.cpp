@@ -27,7 +27,7 @@ const Panels namingPanel{{Panel::Main, false}, {Panel::Status, false}, {Panel::N
 
 class Form1Test : public testing::Test {
   protected:
-    Form1Test() : window(folder.path()), form(window) {}
+    Form1Test() : window(folder.path()), form(window, window, window, window.folders()) {}
 
     // Starts the program on the given save file and forgets the start-up's boxes.
     void startWith(const std::string& bytes)
@@ -120,7 +120,7 @@ TEST(Form1StartUp, AFileNoSaveCanBeIsToldOfAndKeptAside)
             std::filesystem::create_symlink(kind, file);
 #endif
         RecordingSurface window(folder.path());
-        Form1 form(window);
+        Form1 form(window, window, window, window.folders());
         form.Form_Load();
         ASSERT_EQ(window.messages.size(), 1u) << kind;
         EXPECT_EQ(window.messages[0].rfind("セーブファイルを読み込めませんでした。\n", 0), 0u)
@@ -140,7 +140,7 @@ TEST_F(Form1Test, TwoBrokenStartsKeepBothFiles)
     form.Form_Unload();
     folder.write("data.brizel", "second broken\r\n");
     RecordingSurface secondWindow(folder.path());
-    Form1 second(secondWindow);
+    Form1 second(secondWindow, secondWindow, secondWindow, secondWindow.folders());
     second.Form_Load();
 
     EXPECT_EQ(folder.read("data.brizel.broken"), "first broken\r\n");
@@ -333,7 +333,7 @@ class Form1SaveFolder : public testing::Test {
     TempFolder root;
     const std::filesystem::path started = gameFolder(root.path());
     RecordingSurface window{started};
-    Form1 form{window};
+    Form1 form{window, window, window, window.folders()};
 };
 } // namespace
 
@@ -484,7 +484,7 @@ TEST_F(Form1Test, TheWindowOpensWhereItWasClosed)
     form.Form_Unload();
 
     RecordingSurface next(folder.path());
-    Form1 again(next);
+    Form1 again(next, next, next, next.folders());
     again.Form_Load();
     EXPECT_EQ(next.place, (WindowPlace{-1200, 85}));
     EXPECT_TRUE(next.messages.empty());
@@ -503,7 +503,7 @@ TEST_F(Form1Test, AMissingOrUnreadablePlaceFileLeavesTheWindowWhereThePlatformPu
         SCOPED_TRACE(content);
         folder.write("window.place", content);
         RecordingSurface fresh(folder.path());
-        Form1 starting(fresh);
+        Form1 starting(fresh, fresh, fresh, fresh.folders());
         starting.Form_Load();
         EXPECT_FALSE(fresh.place);
         EXPECT_TRUE(fresh.messages.empty());

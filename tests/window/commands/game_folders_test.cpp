@@ -162,7 +162,7 @@ class InstalledFormTest : public testing::Test {
 
 TEST_F(InstalledFormTest, TheFirstSaveMakesTheDataFolderAndTheClockShowsTheInstalledPictures)
 {
-    Form1 form(window);
+    Form1 form(window, window, window, window.folders());
     form.Form_Load();
     form.Command8_Click();
     EXPECT_EQ(window.messages, std::vector<std::string>{});
@@ -173,7 +173,7 @@ TEST_F(InstalledFormTest, TheFirstSaveMakesTheDataFolderAndTheClockShowsTheInsta
     EXPECT_EQ(pictureFile(pictureFolder(window.folders()), *window.picture),
               pictures.path() / "kelo" / "mf000.kelo");
 
-    Form1 again(window);
+    Form1 again(window, window, window, window.folders());
     again.Form_Load();
     EXPECT_EQ(again.pet().PetName, "ぽにぷら");
 }
@@ -182,7 +182,7 @@ TEST_F(InstalledFormTest, TheFirstSaveMakesTheDataFolderAndTheClockShowsTheInsta
 TEST_F(InstalledFormTest, ADataFolderBlockedByAFileIsNamedInTheSaveMessageAndTheFileIsKept)
 {
     data.write("ponipuramu", "not a folder");
-    Form1 form(window);
+    Form1 form(window, window, window, window.folders());
     form.Form_Load();
     EXPECT_EQ(window.messages, std::vector<std::string>{});
     form.Command8_Click();

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace ponipuramu;
 
@@ -109,6 +111,122 @@ TEST(StartUp, FoldersNotFoundEndTheStartAndFoundOnesHaveTheirSaveFolderMade)
     EXPECT_EQ(prepareFolders(GameFolders{root.path(), save}), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_directory(save));
 }
+
+namespace {
+
+// A platform that records the start's steps, whose folders, guard and window come to given ends.
+class FakePlatform : public StartingPlatform {
+  public:
+    FakePlatform(Expected<GameFolders> found, FakeGuard guard, WindowEnd end)
+        : found_(std::move(found)), guard_(std::move(guard)), end_(end)
+    {
+    }
+
+    Expected<GameFolders> lookUpFolders() override
+    {
+        steps.push_back("folders");
+        return found_;
+    }
+    RunningCopyGuard& guardFolder(const std::filesystem::path& saveFolder) override
+    {
+        // The lock is taken on the folder, which the start has made by then.
+        const bool made = std::filesystem::is_directory(saveFolder);
+        steps.push_back((made ? "guard " : "guard before its folder is made: ") +
+                        saveFolder.filename().string());
+        return guard_;
+    }
+    void showStartMessage(const std::string& message) override { steps.push_back("box " + message); }
+    WindowEnd playInWindow(const GameFolders& folders) override
+    {
+        steps.push_back("window " + folders.save.filename().string());
+        return end_;
+    }
+
+    std::vector<std::string> steps;
+
+  private:
+    Expected<GameFolders> found_;
+    FakeGuard guard_;
+    WindowEnd end_;
+};
+
+struct GameStart {
+    const char* name;
+    bool found;
+    Lock lock;
+    bool answers;
+    WindowEnd end;
+    std::vector<std::string> steps; // with SAVE for the already-running box of the save folder
+    int status;
+};
+
+void PrintTo(const GameStart& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StartGameTest : public testing::TestWithParam<GameStart> {};
+
+} // namespace
+
+// Every platform's start takes its steps in one order and ends with one status: a start that
+// finds no folders or meets a running copy opens no window, and a failed save at closing ends the
+// program with 1 whatever the toolkit said.
+TEST_P(StartGameTest, TakesTheStepsInOrderAndEndsWithTheStatus)
+{
+    const GameStart& c = GetParam();
+    TempFolder root;
+    const GameFolders folders{root.path(), root.path() / "saves"};
+    FakePlatform platform(c.found ? Expected<GameFolders>(folders)
+                                  : Expected<GameFolders>(Error{"見つかりません"}),
+                          FakeGuard(c.lock, c.answers), c.end);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(startGame(platform), c.status);
+    static_cast<void>(testing::internal::GetCapturedStderr());
+    std::vector<std::string> steps = c.steps;
+    for (std::string& step : steps)
+        if (step == "box SAVE")
+            step = "box " + alreadyRunningMessage(folders.save);
+    EXPECT_EQ(platform.steps, steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartGameTest,
+    testing::Values(
+        GameStart{"NoFolders", false, Lock::Taken, true, {}, {"folders", "box 見つかりません"}, 1},
+        GameStart{
+            "RunningCopyRaised", true, Lock::HeldByRunningCopy, true, {}, {"folders", "guard saves"}, 0},
+        GameStart{"RunningCopySilent",
+                  true,
+                  Lock::HeldByRunningCopy,
+                  false,
+                  {},
+                  {"folders", "guard saves", "box SAVE"},
+                  0},
+        GameStart{
+            "Plays", true, Lock::Taken, true, {0, false}, {"folders", "guard saves", "window saves"}, 0},
+        GameStart{"PlaysWithoutAGuard",
+                  true,
+                  Lock::Unavailable,
+                  true,
+                  {0, false},
+                  {"folders", "guard saves", "window saves"},
+                  0},
+        GameStart{"ToolkitFailed",
+                  true,
+                  Lock::Taken,
+                  true,
+                  {2, false},
+                  {"folders", "guard saves", "window saves"},
+                  2},
+        GameStart{"FinalSaveFailed",
+                  true,
+                  Lock::Taken,
+                  true,
+                  {0, true},
+                  {"folders", "guard saves", "window saves"},
+                  1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // One name for one folder of one user, another for any other, and each fits a socket's address
 // (107 bytes) and a mutex's name (no backslash).

@@ -50,7 +50,7 @@ TEST(PictureDescription, SaysThePetAndItsAgeOrThatItDiedOrGraduated)
         TempFolder folder;
         folder.write("data.brizel", saveText("pochi", c.numbers));
         RecordingSurface window(folder.path());
-        Form1 form(window);
+        Form1 form(window, window, window, window.folders());
         form.Form_Load();
         form.Timer1_Timer();
         EXPECT_EQ(pictureDescription(*window.picture), c.words) << c.what;
@@ -62,7 +62,7 @@ TEST(PictureWords, AreMadeAgainOnlyWhenWhatThePictureShowsChangesThem)
     PictureWords words;
     EXPECT_EQ(words.changed({PetPicture::Kind::Frame, "もも", 4, 1, 0}), "もも、4才");
     EXPECT_EQ(words.changed({PetPicture::Kind::Frame, "もも", 4, 1, 1}), std::nullopt); // the next frame
-    EXPECT_EQ(words.changed({PetPicture::Kind::Frame, "もも", 4, 2, 0}), std::nullopt); // grown into a look
+    EXPECT_EQ(words.changed({PetPicture::Kind::Frame, "もも", 4, 2, 0}), std::nullopt); // grown into a shape
     EXPECT_EQ(words.changed({PetPicture::Kind::Frame, "もも", 5, 2, 0}), "もも、5才");
     EXPECT_EQ(words.changed({PetPicture::Kind::Frame, "ぽち", 5, 2, 0}), "ぽち、5才");
     EXPECT_EQ(words.changed({PetPicture::Kind::Dead, "ぽち", 5}), "ぽちは死んでしまいました");

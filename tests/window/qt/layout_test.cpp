@@ -42,15 +42,15 @@ QColor colourOf(Rgb rgb)
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-bool isA(QWidget* control, Kind kind)
+bool isA(QWidget* control, ControlKind kind)
 {
     switch (kind) {
-    case Kind::Label:
-    case Kind::Image:
+    case ControlKind::Label:
+    case ControlKind::Image:
         return qobject_cast<QLabel*>(control);
-    case Kind::Button:
+    case ControlKind::Button:
         return qobject_cast<QPushButton*>(control);
-    case Kind::TextBox:
+    case ControlKind::TextBox:
         return qobject_cast<QLineEdit*>(control);
     }
     return false;
@@ -104,7 +104,7 @@ class LayoutTest : public QObject {
     {
         QFETCH(int, row);
         const ControlSpec& want = form1Controls()[static_cast<std::size_t>(row)];
-        const LookStyle look = lookStyle(want.look);
+        const StyleParts parts = styleParts(want.style);
         Game game;
         QWidget* control = game.control(want.name);
         QVERIFY(control);
@@ -121,36 +121,36 @@ class LayoutTest : public QObject {
         QVERIFY2(QFontDatabase::hasFamily(font.families()[0]), qPrintable(font.families()[0]));
         QVERIFY2(std::find(gothicFaces.begin(), gothicFaces.end(), QFontInfo(font).family()) != gothicFaces.end(),
                  qPrintable(QFontInfo(font).family()));
-        QCOMPARE(font.pointSizeF(), fontPoints(look.font));
-        QCOMPARE(font.bold(), look.font == FontKind::LargeBold);
+        QCOMPARE(font.pointSizeF(), fontPoints(parts.font));
+        QCOMPARE(font.bold(), parts.font == FontKind::LargeBold);
 
         const QPalette palette = control->palette();
-        if (want.look == Look::PinkButton)
+        if (want.style == ControlStyle::PinkButton)
             QCOMPARE(palette.color(QPalette::Button), colourOf(pinkFace));
-        else if (want.look == Look::PlainButton)
+        else if (want.style == ControlStyle::PlainButton)
             QCOMPARE(palette.color(QPalette::Button), QApplication::palette().color(QPalette::Button));
-        else if (want.kind == Kind::Label)
-            QCOMPARE(control->autoFillBackground(), look.white);
+        else if (want.kind == ControlKind::Label)
+            QCOMPARE(control->autoFillBackground(), parts.white);
         else
             QVERIFY(!control->autoFillBackground()); // a text box is white by its own base
-        if (look.white && want.kind == Kind::Label)
+        if (parts.white && want.kind == ControlKind::Label)
             QCOMPARE(palette.color(QPalette::Window), colourOf(white));
-        if (look.blackText)
+        if (parts.blackText)
             QCOMPARE(palette.color(QPalette::WindowText), QColor(Qt::black));
 
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            QCOMPARE(label->frameShape(), look.border ? QFrame::Box : QFrame::NoFrame);
-            if (look.border) {
+            QCOMPARE(label->frameShape(), parts.border ? QFrame::Box : QFrame::NoFrame);
+            if (parts.border) {
                 QCOMPARE(label->frameShadow(), QFrame::Plain);
                 QCOMPARE(label->lineWidth(), 1);
             }
-            if (want.kind == Kind::Label)
+            if (want.kind == ControlKind::Label)
                 QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
-                         look.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+                         parts.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
         }
     }
 
-    // Worked out by hand, apart from the table: a look of each kind.
+    // Worked out by hand, apart from the table: a style of each kind.
     void aFewControlsLookAsWorkedOutByHand()
     {
         Game game;

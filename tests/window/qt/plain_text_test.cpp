@@ -49,7 +49,7 @@ class PlainTextTest : public QObject {
     {
         Game game;
         for (const ControlSpec& entry : form1Controls())
-            if (entry.kind == Kind::Label)
+            if (entry.kind == ControlKind::Label)
                 checkShownAsIs(game.control<QLabel>(entry.name), game.control<QLabel>(entry.name)->text());
     }
 

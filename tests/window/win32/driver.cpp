@@ -30,6 +30,7 @@
 #include "save/wide_text.h"
 #include "window/win32/controls.h"
 #include "window/win32/single_instance.h"
+#include "window/win32/window_text.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -73,13 +74,6 @@ void waitFor(const std::function<bool()>& condition, const std::string& what)
             fail("timed out waiting for " + what);
         std::this_thread::sleep_for(pollInterval);
     }
-}
-
-std::wstring textOf(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 HWND form()
@@ -233,7 +227,7 @@ std::wstring awarenessName(DPI_AWARENESS_CONTEXT awareness)
 std::wstring messageText(HWND dialog)
 {
     // The message box's text is the static control with id 0xFFFF.
-    return textOf(GetDlgItem(dialog, 0xFFFF));
+    return windowText(GetDlgItem(dialog, 0xFFFF));
 }
 
 // Waits for the message box, checks its title and its text (whole, or only how it begins).
@@ -241,8 +235,8 @@ HWND awaitMessageBox(const std::wstring& expected, bool whole = true)
 {
     HWND dialog = nullptr;
     waitFor([&] { return (dialog = messageBox()) != nullptr; }, "a message box");
-    if (textOf(dialog) != L"ぽにぷらむ")
-        fail("message box title is " + utf8Text(textOf(dialog)));
+    if (windowText(dialog) != L"ぽにぷらむ")
+        fail("message box title is " + utf8Text(windowText(dialog)));
     const std::wstring text = messageText(dialog);
     if (whole ? text != expected : !text.starts_with(expected))
         fail("message box says " + utf8Text(text));
@@ -293,9 +287,9 @@ int wmain(int argc, wchar_t** argv)
             HWND shown = controlOf(requireForm(), std::stoi(next(index, argc, argv)));
             waitFor([&] { return IsWindowVisible(shown) != FALSE; }, "the control to be shown");
         } else if (step == "caption") {
-            print(textOf(requireForm()));
+            print(windowText(requireForm()));
         } else if (step == "text") {
-            print(textOf(controlOf(requireForm(), std::stoi(next(index, argc, argv)))));
+            print(windowText(controlOf(requireForm(), std::stoi(next(index, argc, argv)))));
         } else if (step == "key") {
             const std::string keys = utf8Text(next(index, argc, argv));
             bringToFront(requireForm());

@@ -2,6 +2,7 @@
 #include "support/temp_folder.h"
 #include "window/win32/gothic_face.h"
 #include "window/win32/main_window.h"
+#include "window/win32/window_text.h"
 #include "save/wide_text.h"
 
 #include <gtest/gtest.h>
@@ -249,7 +250,7 @@ TEST_F(MainWindowTest, ADpiChangeLaysOutEveryControlFontAndTheWindowAtTheNewDpi)
 TEST_F(MainWindowTest, LabelsHaveTheirBackgroundTextColourBorderAndAlignment)
 {
     open();
-    struct Look {
+    struct Drawn {
         const char* name;
         COLORREF background;
         bool transparent;
@@ -258,24 +259,24 @@ TEST_F(MainWindowTest, LabelsHaveTheirBackgroundTextColourBorderAndAlignment)
     };
     const COLORREF magenta = RGB(255, 0, 255), green = RGB(192, 255, 192), orange = RGB(255, 192, 128),
                    white = RGB(255, 255, 255);
-    const Look looks[] = {
+    const Drawn labels[] = {
         {"Label6", magenta, true, false, false},   {"Label2", white, false, true, false},
         {"Label1", white, false, true, true},      {"Label9", white, false, false, false},
         {"Label10(1)", green, true, false, false}, {"Label12", white, false, true, true},
         {"Label17", orange, true, false, false},
     };
     Canvas canvas(4, 4);
-    for (const Look& look : looks) {
-        HWND label = control(look.name);
+    for (const Drawn& want : labels) {
+        HWND label = control(want.name);
         const LRESULT brush =
             SendMessageW(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(canvas.dc),
                          reinterpret_cast<LPARAM>(label));
-        EXPECT_EQ(brushColour(brush), look.background) << look.name;
-        EXPECT_EQ(GetBkMode(canvas.dc) == TRANSPARENT, look.transparent) << look.name;
+        EXPECT_EQ(brushColour(brush), want.background) << want.name;
+        EXPECT_EQ(GetBkMode(canvas.dc) == TRANSPARENT, want.transparent) << want.name;
         const LONG style = GetWindowLongW(label, GWL_STYLE);
-        EXPECT_EQ((style & WS_BORDER) != 0, look.border) << look.name;
-        EXPECT_EQ((style & SS_TYPEMASK) == SS_RIGHT, look.right) << look.name;
-        EXPECT_TRUE(style & SS_NOPREFIX) << look.name; // a name with "&" shows it as typed
+        EXPECT_EQ((style & WS_BORDER) != 0, want.border) << want.name;
+        EXPECT_EQ((style & SS_TYPEMASK) == SS_RIGHT, want.right) << want.name;
+        EXPECT_TRUE(style & SS_NOPREFIX) << want.name; // a name with "&" shows it as typed
         SetBkMode(canvas.dc, OPAQUE);
     }
     // The status values are black as their own setting.
@@ -317,7 +318,7 @@ TEST_F(MainWindowTest, ANameOfMarkupAndAmpersandsShowsAsTypedInTheLabelsAndTheCa
     SendMessageW(window->handle(), WM_COMMAND, statusMenuId(), 0);
     EXPECT_EQ(windowText(control("Label11")), name);
     for (const ControlSpec& entry : form1Controls()) {
-        if (entry.kind != Kind::Label)
+        if (entry.kind != ControlKind::Label)
             continue;
         EXPECT_TRUE(GetWindowLongW(control(entry.name), GWL_STYLE) & SS_NOPREFIX) << entry.name;
     }
@@ -517,7 +518,7 @@ TEST_F(MainWindowTest, ScreenReadersReadEveryButtonAndWhatThePictureShows)
     writeSave(saveText("pochi", {3, 0, 1, 9, 299, 7, 0, 4, 0, 2, 0}));
     open();
     for (const ControlSpec& entry : form1Controls()) {
-        if (entry.kind == Kind::Button) {
+        if (entry.kind == ControlKind::Button) {
             EXPECT_EQ(accessibleName(control(entry.name)), wideText(entry.text)) << entry.name;
         }
     }

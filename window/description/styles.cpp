@@ -1,4 +1,4 @@
-#include "looks.h"
+#include "styles.h"
 
 #include <cstdio>
 
@@ -29,25 +29,25 @@ Rgb panelBackground(Panel panel)
     return formBackground;
 }
 
-LookStyle lookStyle(Look look)
+StyleParts styleParts(ControlStyle style)
 {
-    switch (look) {
-    case Look::NameBox:
+    switch (style) {
+    case ControlStyle::NameBox:
         return {.white = true, .border = true};
-    case Look::NumberBox:
+    case ControlStyle::NumberBox:
         return {.white = true, .border = true, .rightAligned = true};
-    case Look::ValueBox:
+    case ControlStyle::ValueBox:
         return {.white = true, .border = true, .rightAligned = true, .blackText = true};
-    case Look::MessageLine:
+    case ControlStyle::MessageLine:
         return {.white = true};
-    case Look::Heading:
+    case ControlStyle::Heading:
         return {.font = FontKind::LargeBold};
-    case Look::NameEntry:
+    case ControlStyle::NameEntry:
         return {.white = true, .font = FontKind::Large};
-    case Look::Caption:
-    case Look::PinkButton:
-    case Look::PlainButton:
-    case Look::Picture:
+    case ControlStyle::Caption:
+    case ControlStyle::PinkButton:
+    case ControlStyle::PlainButton:
+    case ControlStyle::Picture:
         break;
     }
     return {};

@@ -1,4 +1,4 @@
-#include "window/description/looks.h"
+#include "window/description/styles.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 
 namespace ponipuramu {
 
-// How a control looks; each look is one combination of background, border, alignment,
+// How a control is drawn; each style is one combination of background, border, alignment,
 // text colour and font.
-enum class Look {
+enum class ControlStyle {
     Caption,     // transparent label, left-aligned
     NameBox,     // white box with a single border, left-aligned
     NumberBox,   // white box with a single border, right-aligned
@@ -33,8 +33,8 @@ constexpr Rgb white{255, 255, 255};
 constexpr Rgb pinkFace{255, 192, 255};
 Rgb panelBackground(Panel panel);
 
-// Every control's font unless its look says otherwise: the first of these gothics installed. The
-// look was drawn for "ＭＳ Ｐゴシック"; after it come the proportional gothics that a Windows
+// Every control's font unless its style says otherwise: the first of these gothics installed. The
+// style was drawn for "ＭＳ Ｐゴシック"; after it come the proportional gothics that a Windows
 // without it has, then those of Linux and Wine machines, which keep its metrics.
 constexpr std::array<const char*, 6> gothicFaces{
     "ＭＳ Ｐゴシック", "Yu Gothic UI", "Meiryo UI", "IPAPGothic", "TakaoPGothic", "VL PGothic"};
@@ -48,14 +48,14 @@ constexpr double fontPoints(FontKind kind)
     return kind == FontKind::Normal ? 9.6 : 12;
 }
 
-// What a look means for a control's drawing.
-struct LookStyle {
+// What a style means for a control's drawing.
+struct StyleParts {
     bool white = false;  // a white box; otherwise the panel shows through
     bool border = false; // a single plain border
     bool rightAligned = false;
     bool blackText = false; // black as the control's own colour, not the system's text colour
     FontKind font = FontKind::Normal;
 };
-LookStyle lookStyle(Look look);
+StyleParts styleParts(ControlStyle style);
 
 } // namespace ponipuramu
