@@ -14,7 +14,6 @@
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
@@ -225,11 +224,7 @@ void Form1Window::setCaption(const std::string& text)
 
 bool Form1Window::askYesNo(const std::string& question)
 {
-    QMessageBox box(QMessageBox::NoIcon, productName, QString::fromStdString(question),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return askYesNoBox(QString::fromStdString(question), this);
 }
 
 void Form1Window::showMessage(const std::string& message)
