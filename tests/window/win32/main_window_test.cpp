@@ -484,7 +484,7 @@ TEST_F(MainWindowTest, EveryTextHasItsGlyphsAndFitsItsControl)
     SendMessageW(window->handle(), WM_TIMER, 1, 0); // Timer1
     SendMessageW(window->handle(), WM_COMMAND, statusMenuId(), 0);
     for (const ControlSpec& entry : form1Controls()) {
-        if (entry.kind != Kind::Label && entry.kind != Kind::Button)
+        if (entry.kind != ControlKind::Label && entry.kind != ControlKind::Button)
             continue;
         HWND item = control(entry.name);
         const std::wstring text = windowText(item);
@@ -503,7 +503,7 @@ TEST_F(MainWindowTest, EveryTextHasItsGlyphsAndFitsItsControl)
         RECT box;
         GetClientRect(item, &box);
         // A button draws its text within its raised edge.
-        const int edges = entry.kind == Kind::Button ? 2 * GetSystemMetrics(SM_CXEDGE) : 0;
+        const int edges = entry.kind == ControlKind::Button ? 2 * GetSystemMetrics(SM_CXEDGE) : 0;
         EXPECT_LE(extent.cx, box.right - edges) << seen;
         EXPECT_LE(extent.cy, box.bottom) << seen;
     }
