@@ -19,6 +19,9 @@ cleanup() {
     rm -rf "$root"
 }
 trap cleanup EXIT
+# The player's runtime folder, where the running copy keeps its lock and the raise channel.
+export XDG_RUNTIME_DIR=$root/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # A program folder with a living pet of the given name.
 make_folder() {
