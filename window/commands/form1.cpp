@@ -29,7 +29,7 @@ void Form1::Form_Load()
     surface_.setPanelVisible(Panel::Naming, false);
     surface_.setPanelVisible(Panel::Status, false);
     surface_.setPanelVisible(Panel::Main, true);
-    const Expected<> loaded = LoadData(pet_, saveFolder_);
+    const Expected<> loaded = LoadData(pet_, saveFolder_, seen_);
     if (loaded.failedAs(Error::Kind::Failed)) {
         // Keep the unreadable file where no save can overwrite it, and start a new pet. The
         // clock stops before the message so that no tick runs on the empty pet meanwhile.
@@ -98,7 +98,7 @@ void Form1::Command6_Click()
 {
     surface_.setTimerEnabled(false);
     if (surface_.askYesNo("ロードしますか？")) {
-        const Expected<> loaded = LoadData(pet_, saveFolder_);
+        const Expected<> loaded = LoadData(pet_, saveFolder_, seen_);
         if (loaded.failedAs(Error::Kind::Failed))
             surface_.showMessage("ロードできませんでした。\n" + loaded.error().message + "\n" +
                                  keepUnreadableFile());
@@ -223,9 +223,11 @@ bool Form1::save()
                              "このファイルをほかの場所に移してください。");
         return false;
     }
-    const Expected<> saved = SaveData(pet_, saveFolder_);
+    const Expected<std::string> saved = SaveData(pet_, saveFolder_, seen_);
     if (!saved.ok())
         surface_.showMessage("ペットを保存できませんでした。\n" + saved.error().message);
+    else if (!saved->empty())
+        surface_.showMessage("ペットを保存しました。\n" + *saved);
     return saved.ok();
 }
 

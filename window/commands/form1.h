@@ -3,6 +3,7 @@
 #include "command.h"
 #include "form_surface.h"
 #include "pet/pet_record.h"
+#include "save/save_file.h"
 #include "save/save_folder.h"
 
 #include <filesystem>
@@ -56,6 +57,7 @@ class Form1 {
     FormSurface& surface_;
     GameFolders folders_;
     SaveFolder saveFolder_; // held from start, so saves follow it wherever it is moved
+    SeenSave seen_;         // the save file's version this copy last loaded or saved
     PetRecord pet_;
     bool neededCare_ = false; // the message line of the last tick asked for care
     bool unreadableInPlace_ = false;
