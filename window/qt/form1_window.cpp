@@ -116,7 +116,7 @@ void place(QWidget& control, const ControlSpec& entry)
 } // namespace
 
 Form1Window::Form1Window(GameFolders folders, Watching watching)
-    : folders_(std::move(folders)), pictures_(pictureFolder(folders_), watching)
+    : folders_(std::move(folders)), pictures_(folders_, watching)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
