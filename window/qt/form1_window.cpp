@@ -327,7 +327,13 @@ void Form1Window::showMessage(const std::string& message)
         std::fprintf(stderr, "%s\n", message.c_str());
         return;
     }
+    if (!unloadHolds_) {
+        showMessageBox(QString::fromStdString(message), this);
+        return;
+    }
+    unloadHolds_->unlock();
     showMessageBox(QString::fromStdString(message), this);
+    unloadHolds_->lock();
 }
 
 void Form1Window::endNow()
@@ -397,11 +403,17 @@ void Form1Window::unloadWithoutDisplay()
 
 void Form1Window::unload()
 {
+    std::unique_lock<std::recursive_mutex> holds(unloading_);
     // A lost display may be reported on another thread, where a timer cannot be stopped; the
     // program ends right after this save anyway.
-    if (timer1_->thread() == QThread::currentThread())
+    const bool windowThread = timer1_->thread() == QThread::currentThread();
+    if (windowThread) {
         timer1_->stop();
+        unloadHolds_ = &holds;
+    }
     form_->Form_Unload();
+    if (windowThread)
+        unloadHolds_ = nullptr;
 }
 
 } // namespace ponipuramu
