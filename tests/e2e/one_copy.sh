@@ -3,7 +3,8 @@
 # display. A second start on the folder raises the running copy's window above another one and
 # ends, with no window of its own and the save file neither read nor written; when the running copy
 # cannot answer (stopped), the second start says so in a box and ends; a copy killed with SIGKILL
-# blocks no later start. Closing the running copy saves its own pet. Nothing at the older
+# blocks no later start. Closing the running copy saves its own pet, and so does a copy whose window
+# another client destroyed. Nothing at the older
 # versions' lock path keeps a start out, and a folder named in Shift-JIS bytes keeps its one copy
 # when every file but the program is removed.
 # Usage: one_copy.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER SCREENSHOT
@@ -117,6 +118,22 @@ start one
 next=${started[-1]}
 next_window=$(window_named "first - ぽにぷらむ") || fail "a lock left by a killed copy blocked the next start"
 close_copy "$next" "$next_window" "the copy after the killed one"
+
+# A window destroyed by another client is a close: the copy saves and ends, and the next start plays.
+make_folder destroyed destroyed
+start destroyed
+destroyed_copy=${started[-1]}
+destroyed_window=$(window_named "destroyed - ぽにぷらむ") || fail "no window in the folder of the destroyed window"
+"$closer" --destroy "$destroyed_window" || fail "could not destroy the window"
+status=0
+timeout 20 tail --pid="$destroyed_copy" -f /dev/null || fail "the copy ran on without its window"
+wait "$destroyed_copy" || status=$?
+[ $status -eq 0 ] || fail "the copy whose window was destroyed ended with status $status"
+[ "$(sed -n 2p "$root/destroyed/data.brizel")" = $' 4 \r' ] || fail "the copy whose window was destroyed did not save"
+start destroyed
+next=${started[-1]}
+next_window=$(window_named "destroyed - ぽにぷらむ") || fail "no start played after the window was destroyed"
+close_copy "$next" "$next_window" "the copy after the destroyed window"
 
 # Whatever an older version's lock file left at its path keeps no start out, and is left there.
 make_folder odd odd

@@ -1,5 +1,6 @@
 #include "application.h"
 #include "close_on_signals.h"
+#include "close_when_destroyed.h"
 #include "form1_window.h"
 #include "window/system/game_places.h"
 #include "save_when_display_lost.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     window.start();
     // Only now: before start-up has read the save file there is nothing to save.
     closeOnSignals(window);
+    closeWhenDestroyed(window);
     const SaveWhenDisplayLost saveWhenDisplayLost(window);
     const int status = app.exec();
     // A pet lost at closing must not look like a clean end to whoever started the program.

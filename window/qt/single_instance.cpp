@@ -107,7 +107,9 @@ bool answered(int channel, Clock::time_point deadline)
     }
 }
 
-void bringToFront(QWidget& window)
+// True when something of the game is in front now: a copy whose window is gone or hidden (its
+// close under way) cannot show it, and the later start must say that the game is running.
+bool bringToFront(QWidget& window)
 {
     // Start-up shows the window only after it has read the save file, whose message may be up.
     if (window.isVisible()) {
@@ -116,10 +118,12 @@ void bringToFront(QWidget& window)
         window.activateWindow();
     }
     // An open question or message stays in front of its window.
-    if (QWidget* box = QApplication::activeModalWidget()) {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box) {
         box->raise();
         box->activateWindow();
     }
+    return window.isVisible() || box;
 }
 
 } // namespace
@@ -224,10 +228,8 @@ void SingleInstance::answerLaterStarts(QWidget& window)
                 continue;
             return;
         }
-        if (ofThisUser(laterStart)) {
-            bringToFront(window);
+        if (ofThisUser(laterStart) && bringToFront(window))
             (void)::send(laterStart, "!", 1, MSG_NOSIGNAL);
-        }
         ::close(laterStart);
     }
 }

@@ -174,6 +174,18 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(game.saveFile(), petFile("momo"));
     }
 
+    // A running copy that cannot show its window (hidden while its close runs) does not answer,
+    // so the later start says that the game is running instead of ending silently.
+    void aRunningCopyWithoutItsWindowLeavesTheLaterStartToSaySo()
+    {
+        Game game(petFile("momo"));
+        SingleInstance running(game.folder().path());
+        QCOMPARE(running.lock(), Lock::Taken);
+        running.raiseOnRequest(game.window());
+        game.window().hide();
+        QCOMPARE(exitStatus(startLater(game.folder().path())), 1);
+    }
+
     void eachFolderHasItsOwnCopy()
     {
         TempFolder one;
