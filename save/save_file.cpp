@@ -1,6 +1,7 @@
 #include "save_file.h"
 
 #include "codepage.h"
+#include "kept_copy.h"
 #include "path_text.h"
 #include "whole_file.h"
 
@@ -116,6 +117,26 @@ std::vector<std::string_view> fileLines(std::string_view bytes)
     return lines;
 }
 
+// Keeps the version another writer left in the save file, under the first free name: the line
+// for the player, or why it could not be kept.
+Expected<std::string> keepOtherVersion(const SaveFolder& saveFolder, const std::string& bytes)
+{
+    const std::filesystem::path& folder = saveFolder.path();
+    const std::string changed =
+        "セーブファイル「" + pathText(saveFilePath(folder)) + "」は、読み込んだ後にほかで書き換えられていた";
+    std::string reason = "「" + pathText(keptCopyPath(folder, saveFolderNames::other, keptCopyNames)) +
+                         "」までの名前がすべて使われています";
+    if (const std::optional<int> number = firstFreeKeptCopy(saveFolder, saveFolderNames::other)) {
+        const std::filesystem::path kept = keptCopyPath(folder, saveFolderNames::other, *number);
+        const Expected<> written = writeNewFile(saveFolder.place(kept.filename()), bytes);
+        if (written.ok())
+            return changed + "ので、その内容を「" + pathText(kept) + "」に残しました。";
+        reason = written.error().message;
+    }
+    return Error{changed + "のに、その内容を「" + pathText(keptCopyPath(folder, saveFolderNames::other)) +
+                 "」などの名前に残せなかった（" + reason + "）ので、上書きしません。"};
+}
+
 } // namespace
 
 std::filesystem::path saveFilePath(const std::filesystem::path& saveFolder)
@@ -123,7 +144,7 @@ std::filesystem::path saveFilePath(const std::filesystem::path& saveFolder)
     return saveFolder / saveFolderNames::saveFile;
 }
 
-Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder)
+Expected<std::string> SaveData(const PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen)
 {
     const std::filesystem::path file = saveFilePath(saveFolder.path());
     const std::string cannotSave = "セーブファイル「" + pathText(file) + "」に保存できません: ";
@@ -137,21 +158,48 @@ Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder)
         bytes += numberLine(pet.*field);
         bytes += lineEnd;
     }
+    // What cannot be read now (gone, a FIFO, too long) holds no version to keep.
+    std::string keptLine;
+    if (const Expected<std::string> now =
+            readWholeFile(saveFolder.place(saveFolderNames::saveFile), largestSaveFile);
+        now.ok() && seen.unseen(*now)) {
+        const Expected<std::string> kept = keepOtherVersion(saveFolder, *now);
+        if (!kept.ok())
+            return Error{cannotSave + kept.error().message};
+        keptLine = *kept;
+        // Kept: a save that fails below and is tried again keeps it only once.
+        seen.see(*now);
+    }
     const Expected<> replaced =
         replaceWholeFile(saveFolder, saveFolderNames::saveFile, bytes, AtALink::WriteThrough);
+    const std::string alsoKept = keptLine.empty() ? "" : "\n" + keptLine;
     if (saveFolder.vanished())
         return Error{cannotSave + "フォルダ「" + pathText(saveFolder.path()) +
-                     "」は、ゲームを始めた後に削除されました。元の場所に作り直すことはしません。"};
+                     "」は、ゲームを始めた後に削除されました。元の場所に作り直すことはしません。" + alsoKept};
     if (!replaced.ok())
-        return Error{cannotSave + replaced.error().message};
+        return Error{cannotSave + replaced.error().message + alsoKept};
+    seen.see(std::move(bytes));
+    return keptLine;
+}
+
+Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder)
+{
+    SeenSave nothingSeen;
+    const Expected<std::string> saved = SaveData(pet, saveFolder, nothingSeen);
+    if (!saved.ok())
+        return saved.error();
     return success();
 }
 
-Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder)
+Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen)
 {
     const std::filesystem::path file = saveFilePath(saveFolder.path());
     const Expected<std::string> content =
         readWholeFile(saveFolder.place(saveFolderNames::saveFile), largestSaveFile);
+    if (content.ok())
+        seen.see(*content);
+    else if (content.failedAs(Error::Kind::Missing))
+        seen.see(std::nullopt);
     if (!content.ok()) {
         const std::string cannotRead = "セーブファイル「" + pathText(file) + "」が読めません: ";
         switch (content.error().kind) {
@@ -188,6 +236,12 @@ Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder)
     }
     pet = loaded;
     return success();
+}
+
+Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder)
+{
+    SeenSave ignored;
+    return LoadData(pet, saveFolder, ignored);
 }
 
 std::optional<std::string> unsavableCharacter(const std::string& name)

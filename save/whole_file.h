@@ -39,4 +39,8 @@ std::filesystem::path linkedFile(const std::filesystem::path& target);
 Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::path& name,
                             std::string_view bytes, AtALink link);
 
+// Writes the bytes, flushed to disk, to a new file at the path, never over anything that lies
+// there (a link to nowhere included); on failure no file of it is left.
+Expected<> writeNewFile(const std::filesystem::path& file, std::string_view bytes);
+
 } // namespace ponipuramu

@@ -133,6 +133,11 @@ Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size
     return Error{{}, Error::Kind::TooLarge};
 }
 
+Expected<> writeNewFile(const std::filesystem::path& file, std::string_view bytes)
+{
+    return writeDurably(file, bytes, std::nullopt);
+}
+
 Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::path& name,
                             std::string_view bytes, AtALink link)
 {
@@ -141,6 +146,10 @@ Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::pat
     std::optional<mode_t> mode;
     if (struct stat info{}; ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
         mode = info.st_mode & 07777;
+    // A file that no one may write is the player's read-only mark, as on Windows: it is not
+    // replaced, though the folder would let the rename do it.
+    if (mode && (*mode & 0222) == 0)
+        return Error{systemReason(EACCES)};
     removeStaleTemporaryFiles(file);
     const std::filesystem::path temporary = newTemporaryFilePath(file);
     if (const Expected<> written = writeDurably(temporary, bytes, mode); !written.ok())

@@ -124,6 +124,11 @@ Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size
     return Error{{}, Error::Kind::TooLarge};
 }
 
+Expected<> writeNewFile(const std::filesystem::path& file, std::string_view bytes)
+{
+    return writeDurably(file, bytes, FILE_ATTRIBUTE_NORMAL);
+}
+
 Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::path& name,
                             std::string_view bytes, AtALink link)
 {

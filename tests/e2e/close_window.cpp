@@ -1,14 +1,17 @@
-// Asks an X window to close as a window manager's close button does: a WM_DELETE_WINDOW message.
-// Usage: close_window WINDOW-ID (decimal or 0x hex), on the display of $DISPLAY.
+// Asks an X window to close as a window manager's close button does: a WM_DELETE_WINDOW message;
+// with --destroy, destroys it as any other client may.
+// Usage: close_window [--destroy] WINDOW-ID (decimal or 0x hex), on the display of $DISPLAY.
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: close_window WINDOW-ID\n");
+    const bool destroy = argc == 3 && std::strcmp(argv[1], "--destroy") == 0;
+    if (argc != 2 && !destroy) {
+        std::fprintf(stderr, "usage: close_window [--destroy] WINDOW-ID\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -16,7 +19,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "close_window: cannot open the display\n");
         return 1;
     }
-    const Window window = std::strtoul(argv[1], nullptr, 0);
+    const Window window = std::strtoul(argv[argc - 1], nullptr, 0);
+    if (destroy) {
+        XDestroyWindow(display, window);
+        XSync(display, False);
+        XCloseDisplay(display);
+        return 0;
+    }
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;

@@ -3,7 +3,8 @@
 # display. A second start on the folder raises the running copy's window above another one and
 # ends, with no window of its own and the save file neither read nor written; when the running copy
 # cannot answer (stopped), the second start says so in a box and ends; a copy killed with SIGKILL
-# blocks no later start. Closing the running copy saves its own pet. Nothing at the older
+# blocks no later start, nor does another's lock on the folder. Closing the running copy saves its
+# own pet, and so does a copy whose window another client destroyed. Nothing at the older
 # versions' lock path keeps a start out, and a folder named in Shift-JIS bytes keeps its one copy
 # when every file but the program is removed.
 # Usage: one_copy.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER SCREENSHOT
@@ -19,6 +20,9 @@ cleanup() {
     rm -rf "$root"
 }
 trap cleanup EXIT
+# The player's runtime folder, where the running copy keeps its lock and the raise channel.
+export XDG_RUNTIME_DIR=$root/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # A program folder with a living pet of the given name.
 make_folder() {
@@ -114,6 +118,48 @@ start one
 next=${started[-1]}
 next_window=$(window_named "first - ぽにぷらむ") || fail "a lock left by a killed copy blocked the next start"
 close_copy "$next" "$next_window" "the copy after the killed one"
+
+# Whoever else locks the save folder (the player's own backup job; as root, another user's process
+# too) changes nothing: the first start plays and a second one raises its window.
+holders=(backup-job)
+[ "$(id -u)" -ne 0 ] || holders+=(another-user)
+chmod 755 "$root"
+for holder in "${holders[@]}"; do
+    locked=$root/locked-$holder
+    make_folder "locked-$holder" locked
+    as=()
+    [ "$holder" = backup-job ] || as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    # The process that takes the lock holds it, with no child to outlive it.
+    "${as[@]}" bash -c 'exec 9<"$1" && flock 9 && exec sleep 600' _ "$locked" >/dev/null 2>&1 &
+    lock_holder=$!
+    started+=($lock_holder)
+    wait_for 100 eval '! flock -n "$locked" true' || fail "the $holder did not lock the folder"
+    start "locked-$holder"
+    locked_copy=${started[-1]}
+    locked_window=$(window_named "locked - ぽにぷらむ") || fail "no window beside the $holder's lock"
+    status=0
+    timeout 30 "$locked/ponipuramu" 2>>"$root/stderr" || status=$?
+    [ $status -eq 0 ] || fail "the second start beside the $holder's lock ended with status $status"
+    [ "$(game_windows)" -eq 2 ] || fail "$(game_windows) game windows beside the $holder's lock"
+    close_copy "$locked_copy" "$locked_window" "the copy beside the $holder's lock"
+    kill "$lock_holder"
+done
+
+# A window destroyed by another client is a close: the copy saves and ends, and the next start plays.
+make_folder destroyed destroyed
+start destroyed
+destroyed_copy=${started[-1]}
+destroyed_window=$(window_named "destroyed - ぽにぷらむ") || fail "no window in the folder of the destroyed window"
+"$closer" --destroy "$destroyed_window" || fail "could not destroy the window"
+status=0
+timeout 20 tail --pid="$destroyed_copy" -f /dev/null || fail "the copy ran on without its window"
+wait "$destroyed_copy" || status=$?
+[ $status -eq 0 ] || fail "the copy whose window was destroyed ended with status $status"
+[ "$(sed -n 2p "$root/destroyed/data.brizel")" = $' 4 \r' ] || fail "the copy whose window was destroyed did not save"
+start destroyed
+next=${started[-1]}
+next_window=$(window_named "destroyed - ぽにぷらむ") || fail "no start played after the window was destroyed"
+close_copy "$next" "$next_window" "the copy after the destroyed window"
 
 # Whatever an older version's lock file left at its path keeps no start out, and is left there.
 make_folder odd odd

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #endif
 
+#include <cerrno>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -71,24 +73,59 @@ TEST(ReadWholeFile, RefusesADevice)
     EXPECT_TRUE(readWholeFile(device, largest).failedAs(Error::Kind::NotAFile));
 }
 
+namespace {
+
+// The player's read-only mark: the file attribute on Windows, no write permission for anyone on
+// other systems.
+void markReadOnly(const fs::path& file, bool readOnly)
+{
 #ifdef _WIN32
-// A read-only save file is not replaced and keeps its mark, under Wine too, whose rename would
-// replace it.
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL));
+#else
+    ASSERT_EQ(::chmod(file.c_str(), readOnly ? 0444 : 0644), 0);
+#endif
+}
+
+bool markedReadOnly(const fs::path& file)
+{
+#ifdef _WIN32
+    return GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY;
+#else
+    struct stat seen {};
+    return ::stat(file.c_str(), &seen) == 0 && (seen.st_mode & 0222) == 0;
+#endif
+}
+
+} // namespace
+
+// A read-only save file is not replaced and keeps its mark, on every platform alike (under Wine
+// too, whose rename would replace it, and as root, whom no permission stops), with the reason
+// the system gives for a file it may not write.
 TEST(SaveData, FailsOnAReadOnlySaveFileAndLeavesIt)
 {
     TempFolder folder;
     const fs::path file = saveFilePath(folder.path());
     writeBytes(file, "old");
-    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    markReadOnly(file, true);
     const Expected<> saved = SaveData(somePet(), folder.path());
-    const DWORD attributes = GetFileAttributesW(file.c_str());
-    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL); // so that the folder can go
-    EXPECT_FALSE(saved.ok());
+    const bool stillReadOnly = markedReadOnly(file);
+    markReadOnly(file, false); // so that the folder can go
+    ASSERT_FALSE(saved.ok());
     EXPECT_EQ(readBytes(file), "old");
-    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(stillReadOnly);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
-}
+#ifdef _WIN32
+    const std::string denied; // Windows' own words, in its language
 #else
+    const std::string denied = std::strerror(EACCES);
+#endif
+    EXPECT_EQ(
+        saved.error().message.rfind("セーブファイル「" + pathText(file) + "」に保存できません: " + denied, 0),
+        0u)
+        << saved.error().message;
+}
+
+#ifndef _WIN32
 namespace {
 
 std::set<std::string> folderListing(const fs::path& folder)

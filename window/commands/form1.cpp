@@ -30,7 +30,7 @@ void Form1::Form_Load()
     window_.setPanelVisible(Panel::Naming, false);
     window_.setPanelVisible(Panel::Status, false);
     window_.setPanelVisible(Panel::Main, true);
-    const Expected<> loaded = LoadData(pet_, saveFolder_);
+    const Expected<> loaded = LoadData(pet_, saveFolder_, seen_);
     if (loaded.failedAs(Error::Kind::Failed)) {
         // Keep the unreadable file where no save can overwrite it, and start a new pet. The
         // clock stops before the message so that no tick runs on the empty pet meanwhile.
@@ -99,7 +99,7 @@ void Form1::Command6_Click()
 {
     window_.setTimerEnabled(false);
     if (platform_.askYesNo("ロードしますか？")) {
-        const Expected<> loaded = LoadData(pet_, saveFolder_);
+        const Expected<> loaded = LoadData(pet_, saveFolder_, seen_);
         if (loaded.failedAs(Error::Kind::Failed))
             platform_.showMessage("ロードできませんでした。\n" + loaded.error().message + "\n" +
                                   keepUnreadableFile());
@@ -225,9 +225,11 @@ bool Form1::save()
                               "このファイルをほかの場所に移してください。");
         return false;
     }
-    const Expected<> saved = SaveData(pet_, saveFolder_);
+    const Expected<std::string> saved = SaveData(pet_, saveFolder_, seen_);
     if (!saved.ok())
         platform_.showMessage("ペットを保存できませんでした。\n" + saved.error().message);
+    else if (!saved->empty())
+        platform_.showMessage("ペットを保存しました。\n" + *saved);
     return saved.ok();
 }
 

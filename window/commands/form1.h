@@ -6,6 +6,7 @@
 #include "game_folders.h"
 #include "pet/pet_record.h"
 #include "pet/window_surface.h"
+#include "save/save_file.h"
 #include "save/save_folder.h"
 
 #include <string>
@@ -61,6 +62,7 @@ class Form1 {
     DesktopSurface& desktop_;
     GameFolders folders_;
     SaveFolder saveFolder_; // held from start, so saves follow it wherever it is moved
+    SeenSave seen_;         // the save file's version this copy last loaded or saved
     PetRecord pet_;
     bool neededCare_ = false; // the message line of the last tick asked for care
     bool unreadableInPlace_ = false;

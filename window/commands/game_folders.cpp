@@ -63,6 +63,10 @@ std::string unusable(const char* variable, const std::filesystem::path& value)
     const std::filesystem::file_status status = std::filesystem::status(value, ignored);
     if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
         return named + "はフォルダではありません";
+    // No folder could be made there: the link stands in the way.
+    if (!std::filesystem::exists(status) &&
+        std::filesystem::is_symlink(std::filesystem::symlink_status(value, ignored)))
+        return named + "は行き先のないリンクです";
     return {};
 }
 

@@ -55,7 +55,7 @@ Expected<GameFolders> findGameFolders(const FoundFolder& program, const Installa
 // The player's data home on Linux from the values of XDG_DATA_HOME and HOME (null when unset):
 // XDG_DATA_HOME when it is absolute, or else ~/.local/share, as the XDG rules say. A relative
 // HOME is not used, as it would name a folder under wherever the game was started; one that is
-// a file, or an XDG_DATA_HOME that is, is named as what it is.
+// a file or a link to nothing, or an XDG_DATA_HOME that is, is named as what it is.
 FoundFolder xdgDataHome(const char* xdgDataHome, const char* home);
 
 // What a backend says when it cannot find the program's folder or the player's data home, with

@@ -79,8 +79,10 @@ enum class Watching { On, Off };
 // again).
 template <class Picture> class PictureCache {
   public:
-    PictureCache(std::filesystem::path folder, Watching watching)
-        : folder_(std::move(folder)), watched_(watching == Watching::On)
+    // Messages name the folder as named, where it is reached otherwise (through a descriptor).
+    PictureCache(std::filesystem::path folder, Watching watching, std::filesystem::path named = {})
+        : folder_(std::move(folder)), named_(named.empty() ? folder_ : std::move(named)),
+          watched_(watching == Watching::On)
     {
     }
 
@@ -187,7 +189,7 @@ template <class Picture> class PictureCache {
         watched_ = false;
         for (Known& known : known_)
             known.checked = false;
-        backend.warn("ponipuramu: cannot watch the pictures in " + pathText(folder_) + ": " + reason +
+        backend.warn("ponipuramu: cannot watch the pictures in " + pathText(named_) + ": " + reason +
                      "; they are looked at on every tick");
     }
 
@@ -196,11 +198,13 @@ template <class Picture> class PictureCache {
         if (known.failure == failure)
             return;
         known.failure = std::move(failure);
-        backend.warn("ponipuramu: cannot show the picture " + pathText(known.file) + ": " +
+        backend.warn("ponipuramu: cannot show the picture " +
+                     pathText(named_ / known.file.lexically_relative(folder_)) + ": " +
                      known.failure->reason);
     }
 
     std::filesystem::path folder_;
+    std::filesystem::path named_;
     bool watched_;
     std::vector<Known> known_; // the most recently shown first
 };

@@ -26,7 +26,7 @@
 
 namespace ponipuramu {
 
-Form1Window::Form1Window(GameFolders folders, Watching watching) : pictures_(pictureFolder(folders), watching)
+Form1Window::Form1Window(GameFolders folders, Watching watching) : pictures_(folders, watching)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -233,7 +233,13 @@ void Form1Window::showMessage(const std::string& message)
         std::fprintf(stderr, "%s\n", message.c_str());
         return;
     }
+    if (!unloadHolds_) {
+        showMessageBox(QString::fromStdString(message), this);
+        return;
+    }
+    unloadHolds_->unlock();
     showMessageBox(QString::fromStdString(message), this);
+    unloadHolds_->lock();
 }
 
 void Form1Window::endNow()
@@ -298,11 +304,17 @@ void Form1Window::unloadWithoutDisplay()
 
 void Form1Window::unload()
 {
+    std::unique_lock<std::recursive_mutex> holds(unloading_);
     // A lost display may be reported on another thread, where a timer cannot be stopped; the
     // program ends right after this save anyway.
-    if (timer1_->thread() == QThread::currentThread())
+    const bool windowThread = timer1_->thread() == QThread::currentThread();
+    if (windowThread) {
         timer1_->stop();
+        unloadHolds_ = &holds;
+    }
     form_->Form_Unload();
+    if (windowThread)
+        unloadHolds_ = nullptr;
 }
 
 } // namespace ponipuramu

@@ -7,7 +7,9 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 class QLabel;
 class QLineEdit;
@@ -36,6 +38,9 @@ class Form1Window : public QWidget, public WindowSurface, public CommandSurface,
     // The area below the menu bar that holds the panels.
     QWidget* client() const { return client_; }
     // Unloads, once, when the display is gone: messages go to standard error instead of boxes.
+    // It may be called on another thread, and returns only once the unload that a close or a
+    // signal began on the window's thread has written its files, so that the program it is about
+    // to end has saved.
     void unloadWithoutDisplay();
 
     // What the rules drive.
@@ -78,7 +83,11 @@ class Form1Window : public QWidget, public WindowSurface, public CommandSurface,
     PictureLoader pictures_;
     qint64 shownPicture_ = 0; // the shown pixmap's cache key; 0 for an empty box
     PictureWords words_;
-    bool displayLost_ = false;
+    std::atomic<bool> displayLost_ = false;
+    // Held by the unload while it writes, though not while a box of it is up: a box waits on the
+    // display, whose loss must still end the program.
+    std::recursive_mutex unloading_;
+    std::unique_lock<std::recursive_mutex>* unloadHolds_ = nullptr;
 };
 
 } // namespace ponipuramu

@@ -1,5 +1,6 @@
 #include "application.h"
 #include "close_on_signals.h"
+#include "close_when_destroyed.h"
 #include "form1_window.h"
 #include "save_when_display_lost.h"
 #include "single_instance.h"
@@ -33,6 +34,7 @@ class QtStart final : public StartingPlatform {
         window.start();
         // Only now: before start-up has read the save file there is nothing to save.
         closeOnSignals(window);
+        closeWhenDestroyed(window);
         const SaveWhenDisplayLost saveWhenDisplayLost(window);
         const int status = QApplication::exec();
         return {status, window.form().finalSaveFailed()};

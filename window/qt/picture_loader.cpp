@@ -130,8 +130,8 @@ struct QtPictures {
 
 } // namespace
 
-PictureLoader::PictureLoader(std::filesystem::path folder, Watching watching)
-    : cache_(std::move(folder), watching)
+PictureLoader::PictureLoader(const GameFolders& folders, Watching watching)
+    : held_(folders.pictures), cache_(held_.place(pictureFolderName), watching, pictureFolder(folders))
 {
 }
 

@@ -12,14 +12,13 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -34,42 +33,43 @@ std::string failure(const std::filesystem::path& folder, int error)
     return pathText(folder) + ": " + std::strerror(error);
 }
 
-// The process of another user that holds the flock on the folder, if it is one: anyone who may
-// read a folder may lock it, and must not keep its player out. Found in the kernel's table of
-// locks; a holder the table does not name (another PID namespace) counts as the player's own.
-std::optional<long> lockedByAnotherUser(const struct stat& folder)
+// The player's runtime folder, as the XDG rules give it: a folder of this user's own that no one
+// else may enter, emptied at logout. Held open, with the reason in why when there is none.
+int openRuntimeFolder(std::string& why)
 {
-    std::FILE* locks = std::fopen("/proc/locks", "re");
-    if (!locks)
-        return std::nullopt;
-    std::optional<long> other;
-    char line[256];
-    while (!other && std::fgets(line, sizeof line, locks)) {
-        long holder = 0;
-        unsigned major = 0, minor = 0;
-        unsigned long long inode = 0;
-        // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; a waiter's line has "->" and is passed by.
-        if (std::sscanf(line, "%*d: FLOCK %*s %*s %ld %x:%x:%llu", &holder, &major, &minor, &inode) != 4 ||
-            holder <= 0 || inode != folder.st_ino || major != ::major(folder.st_dev) ||
-            minor != ::minor(folder.st_dev))
-            continue;
-        struct stat process {};
-        const std::string processFolder = "/proc/" + std::to_string(holder);
-        if (::stat(processFolder.c_str(), &process) == 0 && process.st_uid != ::getuid())
-            other = holder;
+    const char* path = std::getenv("XDG_RUNTIME_DIR");
+    if (!path || *path != '/') {
+        why = path ? std::string("XDG_RUNTIME_DIR is not an absolute path: ") + path
+                   : "XDG_RUNTIME_DIR is not set";
+        return -1;
     }
-    std::fclose(locks);
-    return other;
+    const int folder = ::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat seen {};
+    if (folder < 0 || ::fstat(folder, &seen) != 0) {
+        why = "XDG_RUNTIME_DIR " + failure(path, errno);
+        if (folder >= 0)
+            ::close(folder);
+        return -1;
+    }
+    if (seen.st_uid == ::getuid() && (seen.st_mode & 077) == 0)
+        return folder;
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(seen.st_mode & 07777));
+    why = std::string("XDG_RUNTIME_DIR ") + path +
+          (seen.st_uid != ::getuid() ? ": owned by another user"
+                                     : std::string(": open to other users (mode ") + mode + ")");
+    ::close(folder);
+    return -1;
 }
 
-// An address in the abstract namespace: no file to leave behind, gone with the socket.
+// A socket's address by its path; paths through /proc/self/fd are always short enough.
 struct SocketAddress {
-    explicit SocketAddress(const std::string& name)
+    explicit SocketAddress(const std::string& path)
     {
         address.sun_family = AF_UNIX;
-        const std::size_t length = std::min(name.size(), sizeof address.sun_path - 1);
-        std::memcpy(address.sun_path + 1, name.data(), length);
-        size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
+        const std::size_t length = std::min(path.size(), sizeof address.sun_path - 1);
+        std::memcpy(address.sun_path, path.data(), length);
+        size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + length + 1);
     }
     const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
 
@@ -77,7 +77,8 @@ struct SocketAddress {
     socklen_t size = 0;
 };
 
-// Anyone may take a name in the abstract namespace: only the player's own processes are heard.
+// Only the player may enter the runtime folder, but root may: only the player's own processes
+// are heard.
 bool ofThisUser(int socket)
 {
     ucred peer{};
@@ -106,7 +107,9 @@ bool answered(int channel, Clock::time_point deadline)
     }
 }
 
-void bringToFront(QWidget& window)
+// True when something of the game is in front now: a copy whose window is gone or hidden (its
+// close under way) cannot show it, and the later start must say that the game is running.
+bool bringToFront(QWidget& window)
 {
     // Start-up shows the window only after it has read the save file, whose message may be up.
     if (window.isVisible()) {
@@ -115,41 +118,50 @@ void bringToFront(QWidget& window)
         window.activateWindow();
     }
     // An open question or message stays in front of its window.
-    if (QWidget* box = QApplication::activeModalWidget()) {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box) {
         box->raise();
         box->activateWindow();
     }
+    return window.isVisible() || box;
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const std::filesystem::path& saveFolder)
 {
-    // The folder itself, not a file in it: nothing a player or another program leaves at a path,
-    // removes or replaces can stand for the lock. A save file that links to a file is saved
-    // through the link, so the folder that holds the target is the one two starts must meet on.
-    // Paths stay bytes: a folder name need not be text.
+    // A save file that links to a file is saved through the link, so the folder that holds the
+    // target is the one two starts must meet on; it is known by its identity, whatever path
+    // names it, and need not be readable. Paths stay bytes: a folder name need not be text.
     const std::filesystem::path folder = linkedFile(saveFilePath(saveFolder)).parent_path();
-    folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat identity {};
-    if (folder_ < 0 || ::fstat(folder_, &identity) != 0) {
+    if (::stat(folder.empty() ? "." : folder.c_str(), &identity) != 0) {
         why_ = failure(folder, errno);
         return;
     }
     name_ = runningCopyName({identity.st_dev, identity.st_ino}, ::getuid());
-    if (::flock(folder_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK)
-            why_ = failure(folder, errno);
-        else if (const std::optional<long> other = lockedByAnotherUser(identity))
-            why_ = pathText(folder) + ": locked by process " + std::to_string(*other) + " of another user";
-        else
+    runtime_ = openRuntimeFolder(why_);
+    if (runtime_ < 0)
+        return;
+    lockFile_ =
+        ::openat(runtime_, (name_ + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lockFile_ < 0) {
+        why_ = failure(std::filesystem::path("$XDG_RUNTIME_DIR") / (name_ + ".lock"), errno);
+        return;
+    }
+    if (::flock(lockFile_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
             lock_ = Lock::HeldByRunningCopy;
+        else
+            why_ = failure(std::filesystem::path("$XDG_RUNTIME_DIR") / (name_ + ".lock"), errno);
         return;
     }
     lock_ = Lock::Taken;
+    // The socket of a copy that was killed is left behind; the lock says it is no one's now.
     // Listening at once, so that a later start is queued until the window answers it.
+    const SocketAddress address(inRuntimeFolder(name_ + ".socket"));
+    ::unlinkat(runtime_, (name_ + ".socket").c_str(), 0);
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    const SocketAddress address(name_);
     if (listener_ >= 0 &&
         (::bind(listener_, address.get(), address.size) != 0 || ::listen(listener_, 16) != 0)) {
         ::close(listener_);
@@ -160,16 +172,25 @@ SingleInstance::SingleInstance(const std::filesystem::path& saveFolder)
 SingleInstance::~SingleInstance()
 {
     requests_.reset();
-    if (listener_ >= 0)
+    if (listener_ >= 0) {
+        // Still under the lock, so that no later copy's socket is removed.
+        ::unlinkat(runtime_, (name_ + ".socket").c_str(), 0);
         ::close(listener_);
-    if (folder_ >= 0)
-        ::close(folder_);
+    }
+    for (const int fd : {lockFile_, runtime_})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+std::string SingleInstance::inRuntimeFolder(const std::string& name) const
+{
+    return "/proc/self/fd/" + std::to_string(runtime_) + "/" + name;
 }
 
 bool SingleInstance::askToRaise(std::chrono::milliseconds wait)
 {
     const Clock::time_point deadline = Clock::now() + wait;
-    const SocketAddress address(name_);
+    const SocketAddress address(inRuntimeFolder(name_ + ".socket"));
     for (;;) {
         const int channel = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (channel < 0)
@@ -207,10 +228,8 @@ void SingleInstance::answerLaterStarts(QWidget& window)
                 continue;
             return;
         }
-        if (ofThisUser(laterStart)) {
-            bringToFront(window);
+        if (ofThisUser(laterStart) && bringToFront(window))
             (void)::send(laterStart, "!", 1, MSG_NOSIGNAL);
-        }
         ::close(laterStart);
     }
 }

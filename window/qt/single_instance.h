@@ -11,10 +11,12 @@ class QWidget;
 
 namespace ponipuramu {
 
-// One running copy of the game for each save folder, on Linux. The first start holds an flock on
-// the folder that holds the save file, which the kernel drops when the process ends, and listens on
-// a socket in the abstract namespace named from that folder's identity; a later start finds the
-// lock held and asks through the socket for the window, without touching the save file.
+// One running copy of the game for each save folder, on Linux. The marks lie in the player's own
+// runtime folder ($XDG_RUNTIME_DIR, which only the player may enter): a file named from the
+// identity of the folder that holds the save file, whose flock the first start holds and the
+// kernel drops when the process ends, and beside it the socket that copy listens on. A later
+// start finds the lock held and asks through the socket for the window, without touching the save
+// file. Nothing another user, a backup job or the save folder's file system does can take either.
 class SingleInstance final : public RunningCopyGuard {
   public:
     explicit SingleInstance(const std::filesystem::path& saveFolder);
@@ -30,11 +32,14 @@ class SingleInstance final : public RunningCopyGuard {
 
   private:
     void answerLaterStarts(QWidget& window);
+    // Where the runtime folder's file of that name is reached, by the descriptor held.
+    std::string inRuntimeFolder(const std::string& name) const;
 
     Lock lock_ = Lock::Unavailable;
     std::string why_;
     std::string name_;
-    int folder_ = -1;   // the folder, open as long as the copy runs: its flock is the lock
+    int runtime_ = -1;  // the runtime folder, held so that its marks are reached wherever it lies
+    int lockFile_ = -1; // open as long as the copy runs: its flock is the lock
     int listener_ = -1; // the socket later starts ask on, for the copy that took the lock
     std::unique_ptr<QSocketNotifier> requests_;
 };

@@ -106,13 +106,16 @@ void PrintTo(const DataHomeCase& c, std::ostream* out)
 
 class DataHomeTest : public testing::TestWithParam<DataHomeCase> {};
 
-// A file in the test's folder is named "file", a folder "folder".
+// A file in the test's folder is named "file", a folder "folder", a link to nothing "dangling" and
+// a link to itself "loop".
 TEST_P(DataHomeTest, IsTheXdgFolderOrTheHomesOrNamesWhatIsWrong)
 {
     const DataHomeCase& c = GetParam();
     TempFolder root;
     root.write("file", "");
     fs::create_directory(root.path() / "folder");
+    fs::create_symlink(root.path() / "nowhere", root.path() / "dangling");
+    fs::create_symlink(root.path() / "loop", root.path() / "loop");
     const auto inRoot = [&root](const char* value) -> std::string {
         return value && *value == '/' ? root.path().string() + value : value ? value : "";
     };
@@ -141,6 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
         DataHomeCase{"an XDG file", "/file", "/folder", nullptr,
                      "XDG_DATA_HOME「@/file」はフォルダではありません"},
         DataHomeCase{"a home file", nullptr, "/file", nullptr, "HOME「@/file」はフォルダではありません"},
+        DataHomeCase{"an XDG link to nothing", "/dangling", "/folder", nullptr,
+                     "XDG_DATA_HOME「@/dangling」は行き先のないリンクです"},
+        DataHomeCase{"an XDG link to itself", "/loop", "/folder", nullptr,
+                     "XDG_DATA_HOME「@/loop」は行き先のないリンクです"},
+        DataHomeCase{"a home link to nothing", nullptr, "/dangling", nullptr,
+                     "HOME「@/dangling」は行き先のないリンクです"},
         DataHomeCase{"a relative home", nullptr, "home", nullptr, "HOME「home」は絶対パスではありません"},
         DataHomeCase{"both relative", "data", "home", nullptr,
                      "XDG_DATA_HOME「data」は絶対パスではありません。HOME「home」は絶対パスではありません"},

@@ -46,6 +46,14 @@ const char* watchName(Watching watching)
     return watching == Watching::On ? "watched" : "without a watch";
 }
 
+// One row with the folder watched and one without.
+void watchedAndNot()
+{
+    addWatchColumn();
+    for (const Watching watching : {Watching::On, Watching::Off})
+        QTest::addRow("%s", watchName(watching)) << watching;
+}
+
 } // namespace
 
 class PicturesTest : public QObject {
@@ -139,9 +147,7 @@ class PicturesTest : public QObject {
 
     void theFolderReplacedByAnotherShowsItsPicturesAtTheNextTick_data()
     {
-        addWatchColumn();
-        for (const Watching watching : {Watching::On, Watching::Off})
-            QTest::addRow("%s", watchName(watching)) << watching;
+        watchedAndNot();
     }
 
     void theFolderReplacedByAnotherShowsItsPicturesAtTheNextTick()
@@ -172,6 +178,35 @@ class PicturesTest : public QObject {
         writePicture(game, "mf410.kelo", {20, 20}, Qt::red);
         game.tick();
         QCOMPARE(shownColour(game), QColor(Qt::red));
+    }
+
+    // The game's folder renamed while it runs: its pictures follow it, as its saves do.
+    void thePicturesFollowTheirFolderRenamed_data()
+    {
+        watchedAndNot();
+    }
+
+    void thePicturesFollowTheirFolderRenamed()
+    {
+        QFETCH(Watching, watching);
+        Game game(petFile("momo"), watching);
+        showRedThenBlue(game);
+        const std::filesystem::path folder = game.folder().path();
+        const std::filesystem::path moved = folder.string() + ".moved";
+        std::filesystem::rename(folder, moved);
+        game.tick();
+        const QColor afterTheMove = shownColour(game);
+        QImage green(10, 10, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        QVERIFY(green.save(QString::fromStdString((moved / "kelo" / "mf411.kelo").string()), "BMP"));
+        game.tick();
+        const QColor changedThere = shownColour(game);
+        game.window().form().IDsave_Click();
+        const bool savedThere = std::filesystem::exists(moved / "data.brizel");
+        std::filesystem::rename(moved, folder);
+        QCOMPARE(afterTheMove, QColor(Qt::red));
+        QCOMPARE(changedThere, QColor(Qt::green));
+        QVERIFY(savedThere);
     }
 
     void aThousandTicksOverTheSameTwoFramesDecodeEachFileOnce()

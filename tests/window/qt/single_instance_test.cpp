@@ -1,6 +1,7 @@
 // One running copy for each save folder: later starts, from other processes, raise its window;
-// a copy that was killed holds nothing; whatever lies in the folder, and whichever path names it,
-// one lock on the folder that holds the save file decides.
+// a copy that was killed holds nothing; whatever lies in the folder, whichever path names it and
+// whoever else locks it, one lock in the player's runtime folder, named from the folder that holds
+// the save file, decides.
 #include "game.h"
 #include "single_instance.h"
 #include "stderr_capture.h"
@@ -9,9 +10,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,12 +67,83 @@ mode_t typeAt(const std::filesystem::path& path)
     return ::lstat(path.c_str(), &seen) == 0 ? seen.st_mode & S_IFMT : 0;
 }
 
+// A user with no files of its own, and another one, for the holders and players that are not root.
+constexpr uid_t nobody = 65534;
+constexpr uid_t otherNobody = 65533;
+
+// A process of the user that takes an flock on the folder and holds it until it is killed; with
+// handedToChild, the process that took it ends and leaves the lock to its child. The holder's id,
+// once the lock is held.
+pid_t holdFolderLock(const std::filesystem::path& folder, uid_t user, bool handedToChild)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        // A process group of its own, so that the child is killed with it.
+        ::setpgid(0, 0);
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        const bool locked =
+            (user == 0 || ::setuid(user) == 0) && fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (handedToChild && ::fork() != 0)
+            std::_Exit(0);
+        if (::write(ready[1], locked ? "y" : "n", 1) == 1)
+            ::pause();
+        std::_Exit(1);
+    }
+    ::close(ready[1]);
+    char locked = 0;
+    const bool held = ::read(ready[0], &locked, 1) == 1 && locked == 'y';
+    ::close(ready[0]);
+    if (handedToChild)
+        ::waitpid(holder, nullptr, 0);
+    return held ? holder : -1;
+}
+
+// What a player's two starts on the folder come to, in a process of that player's own (as the
+// user, with a runtime folder of that user's, optionally with /proc mounted hidepid=2 as hardened
+// systems do): 0 when the first takes the guard and the second finds it held, 1 when the first
+// does not take it, 2 when the second does not find it held, 3 when the set-up failed, and
+// mountRefused when this system lets no /proc be mounted (as in some containers).
+constexpr int mountRefused = 6;
+int twoStartsOfAPlayer(const std::filesystem::path& folder, uid_t user, bool hidepid)
+{
+    const pid_t player = ::fork();
+    if (player == 0) {
+        const std::string runtime = folder.parent_path() / ("runtime-" + std::to_string(user));
+        if (::mkdir(runtime.c_str(), 0700) != 0 || ::chown(runtime.c_str(), user, user) != 0 ||
+            ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1) != 0)
+            std::_Exit(3);
+        if (hidepid && (::unshare(CLONE_NEWNS) != 0 ||
+                        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                        ::mount("proc", "/proc", "proc", 0, "hidepid=2") != 0))
+            std::_Exit(mountRefused);
+        if (user != 0 && (::setgid(user) != 0 || ::setuid(user) != 0))
+            std::_Exit(3);
+        SingleInstance first(folder);
+        if (first.lock() != Lock::Taken)
+            std::_Exit(1);
+        std::_Exit(SingleInstance(folder).lock() == Lock::HeldByRunningCopy ? 0 : 2);
+    }
+    int status = 0;
+    ::waitpid(player, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 } // namespace
 
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The player's runtime folder, as a session gives it, for every start of this test.
+    void initTestCase()
+    {
+        std::filesystem::permissions(runtime_.path(), std::filesystem::perms(0700));
+        QCOMPARE(::setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1), 0);
+    }
+
     void aLaterStartRestoresTheRunningWindowAndEnds_data()
     {
         QTest::addColumn<QByteArray>("linkName");
@@ -98,6 +172,18 @@ class SingleInstanceTest : public QObject {
         QVERIFY(!game.window().isMinimized());
         QVERIFY(game.window().isVisible());
         QCOMPARE(game.saveFile(), petFile("momo"));
+    }
+
+    // A running copy that cannot show its window (hidden while its close runs) does not answer,
+    // so the later start says that the game is running instead of ending silently.
+    void aRunningCopyWithoutItsWindowLeavesTheLaterStartToSaySo()
+    {
+        Game game(petFile("momo"));
+        SingleInstance running(game.folder().path());
+        QCOMPARE(running.lock(), Lock::Taken);
+        running.raiseOnRequest(game.window());
+        game.window().hide();
+        QCOMPARE(exitStatus(startLater(game.folder().path())), 1);
     }
 
     void eachFolderHasItsOwnCopy()
@@ -221,39 +307,137 @@ class SingleInstanceTest : public QObject {
         QVERIFY2(lines[0].contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(lines[0]));
     }
 
-    // Anyone who may read the folder may flock it: another user's process must not keep the player
-    // out, so the start plays and says why.
-    void aLockOfAnotherUsersProcessKeepsNoPlayerOut()
+    // The guard is the player's alone: whoever else locks the save folder, however /proc shows
+    // the holders and whether the folder may be listed, a player's first start takes it and the
+    // second is kept out.
+    void theGuardIsThePlayersAlone_data()
+    {
+        QTest::addColumn<uint>("holder");        // the user whose process locks the folder
+        QTest::addColumn<bool>("handedToChild"); // that process ended and left the lock to its child
+        QTest::addColumn<uint>("player");
+        QTest::addColumn<bool>("hidepid");
+        QTest::addColumn<uint>("folderMode");
+        QTest::addColumn<bool>("onBtrfs"); // the folder on btrfs, whose devices /proc/locks names otherwise
+        QTest::newRow("another user's lock") << uint(nobody) << false << 0u << false << 0755u << false;
+        QTest::newRow("another user's lock left to a child")
+            << uint(nobody) << true << 0u << false << 0755u << false;
+        QTest::newRow("another user's lock on btrfs")
+            << uint(nobody) << false << 0u << false << 0755u << true;
+        QTest::newRow("another user's lock, /proc with hidepid=2")
+            << uint(otherNobody) << false << uint(nobody) << true << 0777u << false;
+        QTest::newRow("the player's own backup job's lock") << 0u << false << 0u << false << 0755u << false;
+        QTest::newRow("a folder that may not be listed")
+            << uint(-1) << false << uint(nobody) << false << 0333u << false;
+    }
+
+    void theGuardIsThePlayersAlone()
     {
         if (::getuid() != 0)
-            QSKIP("needs root, to hold the lock as another user");
+            QSKIP("needs root, to act as other users and to mount /proc");
+        QFETCH(uint, holder);
+        QFETCH(bool, handedToChild);
+        QFETCH(uint, player);
+        QFETCH(bool, hidepid);
+        QFETCH(uint, folderMode);
+        QFETCH(bool, onBtrfs);
         TempFolder root;
         std::filesystem::permissions(root.path(), std::filesystem::perms(0755));
-        int ready[2];
-        QCOMPARE(::pipe(ready), 0);
-        const pid_t other = ::fork();
-        if (other == 0) {
-            const int folder = ::open(root.path().c_str(), O_RDONLY | O_DIRECTORY);
-            const bool locked =
-                ::setuid(65534) == 0 && folder >= 0 && ::flock(folder, LOCK_EX | LOCK_NB) == 0;
-            if (::write(ready[1], locked ? "y" : "n", 1) == 1)
-                ::pause();
-            std::_Exit(1);
+        const std::filesystem::path folder = root.path() / "saves";
+        std::filesystem::create_directory(folder);
+        const std::filesystem::path image = root.path() / "btrfs.img";
+        if (onBtrfs) {
+            if (std::system("command -v mkfs.btrfs >/dev/null") != 0)
+                QSKIP("needs mkfs.btrfs (btrfs-progs)");
+            const std::string make = "truncate -s 128M '" + image.string() + "' && mkfs.btrfs -q '" +
+                                     image.string() + "' >/dev/null";
+            QCOMPARE(std::system(make.c_str()), 0);
         }
-        ::close(ready[1]);
-        char locked = 0;
-        QCOMPARE(::read(ready[0], &locked, 1), ssize_t{1});
-        ::close(ready[0]);
-        QCOMPARE(locked, 'y');
+        // The folder is mounted in a mount namespace of the row's own, where its processes run.
+        const pid_t row = ::fork();
+        if (row == 0) {
+            const std::string mount = "mount -o loop '" + image.string() + "' '" + folder.string() + "'";
+            if (onBtrfs && (::unshare(CLONE_NEWNS) != 0 ||
+                            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                            std::system(mount.c_str()) != 0))
+                std::_Exit(mountRefused);
+            if (::chown(folder.c_str(), player, player) != 0 || ::chmod(folder.c_str(), folderMode) != 0)
+                std::_Exit(3);
+            const pid_t held = holder == uint(-1) ? 0 : holdFolderLock(folder, holder, handedToChild);
+            const int starts = held >= 0 ? twoStartsOfAPlayer(folder, player, hidepid) : 3;
+            if (held > 0)
+                ::kill(-held, SIGKILL);
+            std::_Exit(starts);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(row, &status, 0), row);
+        const int starts = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (starts == mountRefused)
+            QSKIP("this system lets no file system be mounted in a private namespace (a loop device, /proc)");
+        QCOMPARE(starts, 0);
+    }
 
+    // Without a runtime folder of the player's alone there is no place for a guard that no one
+    // else can take: the game is played without one and says why once.
+    void withoutARuntimeFolderOfThePlayersTheGamePlaysAndSaysWhyOnce_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("not set") << "unset"
+                                 << "XDG_RUNTIME_DIR is not set";
+        QTest::newRow("a relative path") << "relative"
+                                         << "not an absolute path";
+        QTest::newRow("no folder there") << "missing" << QString::fromLocal8Bit(std::strerror(ENOENT));
+        QTest::newRow("open to other users") << "0755"
+                                             << "open to other users (mode 0755)";
+        QTest::newRow("another user's") << "other"
+                                        << "owned by another user";
+    }
+
+    void withoutARuntimeFolderOfThePlayersTheGamePlaysAndSaysWhyOnce()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, why);
+        TempFolder saves;
+        TempFolder runtime;
+        std::filesystem::permissions(runtime.path(), std::filesystem::perms(what == "0755" ? 0755 : 0700));
+        if (what == "other") {
+            if (::getuid() != 0)
+                QSKIP("needs root, to give the folder to another user");
+            QCOMPARE(::chown(runtime.path().c_str(), nobody, nobody), 0);
+        }
+        const std::string path = what == "relative"  ? "runtime"
+                                 : what == "missing" ? (runtime.path() / "gone").string()
+                                                     : runtime.path().string();
+        if (what == "unset")
+            ::unsetenv("XDG_RUNTIME_DIR");
+        else
+            ::setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
         StderrCapture capture;
-        SingleInstance start(root.path());
-        QCOMPARE(startOnFolder(start), StartOnFolder::Play);
+        SingleInstance unguarded(saves.path());
+        const StartOnFolder start = startOnFolder(unguarded);
         const QStringList lines = capture.lines();
-        ::kill(other, SIGKILL);
-        ::waitpid(other, nullptr, 0);
+        ::setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
+        QCOMPARE(start, StartOnFolder::Play);
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].contains(QStringLiteral("of another user")), qPrintable(lines[0]));
+        QVERIFY2(lines[0].contains(why), qPrintable(lines[0]));
+        QVERIFY(std::filesystem::is_empty(runtime.path()));
+    }
+
+    // The marks lie in the runtime folder, never in the save folder; the socket goes with the copy.
+    void theMarksLieInTheRuntimeFolder()
+    {
+        TempFolder saves;
+        {
+            SingleInstance running(saves.path());
+            QCOMPARE(running.lock(), Lock::Taken);
+            QVERIFY(std::filesystem::is_empty(saves.path()));
+            int sockets = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(runtime_.path()))
+                sockets += entry.is_socket();
+            QCOMPARE(sockets, 1);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(runtime_.path()))
+            QVERIFY2(!entry.is_socket(), entry.path().c_str());
     }
 
     void aCopyKilledWhileRunningBlocksNoStart()
@@ -276,6 +460,9 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(exitStatus(startLater(game.folder().path())), 0);
         QVERIFY(!game.window().isMinimized());
     }
+
+  private:
+    TempFolder runtime_;
 };
 
 WIDGET_TEST_MAIN(SingleInstanceTest)

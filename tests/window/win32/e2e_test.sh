@@ -106,13 +106,19 @@ drive click $Command1 key ctrl+s
 await_line 5 " 2 "
 check_save "ぽち" 3 1 2 7 4 2 0
 
-# Load answered No keeps the pet; answered Yes reads the file, but the caption stays.
+# Load answered No keeps the pet; answered Yes reads the file, but the caption stays. Saved over
+# after a No, the version written meanwhile, which this copy has not seen, is kept and named.
 write_save "$save" "たま" 5 0 2 1 0 20 0 0 0 1 0
+cp "$save" "$work/written-meanwhile.brizel"
 drive key ctrl+l await "ロードしますか？"
 screenshot "$work/load-question.png" screen
-drive answer no "ロードしますか？" key ctrl+s
+kept=$(printf 'ペットを保存しました。\nセーブファイル「%s\\data.brizel」は、読み込んだ後にほかで書き換えられていたので、その内容を「%s\\data.brizel.other」に残しました。' \
+    "$(winepath -w "$game")" "$(winepath -w "$game")")
+drive answer no "ロードしますか？" key ctrl+s message "$kept"
 await_name "ぽち"
 check_save "ぽち" 3 1 2 7 4 2 0
+cmp "$work/written-meanwhile.brizel" "$save.other" || fail "the version written meanwhile was not kept"
+rm "$save.other"
 
 write_save "$save" "たま" 5 0 2 1 0 20 0 0 0 1 0
 drive key ctrl+l answer yes "ロードしますか？"

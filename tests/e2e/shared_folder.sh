@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Two players share one portable folder (mode 0777), each in a session of their own, so that
+# their guards never meet and both play. Each saves after the other has: the version a save would
+# replace unseen stays on disk beside the save file, and the player is told in a box.
+# Usage: shared_folder.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER SCREENSHOT
+set -euo pipefail
+program=$1 closer=$2 pictures=$3 screenshot=$4
+source "$(dirname "$0")/helpers.sh"
+if [ "$(id -u)" -ne 0 ]; then
+    echo "skipped: needs root, to play as a second user"
+    exit 77
+fi
+on_virtual_display bash "$0" "$@"
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-shared-folder.XXXXXX")
+started=()
+cleanup() {
+    for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+    rm -rf "$root"
+}
+trap cleanup EXIT
+fail_details() {
+    ls -la "$shared"
+    head -n 20 "$shared"/data.brizel* | tr -d '\r'
+    cat "$root/stderr"
+}
+chmod 755 "$root"
+shared=$root/shared
+program_folder "$shared" "$program" "$pictures"
+living_pet_save shared >"$shared/data.brizel"
+chmod -R a+rwX "$shared"
+# The second player's session: a runtime folder and a home of its own, and the display's key.
+cp "$XAUTHORITY" "$root/xauth"
+chmod 644 "$root/xauth"
+for player in first second; do
+    mkdir -m 700 "$root/runtime-$player" "$root/home-$player"
+done
+chown 65534:65534 "$root/runtime-second" "$root/home-second"
+
+# Starts a player's copy: sets copy (the process) and window.
+play() {
+    local player=$1
+    shift
+    env HOME="$root/home-$player" XDG_RUNTIME_DIR="$root/runtime-$player" XAUTHORITY="$root/xauth" \
+        "$@" "$shared/ponipuramu" 2>>"$root/stderr" &
+    copy=$!
+    started+=($copy)
+    window=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$copy" --name '^shared - ぽにぷらむ$' | head -n 1) ||
+        fail "no window of the $player player's copy"
+}
+
+# The copy's message box, titled with the product name alone.
+message_box() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$1" --name 'ぽにぷらむ'); do
+        [ "$(xdotool getwindowname "$id")" = "ぽにぷらむ" ] && echo "$id" && return 0
+    done
+    return 1
+}
+
+# Closes the copy's window, answers the box its save shows, and checks that it ended with 0.
+close_with_box() {
+    local copy=$1 window=$2 what=$3 box= status=0
+    "$closer" "$window" || fail "could not close the window of $what"
+    for ((try = 0; try < 200; try++)); do
+        box=$(message_box "$copy") && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "$what showed no box at its save"
+    [ -n "${4:-}" ] && import -window "$box" "$4"
+    "$closer" "$box" || fail "could not close the box of $what"
+    timeout 20 tail --pid="$copy" -f /dev/null || fail "$what did not end after its box"
+    wait "$copy" || status=$?
+    [ $status -eq 0 ] || fail "$what ended with status $status"
+}
+
+play first
+first=$copy first_window=$window
+play second setpriv --reuid=65534 --regid=65534 --clear-groups
+second=$copy second_window=$window
+
+# The first player saves (Ctrl+S, nothing to tell); the second closes after it, the first after.
+timeout 10 xdotool windowfocus --sync "$first_window" || fail "the first copy's window took no focus"
+xdotool key --clearmodifiers ctrl+s
+wait_for 100 eval '! cmp -s "$shared/data.brizel" <(living_pet_save shared)' || fail "the first player's save wrote nothing"
+first_saved=$(cat "$shared/data.brizel")
+[ ! -e "$shared/data.brizel.other" ] || fail "a save of the version it had read kept a copy"
+# The second player feeds its pet, so that the two versions differ: the focus starts on the load
+# button, and the meal button is the fifth after it.
+timeout 10 xdotool windowfocus --sync "$second_window" || fail "the second copy's window took no focus"
+xdotool key --clearmodifiers Tab Tab Tab Tab Tab space
+mkdir -p "$(dirname "$screenshot")"
+close_with_box "$second" "$second_window" "the second player's copy" "$screenshot"
+second_saved=$(cat "$shared/data.brizel")
+close_with_box "$first" "$first_window" "the first player's copy"
+
+[ "$(cat "$shared/data.brizel.other")" = "$first_saved" ] || fail "the first player's save is not kept"
+[ "$(cat "$shared/data.brizel.other.2")" = "$second_saved" ] || fail "the second player's save is not kept"
+[ "$first_saved" != "$second_saved" ] || fail "the two players' saves were the same"
+[ "$(head -n 1 "$shared/data.brizel" | tr -d '\r')" = shared ] || fail "the save file holds no pet"
+cmp -s "$shared/data.brizel" "$shared/data.brizel.other.2" && fail "the first player's close saved nothing"
+echo "two players on one folder: both played, every version kept, each told; box in $screenshot"
