@@ -20,7 +20,7 @@ namespace {
 
 // One copy of the game on the folder, started.
 struct Copy {
-    explicit Copy(const TempFolder& folder) : window(folder.path()), form(window)
+    explicit Copy(const TempFolder& folder) : window(folder.path()), form(window, window, window, window.folders())
     {
         form.Form_Load();
         window.messages.clear();
