@@ -2,7 +2,6 @@
 // en_US.UTF-8 and ja_JP.UTF-8), and a question closed without an answer answers No.
 #include "game.h"
 
-#include <QApplication>
 #include <QLocale>
 #include <QTest>
 
@@ -16,7 +15,9 @@ BoxAnswers::Answer byKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     return [key, modifiers](QMessageBox& box) {
         // The offscreen platform leaves the window active; on a desktop, the new box is.
-        QApplication::setActiveWindow(&box);
+        box.activateWindow();
+        if (!QTest::qWaitForWindowActive(&box))
+            qWarning("the box did not become the active window");
         QTest::keyClick(&box, key, modifiers);
         // A button's Alt key clicks it as a click is drawn, a moment later.
         if (!QTest::qWaitFor([&box] { return !box.isVisible(); }))
