@@ -37,11 +37,14 @@ deb)
 esac
 [ -x "$program" ] || fail "no program at $program"
 # Built as Debian's packages are: every line that hardening-check can judge says yes. The code is
-# built for CET, but Debian 12's C library start files carry no CET note, so the linker marks no
-# program of that release; the check of the note waits for Debian 13's.
-cet=()
-grep -q '^VERSION_ID="12"' /etc/os-release && cet=(--nocfprotection)
-hardening-check "${cet[@]}" "$program" || fail "the program is not hardened"
+# built for CET, but the linker marks a program only when every object carries the note, and the
+# C library's start files of Debian 12 and 13 carry none; branch protection is arm64's.
+unjudged=()
+readelf -n "$(c++ -print-file-name=Scrt1.o)" | grep -q 'IBT' || unjudged+=(--nocfprotection)
+if [ "$(uname -m)" != aarch64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    unjudged+=(--nobranchprotection)
+fi
+hardening-check "${unjudged[@]}" "$program" || fail "the program is not hardened"
 share=$(dirname "$program")/../share
 # Debian 12's desktop-file-validate predates SingleMainWindow (Desktop Entry 1.5), which its
 # desktops read; anything else it says fails.
