@@ -1,0 +1,49 @@
+#pragma once
+
+#include "save/owned_descriptor.h"
+#include "window/commands/single_instance.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace ponipuramu {
+
+// The system's half of the one-copy guard on Linux. The marks lie in the player's own runtime
+// folder ($XDG_RUNTIME_DIR, which only the player may enter): a file named from the identity of
+// the folder that holds the save file, whose flock the first start holds and the kernel drops
+// when the process ends, and beside it the socket that copy listens on. A later start finds the
+// lock held and asks through the socket for the window, without touching the save file. Nothing
+// another user, a backup job or the save folder's file system does can take either. The backend
+// adds the window: it watches the socket and brings the window to the front.
+class RunningCopyLock : public RunningCopyGuard {
+  public:
+    explicit RunningCopyLock(const std::filesystem::path& saveFolder);
+    ~RunningCopyLock() override;
+    RunningCopyLock(const RunningCopyLock&) = delete;
+    RunningCopyLock& operator=(const RunningCopyLock&) = delete;
+
+    Lock lock() const override { return lock_; }
+    std::string whyUnavailable() const override { return why_; }
+    bool askToRaise(std::chrono::milliseconds wait) override;
+
+    // For the copy that took the lock: the socket later starts ask on, to be watched for reading;
+    // negative when there is none.
+    int requests() const { return listener_.get(); }
+    // Answers every later start of this player waiting on the socket: bringToFront puts the game
+    // in front and says whether anything of it is in front now, which the later start is told.
+    void answerLaterStarts(const std::function<bool()>& bringToFront);
+
+  private:
+    // Where the runtime folder's file of that name is reached, by the descriptor held.
+    std::string inRuntimeFolder(const std::string& name) const;
+
+    Lock lock_ = Lock::Unavailable;
+    std::string why_;
+    std::string name_;
+    OwnedDescriptor runtime_;  // the runtime folder, held so that its marks are reached wherever it lies
+    OwnedDescriptor lockFile_; // open as long as the copy runs: its flock is the lock
+    OwnedDescriptor listener_; // the socket later starts ask on, for the copy that took the lock
+};
+
+} // namespace ponipuramu
