@@ -41,7 +41,7 @@ esac
 # C library's start files of Debian 12 and 13 carry none; branch protection is arm64's.
 unjudged=()
 readelf -n "$(c++ -print-file-name=Scrt1.o)" | grep -q 'IBT' || unjudged+=(--nocfprotection)
-if [ "$(uname -m)" != aarch64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+if [ "$(uname -m)" != aarch64 ] && grep -q -- --nobranchprotection "$(command -v hardening-check)"; then
     unjudged+=(--nobranchprotection)
 fi
 hardening-check "${unjudged[@]}" "$program" || fail "the program is not hardened"

@@ -2,6 +2,7 @@
 // en_US.UTF-8 and ja_JP.UTF-8), and a question closed without an answer answers No.
 #include "game.h"
 
+#include <QApplication>
 #include <QLocale>
 #include <QTest>
 
@@ -15,9 +16,12 @@ BoxAnswers::Answer byKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     return [key, modifiers](QMessageBox& box) {
         // The offscreen platform leaves the window active; on a desktop, the new box is.
-        box.activateWindow();
-        if (!QTest::qWaitForWindowActive(&box))
-            qWarning("the box did not become the active window");
+        // At once, as activateWindow() is not: a later activation of the game's window would
+        // take the key. Deprecated since Qt 6.5, with nothing that does the same.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(&box);
+        QT_WARNING_POP
         QTest::keyClick(&box, key, modifiers);
         // A button's Alt key clicks it as a click is drawn, a moment later.
         if (!QTest::qWaitFor([&box] { return !box.isVisible(); }))
