@@ -18,8 +18,7 @@ Expected<std::string> moveBrokenSaveAside(const SaveFolder& saveFolder)
 {
     const std::filesystem::path& folder = saveFolder.path();
     const std::filesystem::path file = saveFilePath(folder);
-    std::string reason =
-        "「" + pathText(brokenSavePath(folder, keptCopyNames)) + "」までの名前がすべて使われています";
+    std::string reason = everyKeptCopyNameTaken(folder, saveFolderNames::broken);
     // Renaming replaces whatever lies at the name (a link, even one to nowhere, or a file), so a
     // taken name is passed by.
     if (const std::optional<int> number = firstFreeKeptCopy(saveFolder, saveFolderNames::broken)) {

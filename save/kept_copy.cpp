@@ -1,5 +1,7 @@
 #include "kept_copy.h"
 
+#include "path_text.h"
+
 #include <string>
 #include <system_error>
 
@@ -23,6 +25,11 @@ std::optional<int> firstFreeKeptCopy(const SaveFolder& saveFolder, const char* k
             return number;
     }
     return std::nullopt;
+}
+
+std::string everyKeptCopyNameTaken(const std::filesystem::path& saveFolder, const char* kind)
+{
+    return "「" + pathText(keptCopyPath(saveFolder, kind, keptCopyNames)) + "」までの名前がすべて使われています";
 }
 
 } // namespace ponipuramu

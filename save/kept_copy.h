@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace ponipuramu {
 
@@ -15,5 +16,7 @@ std::filesystem::path keptCopyPath(const std::filesystem::path& saveFolder, cons
 // The first of those names where nothing lies (a link to nowhere counts as something), so that
 // no copy replaces an earlier one; none when every name is taken.
 std::optional<int> firstFreeKeptCopy(const SaveFolder& saveFolder, const char* kind);
+// Why no copy could be kept when firstFreeKeptCopy finds none, for the player's message.
+std::string everyKeptCopyNameTaken(const std::filesystem::path& saveFolder, const char* kind);
 
 } // namespace ponipuramu

@@ -124,8 +124,7 @@ Expected<std::string> keepOtherVersion(const SaveFolder& saveFolder, const std::
     const std::filesystem::path& folder = saveFolder.path();
     const std::string changed =
         "セーブファイル「" + pathText(saveFilePath(folder)) + "」は、読み込んだ後にほかで書き換えられていた";
-    std::string reason = "「" + pathText(keptCopyPath(folder, saveFolderNames::other, keptCopyNames)) +
-                         "」までの名前がすべて使われています";
+    std::string reason = everyKeptCopyNameTaken(folder, saveFolderNames::other);
     if (const std::optional<int> number = firstFreeKeptCopy(saveFolder, saveFolderNames::other)) {
         const std::filesystem::path kept = keptCopyPath(folder, saveFolderNames::other, *number);
         const Expected<> written = writeNewFile(saveFolder.place(kept.filename()), bytes);
