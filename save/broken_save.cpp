@@ -2,10 +2,9 @@
 
 #include "kept_copy.h"
 #include "path_text.h"
+#include "whole_file.h"
 
-#include <optional>
 #include <string>
-#include <system_error>
 
 namespace ponipuramu {
 
@@ -18,20 +17,15 @@ Expected<std::string> moveBrokenSaveAside(const SaveFolder& saveFolder)
 {
     const std::filesystem::path& folder = saveFolder.path();
     const std::filesystem::path file = saveFilePath(folder);
-    std::string reason = everyKeptCopyNameTaken(folder, saveFolderNames::broken);
-    // Renaming replaces whatever lies at the name (a link, even one to nowhere, or a file), so a
-    // taken name is passed by.
-    if (const std::optional<int> number = firstFreeKeptCopy(saveFolder, saveFolderNames::broken)) {
-        const std::filesystem::path rescue = brokenSavePath(folder, *number);
-        std::error_code error;
-        std::filesystem::rename(saveFolder.place(file.filename()), saveFolder.place(rescue.filename()),
-                                error);
-        if (!error)
-            return "読めなかったファイルは「" + pathText(rescue) + "」に移しました。";
-        reason = error.message();
-    }
+    // Moved as it stands, a link itself and never what it points to, and never over anything.
+    const Expected<std::filesystem::path> rescue =
+        keepUnderFreeName(saveFolder, saveFolderNames::broken, [&](const std::filesystem::path& place) {
+            return moveWithoutReplacing(saveFolder.place(file.filename()), place);
+        });
+    if (rescue.ok())
+        return "読めなかったファイルは「" + pathText(*rescue) + "」に移しました。";
     return Error{"「" + pathText(file) + "」を「" + pathText(brokenSavePath(folder)) +
-                 "」などの名前に移せませんでした（" + reason +
+                 "」などの名前に移せませんでした（" + rescue.error().message +
                  "）。このファイルをほかの場所に移すまで、ペットは保存されません。"};
 }
 

@@ -1,7 +1,8 @@
 #include "kept_copy.h"
 
-#include "path_text.h"
+#include "whole_file.h"
 
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -16,20 +17,43 @@ std::filesystem::path keptCopyPath(const std::filesystem::path& saveFolder, cons
     return path;
 }
 
-std::optional<int> firstFreeKeptCopy(const SaveFolder& saveFolder, const char* kind)
+Expected<std::filesystem::path>
+keepUnderFreeName(const SaveFolder& saveFolder, const char* kind,
+                  const std::function<Expected<>(const std::filesystem::path&)>& put)
 {
-    for (int number = 1; number <= keptCopyNames; ++number) {
-        std::error_code error;
-        const std::filesystem::path place = saveFolder.place(keptCopyPath({}, kind, number).filename());
-        if (!std::filesystem::exists(std::filesystem::symlink_status(place, error)))
-            return number;
+    for (int number = 1;; ++number) {
+        const std::filesystem::path kept = keptCopyPath(saveFolder.path(), kind, number);
+        const Expected<> done = put(saveFolder.place(kept.filename()));
+        if (done.ok())
+            return kept;
+        if (!done.failedAs(Error::Kind::Taken) || number == std::numeric_limits<int>::max())
+            return done.error();
     }
-    return std::nullopt;
 }
 
-std::string everyKeptCopyNameTaken(const std::filesystem::path& saveFolder, const char* kind)
+std::optional<std::filesystem::path> keptCopyHolding(const SaveFolder& saveFolder, const char* kind,
+                                                     std::string_view bytes)
 {
-    return "「" + pathText(keptCopyPath(saveFolder, kind, keptCopyNames)) + "」までの名前がすべて使われています";
+    // As UTF-8, which every name converts to, unlike the narrow code page on Windows.
+    const std::u8string first = keptCopyPath({}, kind).filename().u8string();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(saveFolder.place("."), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::u8string name = it->path().filename().u8string();
+        std::error_code ignored;
+        if (name.rfind(first, 0) != 0 || !it->is_regular_file(ignored) || it->is_symlink(ignored) ||
+            it->file_size(ignored) != bytes.size())
+            continue;
+        // Only the numbered names of that kind: data.brizel.other.7, not data.brizel.otherwise.
+        const std::u8string number = name.substr(first.size());
+        if (!number.empty() &&
+            (number[0] != u8'.' || number.find_first_not_of(u8"0123456789", 1) != std::u8string::npos))
+            continue;
+        const Expected<std::string> held = readWholeFile(it->path(), bytes.size());
+        if (held.ok() && *held == bytes)
+            return saveFolder.path() / it->path().filename();
+    }
+    return std::nullopt;
 }
 
 } // namespace ponipuramu

@@ -1,22 +1,29 @@
 #pragma once
 
+#include "result.h"
 #include "save_folder.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace ponipuramu {
 
 // Copies of the save file kept for the player take numbered names beside it: number 1 is
-// <save file><kind>, then <kind>.2, <kind>.3, ... up to keptCopyNames.
-inline constexpr int keptCopyNames = 99;
+// <save file><kind>, then <kind>.2, <kind>.3, ... without end, so that none ever replaces an
+// earlier one and a save never wants for a name.
 std::filesystem::path keptCopyPath(const std::filesystem::path& saveFolder, const char* kind, int number = 1);
 
-// The first of those names where nothing lies (a link to nowhere counts as something), so that
-// no copy replaces an earlier one; none when every name is taken.
-std::optional<int> firstFreeKeptCopy(const SaveFolder& saveFolder, const char* kind);
-// Why no copy could be kept when firstFreeKeptCopy finds none, for the player's message.
-std::string everyKeptCopyNameTaken(const std::filesystem::path& saveFolder, const char* kind);
+// Keeps something under the first of those names where nothing lies (a link to nowhere counts as
+// something): put is given the name's place in the folder, and answers Taken where it finds one.
+// The path kept at, as messages name it, or why nothing could be kept.
+Expected<std::filesystem::path>
+keepUnderFreeName(const SaveFolder& saveFolder, const char* kind,
+                  const std::function<Expected<>(const std::filesystem::path&)>& put);
+
+// The kept copy of that kind that holds these very bytes, if any, so that no version is kept twice.
+std::optional<std::filesystem::path> keptCopyHolding(const SaveFolder& saveFolder, const char* kind,
+                                                     std::string_view bytes);
 
 } // namespace ponipuramu

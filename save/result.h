@@ -10,7 +10,15 @@ namespace ponipuramu {
 // caller must tell failures apart, their kind. Below the save file the message is the system's
 // own reason, or empty where the kind says it all.
 struct [[nodiscard]] Error {
-    enum class Kind { Failed, Missing, NotAFile, TooLarge };
+    enum class Kind {
+        Failed,
+        Missing,
+        NotAFile,
+        TooLarge,
+        Denied,      // the player may not read it: another user's file, never replaced or moved
+        ForeignLink, // a link laid by another user where others may write, never followed
+        Taken,       // something lies at the name already
+    };
     std::string message;
     Kind kind = Kind::Failed;
 };

@@ -117,23 +117,60 @@ std::vector<std::string_view> fileLines(std::string_view bytes)
     return lines;
 }
 
-// Keeps the version another writer left in the save file, under the first free name: the line
-// for the player, or why it could not be kept.
-Expected<std::string> keepOtherVersion(const SaveFolder& saveFolder, const std::string& bytes)
+// Keeps what another writer left in the save file's place, as it stands, under the first free
+// name: what was kept and the line for the player, or why it could not be kept.
+Expected<KeptBeside> keepWhatWasThere(const SaveFolder& saveFolder, Displaced& displaced,
+                                      const SeenSave& seen, std::string_view saving)
 {
-    const std::filesystem::path& folder = saveFolder.path();
-    const std::string changed =
-        "セーブファイル「" + pathText(saveFilePath(folder)) + "」は、読み込んだ後にほかで書き換えられていた";
-    std::string reason = everyKeptCopyNameTaken(folder, saveFolderNames::other);
-    if (const std::optional<int> number = firstFreeKeptCopy(saveFolder, saveFolderNames::other)) {
-        const std::filesystem::path kept = keptCopyPath(folder, saveFolderNames::other, *number);
-        const Expected<> written = writeNewFile(saveFolder.place(kept.filename()), bytes);
-        if (written.ok())
-            return changed + "ので、その内容を「" + pathText(kept) + "」に残しました。";
-        reason = written.error().message;
+    const std::string file = pathText(saveFilePath(saveFolder.path()));
+    const std::string changed = "セーブファイル「" + file + "」は、読み込んだ後にほかで書き換えられてい";
+    KeptBeside kept;
+    switch (displaced.kind()) {
+    case Displaced::Kind::Link:
+    case Displaced::Kind::NoFile:
+        // Nothing of anyone's is lost: a link of the player's that led to no file, a FIFO, a device.
+        return kept;
+    case Displaced::Kind::ForeignLink:
+        kept.what = KeptBeside::What::ForeignLink;
+        break;
+    case Displaced::Kind::File:
+        // A file that cannot be read now (another user's put there meanwhile, one too long for a
+        // save) is someone's too, and kept as it stands.
+        const Expected<std::string> now = displaced.bytes(largestSaveFile);
+        if (now.ok() && (!seen.unseen(*now) || *now == saving))
+            return kept;
+        if (now.ok())
+            if (const auto already = keptCopyHolding(saveFolder, saveFolderNames::other, *now)) {
+                kept.what = KeptBeside::What::AlreadyKept;
+                kept.line =
+                    changed + "ましたが、その内容はもう「" + pathText(*already) + "」に残してあります。";
+                return kept;
+            }
+        kept.what = KeptBeside::What::OtherVersion;
+        break;
     }
-    return Error{changed + "のに、その内容を「" + pathText(keptCopyPath(folder, saveFolderNames::other)) +
-                 "」などの名前に残せなかった（" + reason + "）ので、上書きしません。"};
+    const Expected<std::filesystem::path> at = keepUnderFreeName(
+        saveFolder, saveFolderNames::other,
+        [&displaced](const std::filesystem::path& place) { return displaced.keepAs(place); });
+    if (!at.ok()) {
+        const std::string names =
+            "「" + pathText(keptCopyPath(saveFolder.path(), saveFolderNames::other)) + "」などの名前";
+        const std::string why = "（" + at.error().message + "）ので、上書きしません。";
+        if (kept.what == KeptBeside::What::ForeignLink)
+            return Error{"セーブファイル「" + file +
+                         "」は、ほかのユーザーが置いたシンボリックリンクになっていて、それを" + names +
+                         "に移せなかった" + why};
+        return Error{changed + "たのに、その内容を" + names + "に残せなかった" + why};
+    }
+    if (kept.what == KeptBeside::What::ForeignLink)
+        kept.line = "セーブファイル「" + file +
+                    "」は、ほかのユーザーが置いたシンボリックリンクになっていました。リンクの先は読まず、書き"
+                    "こみもせずに、"
+                    "リンクのまま「" +
+                    pathText(*at) + "」に移し、ペットはファイルとして保存しました。";
+    else
+        kept.line = changed + "たので、その内容を「" + pathText(*at) + "」に残しました。";
+    return kept;
 }
 
 } // namespace
@@ -143,7 +180,7 @@ std::filesystem::path saveFilePath(const std::filesystem::path& saveFolder)
     return saveFolder / saveFolderNames::saveFile;
 }
 
-Expected<std::string> SaveData(const PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen)
+Expected<KeptBeside> SaveData(const PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen)
 {
     const std::filesystem::path file = saveFilePath(saveFolder.path());
     const std::string cannotSave = "セーブファイル「" + pathText(file) + "」に保存できません: ";
@@ -157,34 +194,35 @@ Expected<std::string> SaveData(const PetRecord& pet, const SaveFolder& saveFolde
         bytes += numberLine(pet.*field);
         bytes += lineEnd;
     }
-    // What cannot be read now (gone, a FIFO, too long) holds no version to keep.
-    std::string keptLine;
-    if (const Expected<std::string> now =
-            readWholeFile(saveFolder.place(saveFolderNames::saveFile), largestSaveFile);
-        now.ok() && seen.unseen(*now)) {
-        const Expected<std::string> kept = keepOtherVersion(saveFolder, *now);
-        if (!kept.ok())
-            return Error{cannotSave + kept.error().message};
-        keptLine = *kept;
-        // Kept: a save that fails below and is tried again keeps it only once.
-        seen.see(*now);
-    }
+    Expected<KeptBeside> kept = KeptBeside{};
     const Expected<> replaced =
-        replaceWholeFile(saveFolder, saveFolderNames::saveFile, bytes, AtALink::WriteThrough);
-    const std::string alsoKept = keptLine.empty() ? "" : "\n" + keptLine;
+        replaceWholeFile(saveFolder, saveFolderNames::saveFile, bytes, AtALink::WriteThrough,
+                         [&](Displaced& displaced) -> Expected<> {
+                             kept = keepWhatWasThere(saveFolder, displaced, seen, bytes);
+                             if (!kept.ok())
+                                 return kept.error();
+                             return success();
+                         });
+    const std::string alsoKept = kept.ok() && !kept->line.empty() ? "\n" + kept->line : "";
     if (saveFolder.vanished())
         return Error{cannotSave + "フォルダ「" + pathText(saveFolder.path()) +
                      "」は、ゲームを始めた後に削除されました。元の場所に作り直すことはしません。" + alsoKept};
+    if (!kept.ok())
+        return Error{cannotSave + kept.error().message};
+    if (replaced.failedAs(Error::Kind::Denied))
+        return Error{cannotSave + "このファイルを読む権限がありません（" + replaced.error().message +
+                         "）。ほかのユーザーのペットかもしれないので、上書きしません。",
+                     Error::Kind::Denied};
     if (!replaced.ok())
         return Error{cannotSave + replaced.error().message + alsoKept};
     seen.see(std::move(bytes));
-    return keptLine;
+    return kept;
 }
 
 Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder)
 {
     SeenSave nothingSeen;
-    const Expected<std::string> saved = SaveData(pet, saveFolder, nothingSeen);
+    const Expected<KeptBeside> saved = SaveData(pet, saveFolder, nothingSeen);
     if (!saved.ok())
         return saved.error();
     return success();
@@ -204,7 +242,13 @@ Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen
         switch (content.error().kind) {
         case Error::Kind::Missing:
             return Error{"セーブファイル「" + pathText(file) + "」がありません", Error::Kind::Missing};
+        case Error::Kind::Denied:
+            return Error{cannotRead + content.error().message, Error::Kind::Denied};
+        case Error::Kind::ForeignLink:
+            return Error{"セーブファイル「" + pathText(file) +
+                         "」は、ほかのユーザーが置いたシンボリックリンクなので、リンクの先は読みません"};
         case Error::Kind::Failed:
+        case Error::Kind::Taken:
             break;
         case Error::Kind::NotAFile:
             return Error{cannotRead + "普通のファイルではありません（FIFO やデバイスなど）"};

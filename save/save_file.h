@@ -31,23 +31,39 @@ class SeenSave {
     bool known_ = false;
 };
 
-// Writes the record to a temporary file of this save's own beside the save file (or the file it
-// links to) and renames it over that file, so a failed or interrupted save leaves the previous
-// one whole and saves at once never cross. An error says, in Japanese, which file, where and why,
-// and names the folder when it was removed while the game ran.
+// What a save kept beside the save file for the player, and the line that tells where and why.
+struct KeptBeside {
+    enum class What {
+        Nothing,
+        OtherVersion, // the version another writer had left, which the save would have replaced
+        AlreadyKept,  // that version, which an earlier save had kept already
+        ForeignLink,  // a link another user laid at the name, moved aside as it stands
+    };
+    What what = What::Nothing;
+    std::string line;
+};
+
+// Writes the record to a temporary file of this save's own beside the save file (or the file a
+// trusted link leads to) and puts it in that file's place, so a failed or interrupted save
+// leaves the previous one whole and saves at once never cross. An error says, in Japanese, which
+// file, where and why, and names the folder when it was removed while the game ran.
 //
-// When the file holds a version other than the one seen, that version is first kept under the
-// first free name of data.brizel.other, .other.2, ...; the value is then the line that tells the
-// player where, and empty otherwise. Where it cannot be kept, nothing is written. The written
-// version becomes the seen one.
-Expected<std::string> SaveData(const PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen);
+// Whatever stood in the file's place when the new file took it, however late another writer put
+// it there, is kept when it is not the version seen (nor these very bytes): under the first free
+// name of data.brizel.other, .other.2, ..., unless a kept copy holds it already; a link another
+// user laid is kept as it stands and never followed. Where it cannot be kept, nothing is written.
+// A file the player may not read is never replaced (Denied). The written version becomes the
+// seen one.
+Expected<KeptBeside> SaveData(const PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen);
 // A save that has seen nothing, for the tools that write a save file outright.
 Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder);
 
 // Reads and checks all twelve lines before it changes any field: on failure the record is
-// left exactly as it was. An error of kind Missing means there is no save file at all; any other
-// is of kind Failed. Only a regular file no larger than any this program writes is read. The
-// version read, even one that does not load, or none when there is no file, becomes the seen one.
+// left exactly as it was. An error of kind Missing means there is no save file at all, one of kind
+// Denied a file the player may not read (another user's, not to be moved aside); any other is of
+// kind Failed, a link another user laid among them. Only a regular file no larger than any this program
+// writes is read. The version read, even one that does not load, or none when there is no file, becomes the
+// seen one.
 Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen);
 Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder);
 

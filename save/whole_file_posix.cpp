@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
@@ -17,9 +18,30 @@ namespace ponipuramu {
 
 namespace {
 
+// The largest file kept by copying where it cannot be moved: far above any save file.
+constexpr std::size_t largestCopy = 64 * 1024 * 1024;
+
 std::string systemReason(int error)
 {
     return std::strerror(error);
+}
+
+Error systemError(int error)
+{
+    // Where a folder of the path is a file, there is no such file either.
+    if (error == ENOENT || error == ENOTDIR)
+        return {systemReason(error), Error::Kind::Missing};
+    if (error == EACCES || error == EPERM)
+        return {systemReason(error), Error::Kind::Denied};
+    if (error == EEXIST)
+        return {systemReason(error), Error::Kind::Taken};
+    return {systemReason(error)};
+}
+
+// The file system cannot rename with that flag (an older kernel, NFS, FAT and FUSE file systems).
+bool unsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
 bool writeAll(int fd, std::string_view bytes)
@@ -45,13 +67,29 @@ void syncFolder(const std::filesystem::path& folder)
         ::fsync(dir.get());
 }
 
-// Writes a new file of its own, with the given permissions, flushed to disk; removes it again
-// if that fails.
-Expected<> writeDurably(const std::filesystem::path& file, std::string_view bytes, std::optional<mode_t> mode)
+// The access a copy may give: no more than the original gave anyone, so the group's only where it
+// is the original's group. Its owner, the player, could read the original.
+mode_t copyMode(const struct stat& original, const struct stat& copy)
 {
-    OwnedDescriptor out{::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
+    mode_t mode = original.st_mode & 0066;
+    if (copy.st_gid != original.st_gid)
+        mode &= ~static_cast<mode_t>(S_IRWXG);
+    return mode | S_IRUSR | S_IWUSR;
+}
+
+// Writes a new file of its own, flushed to disk, with the given permissions or with no more access
+// than the file like gives; removes it again if that fails. Made private first, so that no one
+// opens it meanwhile who may not read it.
+Expected<> writeDurably(const std::filesystem::path& file, std::string_view bytes, std::optional<mode_t> mode,
+                        const struct stat* like = nullptr)
+{
+    OwnedDescriptor out{
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode || like ? 0600 : 0666)};
     if (!out)
-        return Error{systemReason(errno)};
+        return systemError(errno);
+    struct stat made {};
+    if (like && ::fstat(out.get(), &made) == 0)
+        mode = copyMode(*like, made);
     bool written =
         (!mode || ::fchmod(out.get(), *mode) == 0) && writeAll(out.get(), bytes) && ::fsync(out.get()) == 0;
     int error = errno;
@@ -65,51 +103,57 @@ Expected<> writeDurably(const std::filesystem::path& file, std::string_view byte
     return Error{systemReason(error)};
 }
 
-} // namespace
-
-// The file the target names once every link is followed, even a link to a file not yet made;
-// the target itself where that is no regular file, so that no device or FIFO is replaced.
-std::filesystem::path linkedFile(const std::filesystem::path& target)
+// Whether a link may be followed: the player laid it, or no one but the player may write the
+// folder it lies in. Elsewhere whoever laid it could lead a save to any file of the player's;
+// the kernel's own rule guards sticky folders only, and trusts a folder's owner.
+bool trusted(const std::filesystem::path& link, const struct stat& info)
 {
-    std::filesystem::path file = target;
-    std::error_code error;
+    if (info.st_uid == ::geteuid())
+        return true;
+    const std::filesystem::path parent = link.parent_path();
+    struct stat folder {};
+    return ::stat(parent.empty() ? "." : parent.c_str(), &folder) == 0 && folder.st_uid == ::geteuid() &&
+           (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Where the name leads once every trusted link is followed: the file there, or the first link
+// that is not to be followed.
+struct Reached {
+    std::filesystem::path file;
+    bool foreignLink = false;
+};
+
+Reached followTrustedLinks(const std::filesystem::path& name)
+{
+    std::filesystem::path file = name;
     // As many links as the system itself follows in one path.
-    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(file, error); ++hop) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            break;
+        if (!trusted(file, info))
+            return {file, true};
+        std::error_code error;
         const std::filesystem::path link = std::filesystem::read_symlink(file, error);
         if (error)
             break;
         file = link.is_absolute() ? link : file.parent_path() / link;
     }
-    struct stat info {};
-    if (::lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        return target;
-    return file;
+    return {file};
 }
 
-unsigned long currentProcessId()
+Displaced::Kind kindOf(const std::filesystem::path& file, const struct stat& info)
 {
-    return static_cast<unsigned long>(::getpid());
+    if (S_ISREG(info.st_mode))
+        return Displaced::Kind::File;
+    if (S_ISLNK(info.st_mode))
+        return trusted(file, info) ? Displaced::Kind::Link : Displaced::Kind::ForeignLink;
+    return Displaced::Kind::NoFile;
 }
 
-bool processRunning(unsigned long process)
+// Reads an open file of at most limit bytes; anything but a regular file is refused unread.
+Expected<std::string> readOpen(const OwnedDescriptor& in, std::size_t limit)
 {
-    // A larger number would name a process group to kill(); no process has it.
-    if (process > static_cast<unsigned long>(std::numeric_limits<pid_t>::max()))
-        return false;
-    // EPERM: it runs, as another user.
-    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
-}
-
-Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size_t limit)
-{
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
-    const OwnedDescriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (!in) {
-        const int error = errno;
-        // Where a folder of the path is a file, there is no such file either.
-        const bool missing = error == ENOENT || error == ENOTDIR;
-        return Error{systemReason(error), missing ? Error::Kind::Missing : Error::Kind::Failed};
-    }
     struct stat info {};
     if (::fstat(in.get(), &info) != 0)
         return Error{systemReason(errno)};
@@ -133,31 +177,218 @@ Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size
     return Error{{}, Error::Kind::TooLarge};
 }
 
-Expected<> writeNewFile(const std::filesystem::path& file, std::string_view bytes)
+// Opens what stands at the path itself, never through a link; without O_NONBLOCK, opening a FIFO
+// would wait for a writer.
+OwnedDescriptor openAsItStands(const std::filesystem::path& file)
 {
-    return writeDurably(file, bytes, std::nullopt);
+    return OwnedDescriptor{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)};
+}
+
+// Moves the file to the path, never over anything there: 0, or why not.
+int moveAsItStands(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (!unsupported(errno))
+        return errno;
+    // Where the file system cannot refuse it, a name found free is taken at once.
+    struct stat there {};
+    if (::lstat(to.c_str(), &there) == 0)
+        return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Puts the temporary file in the file's place after a last look at what stands there: where the
+// file system cannot exchange two names, the window between the look and the rename is the
+// rename's alone.
+Expected<> replaceAfterALook(const std::filesystem::path& temporary, const std::filesystem::path& file,
+                             const std::function<Expected<>(Displaced&)>& decide)
+{
+    struct stat now {};
+    if (::lstat(file.c_str(), &now) == 0) {
+        if (S_ISDIR(now.st_mode))
+            return Error{systemReason(EISDIR)};
+        Displaced displaced(file, kindOf(file, now), false);
+        if (decide)
+            if (const Expected<> decided = decide(displaced); !decided.ok())
+                return decided;
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0)
+        return Error{systemReason(errno)};
+    return success();
+}
+
+// What an exchange took out of the file's place is handed to decide, which keeps it or lets it
+// go; a folder, or what decide could not keep, goes back.
+Expected<> settleDisplaced(const std::filesystem::path& temporary, const std::filesystem::path& file,
+                           const std::function<Expected<>(Displaced&)>& decide)
+{
+    struct stat out {};
+    // Gone: another save of this player's removed what it took for a leftover.
+    if (::lstat(temporary.c_str(), &out) != 0)
+        return success();
+    Expected<> decided = success();
+    Displaced displaced(temporary, kindOf(temporary, out), true);
+    if (S_ISDIR(out.st_mode))
+        decided = Error{systemReason(EISDIR)};
+    else if (decide)
+        decided = decide(displaced);
+    if (decided.ok()) {
+        if (!displaced.movedAway())
+            ::unlink(temporary.c_str());
+        return success();
+    }
+    // Put back as it was, and the new file removed; should even that fail, both stay.
+    if (!displaced.movedAway() &&
+        ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0)
+        ::unlink(temporary.c_str());
+    return decided;
+}
+
+} // namespace
+
+// The file the target names once every trusted link is followed, even a link to a file not yet
+// made; the target itself where that is no regular file, so that no device or FIFO is replaced;
+// a link not to be followed is itself what a save replaces.
+std::filesystem::path linkedFile(const std::filesystem::path& target)
+{
+    const Reached reached = followTrustedLinks(target);
+    if (reached.foreignLink)
+        return reached.file;
+    struct stat info {};
+    if (::lstat(reached.file.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return target;
+    return reached.file;
+}
+
+unsigned long currentProcessId()
+{
+    return static_cast<unsigned long>(::getpid());
+}
+
+bool processRunning(unsigned long process)
+{
+    // A larger number would name a process group to kill(); no process has it.
+    if (process > static_cast<unsigned long>(std::numeric_limits<pid_t>::max()))
+        return false;
+    // EPERM: it runs, as another user.
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+}
+
+Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size_t limit)
+{
+    // A link laid between the look at the links and the open is looked at again.
+    for (int look = 0;; ++look) {
+        const Reached reached = followTrustedLinks(file);
+        if (reached.foreignLink)
+            return Error{{}, Error::Kind::ForeignLink};
+        const OwnedDescriptor in = openAsItStands(reached.file);
+        if (in)
+            return readOpen(in, limit);
+        if (errno != ELOOP || look == 3)
+            return systemError(errno);
+    }
+}
+
+Expected<std::string> Displaced::bytes(std::size_t limit) const
+{
+    const OwnedDescriptor in = openAsItStands(where_);
+    if (!in)
+        return systemError(errno);
+    return readOpen(in, limit);
+}
+
+Expected<> Displaced::keepAs(const std::filesystem::path& path)
+{
+    // A file still in its place is copied, so that the file's name never stands empty; anything
+    // else is moved as it stands, never through a link.
+    if (outOfTheWay_ || kind_ != Kind::File) {
+        const int error = moveAsItStands(where_, path);
+        movedAway_ = error == 0;
+        if (movedAway_)
+            return success();
+        // Across file systems (a save file that links to another) it can only be copied.
+        if (error != EXDEV)
+            return systemError(error);
+    }
+    if (kind_ != Kind::File) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(where_, error);
+        if (error)
+            return Error{error.message()};
+        if (::symlink(target.c_str(), path.c_str()) != 0)
+            return systemError(errno);
+        return success();
+    }
+    const OwnedDescriptor in = openAsItStands(where_);
+    struct stat original {};
+    if (!in || ::fstat(in.get(), &original) != 0)
+        return systemError(errno);
+    const Expected<std::string> content = readOpen(in, largestCopy);
+    if (!content.ok())
+        return content.failedAs(Error::Kind::TooLarge) ? Error{systemReason(EFBIG)} : content.error();
+    return writeDurably(path, *content, std::nullopt, &original);
+}
+
+Expected<> moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (const int error = moveAsItStands(from, to); error != 0)
+        return systemError(error);
+    return success();
 }
 
 Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::path& name,
-                            std::string_view bytes, AtALink link)
+                            std::string_view bytes, AtALink link,
+                            const std::function<Expected<>(Displaced&)>& decide)
 {
     const std::filesystem::path target = folder.place(name);
     const std::filesystem::path file = link == AtALink::WriteThrough ? linkedFile(target) : target;
     std::optional<mode_t> mode;
-    if (struct stat info{}; ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        mode = info.st_mode & 07777;
-    // A file that no one may write is the player's read-only mark, as on Windows: it is not
-    // replaced, though the folder would let the rename do it.
-    if (mode && (*mode & 0222) == 0)
-        return Error{systemReason(EACCES)};
+    if (struct stat info{}; ::lstat(file.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return Error{systemReason(EISDIR)};
+        if (S_ISREG(info.st_mode)) {
+            mode = info.st_mode & 07777;
+            // A file that no one may write is the player's read-only mark, as on Windows: it is not
+            // replaced, though the folder would let the rename do it.
+            if ((*mode & 0222) == 0)
+                return Error{systemReason(EACCES)};
+            // Nor is a file the player may not read: another user's, in a folder they share.
+            if (::faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) != 0 &&
+                (errno == EACCES || errno == EPERM))
+                return systemError(errno);
+        }
+    }
     removeStaleTemporaryFiles(file);
     const std::filesystem::path temporary = newTemporaryFilePath(file);
     if (const Expected<> written = writeDurably(temporary, bytes, mode); !written.ok())
         return temporaryFileFailed(folder.shown(temporary), written.error().message);
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        std::string failure = systemReason(errno);
-        ::unlink(temporary.c_str());
-        return Error{failure};
+
+    // The new file takes the name as one step with what stood there leaving it, so that whatever
+    // another writer put there, however late, is what decide is handed: an exchange where the name
+    // is taken, a rename that replaces nothing where it is free.
+    for (int attempt = 0;; ++attempt) {
+        if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) {
+            // Any failure now has put back what stood there.
+            if (const Expected<> settled = settleDisplaced(temporary, file, decide); !settled.ok())
+                return settled;
+            break;
+        }
+        int error = errno;
+        if (error == ENOENT) {
+            if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0)
+                break;
+            error = errno;
+            if (error == EEXIST && attempt < 16)
+                continue;
+        }
+        const Expected<> put =
+            unsupported(error) ? replaceAfterALook(temporary, file, decide) : Error{systemReason(error)};
+        if (!put.ok()) {
+            ::unlink(temporary.c_str());
+            return put;
+        }
+        break;
     }
     syncFolder(file.parent_path());
     return success();

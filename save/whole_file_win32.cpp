@@ -6,11 +6,16 @@
 
 #include <windows.h>
 
+#include <aclapi.h>
+
 #include <algorithm>
 
 namespace ponipuramu {
 
 namespace {
+
+// A virus scanner, an indexer or another save may hold a file for a moment.
+constexpr int tries = 20;
 
 std::string systemReason(DWORD error)
 {
@@ -25,6 +30,23 @@ std::string systemReason(DWORD error)
     while (!reason.empty() && (reason.back() == L'\r' || reason.back() == L'\n' || reason.back() == L' '))
         reason.pop_back();
     return utf8Text(reason);
+}
+
+Error systemError(DWORD error)
+{
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        return {systemReason(error), Error::Kind::Missing};
+    if (error == ERROR_ACCESS_DENIED)
+        return {systemReason(error), Error::Kind::Denied};
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return {systemReason(error), Error::Kind::Taken};
+    return {systemReason(error)};
+}
+
+bool held(DWORD error)
+{
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
+           error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT;
 }
 
 bool writeAll(HANDLE file, std::string_view bytes)
@@ -57,14 +79,96 @@ Expected<> writeDurably(const std::filesystem::path& file, std::string_view byte
     return Error{systemReason(error)};
 }
 
+// Whether a link may be followed: the player (or a group the player acts in, as the
+// administrators of an elevated start) owns it. Elsewhere whoever laid it could lead a save to
+// any file of the player's.
+bool trusted(const std::filesystem::path& link)
+{
+    const OwnedHandle opened{CreateFileW(
+        link.c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR security = nullptr;
+    if (!opened || GetSecurityInfo(opened.get(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
+                                   nullptr, nullptr, &security) != ERROR_SUCCESS)
+        return false;
+    BOOL member = FALSE;
+    const bool ours = CheckTokenMembership(nullptr, owner, &member) && member;
+    LocalFree(security);
+    return ours;
+}
+
+bool isLink(DWORD attributes)
+{
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+Displaced::Kind kindOf(const std::filesystem::path& file, DWORD attributes)
+{
+    if (isLink(attributes))
+        return trusted(file) ? Displaced::Kind::Link : Displaced::Kind::ForeignLink;
+    return Displaced::Kind::File;
+}
+
+// Reads an open file of at most limit bytes; a pipe or a device (a console, a serial port), which
+// could block or never end, is refused unread.
+Expected<std::string> readOpen(const OwnedHandle& in, std::size_t limit)
+{
+    if (GetFileType(in.get()) != FILE_TYPE_DISK)
+        return Error{{}, Error::Kind::NotAFile};
+    std::string bytes;
+    char buffer[4096];
+    while (bytes.size() <= limit) {
+        const DWORD wanted = static_cast<DWORD>(std::min(sizeof buffer, limit + 1 - bytes.size()));
+        DWORD got = 0;
+        if (!ReadFile(in.get(), buffer, wanted, &got, nullptr))
+            return Error{systemReason(GetLastError())};
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, got);
+    }
+    return Error{{}, Error::Kind::TooLarge};
+}
+
+// Opens a file to read; sharing deletion lets a save replace it meanwhile, as on other systems.
+OwnedHandle openToRead(const std::filesystem::path& file, DWORD flags)
+{
+    return OwnedHandle{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | flags, nullptr)};
+}
+
+// What the replace took out of the file's place, now at the backup's name, is handed to decide,
+// which keeps it or lets it go; what decide could not keep goes back where the new file holds the
+// name, and otherwise stays at the backup's.
+Expected<> settleDisplaced(const std::filesystem::path& backup, const std::filesystem::path& file,
+                           const std::function<Expected<>(Displaced&)>& decide, bool mayPutBack = true)
+{
+    const DWORD attributes = GetFileAttributesW(backup.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return success();
+    Displaced displaced(backup, kindOf(backup, attributes), true);
+    const Expected<> decided = decide ? decide(displaced) : success();
+    if (decided.ok()) {
+        if (!displaced.movedAway())
+            DeleteFileW(backup.c_str());
+        return success();
+    }
+    // Put back as it was, and the new file removed; should even that fail, both stay.
+    const std::filesystem::path mine = newTemporaryFilePath(file);
+    if (mayPutBack && ReplaceFileW(file.c_str(), backup.c_str(), mine.c_str(),
+                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        DeleteFileW(mine.c_str());
+    return decided;
+}
+
 } // namespace
 
-// The file that a symbolic link at the target points to, so that a save replaces that file and
-// keeps the link. ReplaceFileW itself would replace the link.
+// The file that a trusted symbolic link at the target points to, so that a save replaces that
+// file and keeps the link; a link another user laid is itself what a save replaces.
+// ReplaceFileW itself would replace the link.
 std::filesystem::path linkedFile(const std::filesystem::path& target)
 {
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    if (!isLink(GetFileAttributesW(target.c_str())) || !trusted(target))
         return target;
     const OwnedHandle file{CreateFileW(target.c_str(), 0,
                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -99,50 +203,65 @@ bool processRunning(unsigned long process)
 
 Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size_t limit)
 {
-    // Sharing deletion lets a save replace the file meanwhile, as on other systems.
-    const OwnedHandle in{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (isLink(attributes) && !trusted(file))
+        return Error{{}, Error::Kind::ForeignLink};
+    const OwnedHandle in = openToRead(file, 0);
     if (!in) {
-        DWORD error = GetLastError();
-        bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-        return Error{systemReason(error), missing ? Error::Kind::Missing : Error::Kind::Failed};
+        const DWORD error = GetLastError();
+        // A folder is refused so too, and is no one's pet to keep away from.
+        if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return Error{systemReason(error)};
+        return systemError(error);
     }
-    // A pipe or a device (a console, a serial port) could block or never end.
-    if (GetFileType(in.get()) != FILE_TYPE_DISK)
-        return Error{{}, Error::Kind::NotAFile};
-    std::string bytes;
-    char buffer[4096];
-    while (bytes.size() <= limit) {
-        const DWORD wanted = static_cast<DWORD>(std::min(sizeof buffer, limit + 1 - bytes.size()));
-        DWORD got = 0;
-        if (!ReadFile(in.get(), buffer, wanted, &got, nullptr))
-            return Error{systemReason(GetLastError())};
-        if (got == 0)
-            return bytes;
-        bytes.append(buffer, got);
-    }
-    return Error{{}, Error::Kind::TooLarge};
+    return readOpen(in, limit);
 }
 
-Expected<> writeNewFile(const std::filesystem::path& file, std::string_view bytes)
+Expected<std::string> Displaced::bytes(std::size_t limit) const
 {
-    return writeDurably(file, bytes, FILE_ATTRIBUTE_NORMAL);
+    const OwnedHandle in = openToRead(where_, FILE_FLAG_OPEN_REPARSE_POINT);
+    if (!in)
+        return systemError(GetLastError());
+    return readOpen(in, limit);
+}
+
+Expected<> Displaced::keepAs(const std::filesystem::path& path)
+{
+    // Moved as it stands, a link itself, and never over anything; copied only across volumes.
+    if (!MoveFileExW(where_.c_str(), path.c_str(), 0)) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_NOT_SAME_DEVICE ||
+            !MoveFileExW(where_.c_str(), path.c_str(), MOVEFILE_COPY_ALLOWED))
+            return systemError(error);
+    }
+    movedAway_ = true;
+    return success();
+}
+
+Expected<> moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (!MoveFileExW(from.c_str(), to.c_str(), 0))
+        return systemError(GetLastError());
+    return success();
 }
 
 Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::path& name,
-                            std::string_view bytes, AtALink link)
+                            std::string_view bytes, AtALink link,
+                            const std::function<Expected<>(Displaced&)>& decide)
 {
-    // Renaming over the file is the atomic swap on one volume, as rename() is elsewhere.
-    // ReplaceFileW, which would keep more of the old file, was seen to leave no file at all for
-    // a moment and files of its own behind when two saves met. A folder in the file's place
-    // must stay, which not every system's rename promises.
     const std::filesystem::path target = folder.place(name);
     const std::filesystem::path file = link == AtALink::WriteThrough ? linkedFile(target) : target;
     const DWORD attributes = GetFileAttributesW(file.c_str());
-    // A read-only file is not replaced. Windows' rename refuses it, but Wine's does not.
+    // A read-only file is not replaced, nor a folder. Windows' rename refuses the first, but
+    // Wine's does not.
     constexpr DWORD refused = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & refused))
         return Error{systemReason(ERROR_ACCESS_DENIED)};
+    // Nor is a file the player may not read: another user's, in a folder they share.
+    if (attributes != INVALID_FILE_ATTRIBUTES && !isLink(attributes) && !openToRead(file, 0) &&
+        GetLastError() == ERROR_ACCESS_DENIED)
+        return systemError(ERROR_ACCESS_DENIED);
     // The player's marks stay.
     constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     const DWORD marks = attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes & kept;
@@ -151,19 +270,44 @@ Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::pat
     if (const Expected<> written = writeDurably(temporary, bytes, marks ? marks : FILE_ATTRIBUTE_NORMAL);
         !written.ok())
         return temporaryFileFailed(folder.shown(temporary), written.error().message);
-    // A virus scanner, an indexer or another save may hold the file for a moment.
-    constexpr int tries = 20;
-    for (int attempt = 1;; ++attempt) {
-        if (MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return success();
-        const DWORD error = GetLastError();
-        const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
-        if (!held || attempt == tries) {
-            DeleteFileW(temporary.c_str());
-            return Error{systemReason(error)};
+
+    // The new file takes the name as one step with what stood there leaving it for a backup of
+    // its own, so that whatever another writer put there, however late, is what decide is handed:
+    // ReplaceFileW where the name is taken, a rename that replaces nothing where it is free.
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 1; attempt <= tries; ++attempt) {
+        if (GetFileAttributesW(file.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            if (MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_WRITE_THROUGH))
+                return success();
+            error = GetLastError();
+            if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+                continue;
+        } else {
+            const std::filesystem::path backup = newTemporaryFilePath(file);
+            if (ReplaceFileW(file.c_str(), temporary.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
+                             nullptr, nullptr))
+                return settleDisplaced(backup, file, decide);
+            error = GetLastError();
+            // What stood there went to the backup, and the name is free for the new file, unless
+            // another save takes it first.
+            if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+                const bool placed = MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_WRITE_THROUGH);
+                const Expected<> settled = settleDisplaced(backup, file, decide, placed);
+                if (!settled.ok() && !placed)
+                    DeleteFileW(temporary.c_str());
+                if (!settled.ok() || placed)
+                    return settled;
+                continue;
+            }
+            if (error == ERROR_FILE_NOT_FOUND)
+                continue;
         }
+        if (!held(error))
+            break;
         Sleep(5);
     }
+    DeleteFileW(temporary.c_str());
+    return Error{systemReason(error)};
 }
 
 } // namespace ponipuramu

@@ -1,9 +1,11 @@
 #include "support/bytes.h"
+#include "support/ordinary_player.h"
 #include "support/pet_fields.h"
 #include "support/temp_folder.h"
 #include "save/path_text.h"
 #include "save/save_file.h"
 #include "save/temporary_file.h"
+#include "save/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -359,18 +361,21 @@ TEST(LoadData, UnreadableFileFailsWithTheReason)
 }
 
 #ifndef _WIN32
-TEST(LoadData, FileWithoutReadPermissionFails)
+// Another user's file, which a save must neither replace nor move aside, is told apart.
+TEST(LoadData, FileWithoutReadPermissionIsDenied)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     TempFolder folder;
+    openToEveryone(folder.path());
     fs::copy_file(SAVE_FIXTURE, saveFilePath(folder.path()));
-    fs::permissions(saveFilePath(folder.path()), fs::perms::none);
-    PetRecord pet = untouched();
-    const Expected<> outcome = LoadData(pet, folder.path());
-    EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed));
-    EXPECT_TRUE(mentions(outcome, posixReason(EACCES))) << outcome.error().message;
-    EXPECT_EQ(pet, untouched());
+    makeUnreadableToThePlayer(saveFilePath(folder.path()));
+    asOrdinaryPlayer([&] {
+        PetRecord pet = untouched();
+        const Expected<> outcome = LoadData(pet, folder.path());
+        EXPECT_TRUE(outcome.failedAs(Error::Kind::Denied));
+        EXPECT_EQ(outcome.error().message, "セーブファイル「" + pathText(saveFilePath(folder.path())) +
+                                               "」が読めません: " + posixReason(EACCES));
+        EXPECT_EQ(pet, untouched());
+    });
 }
 #endif
 
@@ -393,6 +398,43 @@ TEST(SaveData, FailureLeavesTheOldFileAsItWas)
 
 #ifndef _WIN32
 // The error names the file it is about: here the temporary file, which the player may look for.
+// What stood at the name is handed over as it was, however late it came; what is not kept is
+// let go, and what cannot be kept goes back, with nothing written.
+TEST(ReplaceWholeFile, HandsOverWhatStoodThereAndPutsBackWhatCannotBeKept)
+{
+    for (const char* ending : {"let go", "kept", "cannot be kept"}) {
+        TempFolder folder;
+        folder.write("data.brizel", "theirs");
+        const std::string end = ending;
+        const Expected<> replaced =
+            replaceWholeFile(folder.path(), "data.brizel", "mine", AtALink::WriteThrough,
+                             [&](Displaced& displaced) -> Expected<> {
+                                 EXPECT_EQ(displaced.kind(), Displaced::Kind::File);
+                                 const Expected<std::string> bytes = displaced.bytes(100);
+                                 EXPECT_TRUE(bytes.ok() && *bytes == "theirs");
+                                 if (end == "kept")
+                                     return displaced.keepAs(folder.path() / "kept");
+                                 if (end == "cannot be kept")
+                                     return Error{"cannot keep"};
+                                 return success();
+                             });
+        std::set<std::string> left = {"data.brizel"};
+        if (end == "kept")
+            left.insert("kept");
+        EXPECT_EQ(folderListing(folder.path()), left) << end;
+        if (end == "cannot be kept") {
+            EXPECT_TRUE(mentions(replaced, "cannot keep"));
+            EXPECT_EQ(folder.read("data.brizel"), "theirs");
+            continue;
+        }
+        EXPECT_TRUE(replaced.ok()) << end;
+        EXPECT_EQ(folder.read("data.brizel"), "mine");
+        if (end == "kept") {
+            EXPECT_EQ(folder.read("kept"), "theirs");
+        }
+    }
+}
+
 TEST(SaveData, FailureOnTheTemporaryFileNamesIt)
 {
     TempFolder folder;

@@ -10,6 +10,7 @@
 #include "save/save_file.h"
 #include "window_place.h"
 
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -38,6 +39,12 @@ void Form1::Form_Load()
         NewPet(pet_, window_);
         platform_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.error().message + "\n" +
                               kept);
+    } else if (loaded.failedAs(Error::Kind::Denied)) {
+        // Another user's pet, made unreadable since the start looked: neither moved nor replaced,
+        // for every save is refused while it stands there.
+        NewPet(pet_, window_);
+        platform_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.error().message +
+                              "\nほかのユーザーのペットかもしれないので、上書きも移動もしません。");
     } else if (loaded.failedAs(Error::Kind::Missing) || pet_.GameOver == 1) {
         NewPet(pet_, window_);
     }
@@ -225,12 +232,37 @@ bool Form1::save()
                               "このファイルをほかの場所に移してください。");
         return false;
     }
-    const Expected<std::string> saved = SaveData(pet_, saveFolder_, seen_);
-    if (!saved.ok())
+    const Expected<KeptBeside> saved = SaveData(pet_, saveFolder_, seen_);
+    if (!saved.ok()) {
         platform_.showMessage("ペットを保存できませんでした。\n" + saved.error().message);
-    else if (!saved->empty())
-        platform_.showMessage("ペットを保存しました。\n" + *saved);
-    return saved.ok();
+        return false;
+    }
+    tellWhatWasKept(*saved);
+    return true;
+}
+
+void Form1::tellWhatWasKept(const KeptBeside& kept)
+{
+    switch (kept.what) {
+    case KeptBeside::What::Nothing:
+        return;
+    case KeptBeside::What::ForeignLink:
+        platform_.showMessage("ペットを保存しました。\n" + kept.line);
+        return;
+    case KeptBeside::What::OtherVersion:
+    case KeptBeside::What::AlreadyKept:
+        break;
+    }
+    // Two copies that keep crossing would bury the player in boxes: the first is told, the later
+    // ones of the session are kept as quietly, each said in one line.
+    if (std::exchange(crossingTold_, true)) {
+        std::fprintf(stderr, "ponipuramu: %s\n", kept.line.c_str());
+        std::fflush(stderr);
+        return;
+    }
+    platform_.showMessage(
+        "ペットを保存しました。\n" + kept.line +
+        "\nこの後もほかで書き換えられていたときは、同じように残して、もうお知らせしません。");
 }
 
 std::string Form1::keepUnreadableFile()

@@ -52,6 +52,8 @@ class Form1 {
   private:
     // False when the pet could not be saved; the player has been told why.
     bool save();
+    // Tells the player what a save kept beside the save file, and where.
+    void tellWhatWasKept(const KeptBeside& kept);
     // Moves an unreadable save file aside, and otherwise keeps every save off it; the line
     // that tells the player which.
     std::string keepUnreadableFile();
@@ -66,6 +68,7 @@ class Form1 {
     PetRecord pet_;
     bool neededCare_ = false; // the message line of the last tick asked for care
     bool unreadableInPlace_ = false;
+    bool crossingTold_ = false; // the player has been told once that another writer's version was kept
     bool finalSaveFailed_ = false;
     bool unloaded_ = false;
 };

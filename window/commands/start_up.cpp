@@ -2,6 +2,8 @@
 
 #include "already_running.h"
 
+#include "save/save_file.h"
+
 namespace ponipuramu {
 
 std::optional<EndBeforeWindow> prepareFolders(const Expected<GameFolders>& found)
@@ -27,6 +29,18 @@ std::optional<EndBeforeWindow> keepOutSecondCopy(RunningCopyGuard& guard,
     return EndBeforeWindow{alreadyRunningMessage(saveFolder), 0};
 }
 
+std::optional<EndBeforeWindow> keepOffAnotherUsersPet(const std::filesystem::path& saveFolder)
+{
+    PetRecord probe;
+    const Expected<> read = LoadData(probe, SaveFolder(saveFolder));
+    if (!read.failedAs(Error::Kind::Denied))
+        return std::nullopt;
+    return EndBeforeWindow{read.error().message +
+                               "\nほかのユーザーのペットかもしれないので、このフォルダでは遊べません。"
+                               "ファイルは上書きも移動もしていません。",
+                           1};
+}
+
 int startGame(StartingPlatform& platform)
 {
     const auto endBeforeWindow = [&platform](const EndBeforeWindow& end) {
@@ -39,6 +53,8 @@ int startGame(StartingPlatform& platform)
         return endBeforeWindow(*end);
     RunningCopyGuard& guard = platform.guardFolder(found->save);
     if (const std::optional<EndBeforeWindow> end = keepOutSecondCopy(guard, found->save))
+        return endBeforeWindow(*end);
+    if (const std::optional<EndBeforeWindow> end = keepOffAnotherUsersPet(found->save))
         return endBeforeWindow(*end);
     const WindowEnd end = platform.playInWindow(*found);
     // A pet lost at closing must not look like a clean end to whoever started the program.

@@ -30,6 +30,10 @@ struct EndBeforeWindow {
 [[nodiscard]] std::optional<EndBeforeWindow> keepOutSecondCopy(RunningCopyGuard& guard,
                                                                const std::filesystem::path& saveFolder);
 
+// Then a save file the player may not read, another user's in a folder they share: it is not the
+// player's to replace or to move aside, so the game does not play on that folder.
+[[nodiscard]] std::optional<EndBeforeWindow> keepOffAnotherUsersPet(const std::filesystem::path& saveFolder);
+
 // How the window's run ended: the toolkit's status, and whether the save at closing failed.
 struct WindowEnd {
     int status = 0;

@@ -1,13 +1,15 @@
 #include "fakes/recording_surface.h"
+#include "support/ordinary_player.h"
 #include "support/save_text.h"
 #include "support/temp_folder.h"
-#include "save/broken_save.h"
 #include "save/path_text.h"
 #include "window/commands/form1.h"
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -148,40 +150,56 @@ TEST_F(Form1Test, TwoBrokenStartsKeepBothFiles)
     EXPECT_FALSE(folder.exists("data.brizel"));
 }
 
-// Where no rescue copy can be made (here every rescue name is taken by a folder), the unreadable
-// file stays as it is through naming, saving and closing, each of which says so; once the
-// player has moved it, saving works again.
-TEST_F(Form1Test, ABlockedRescueKeepsEverySaveOffTheUnreadableFile)
+// Where no rescue copy can be made (here the player may not write the folder, or another program
+// holds the file), the unreadable file stays as it is through naming, saving and closing, each of
+// which says so; once the player has made room, saving works again.
+TEST(Form1Rescue, ABlockedRescueKeepsEverySaveOffTheUnreadableFile)
 {
-    for (int number = 1; number <= 99; ++number)
-        std::filesystem::create_directory(brokenSavePath(folder.path(), number));
+    TempFolder folder;
     const std::string broken = "momo\r\n 4 \r\n not a number \r\n";
     folder.write("data.brizel", broken);
-    form.Form_Load();
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_NE(window.messages[0].find("移せませんでした"), std::string::npos) << window.messages[0];
-    EXPECT_NE(window.messages[0].find("保存されません"), std::string::npos) << window.messages[0];
+#ifndef _WIN32
+    ownedByThePlayer(folder.path());
+    ::chmod(folder.path().c_str(), 0555);
+#endif
+    asOrdinaryPlayer([&] {
+#ifdef _WIN32
+        HANDLE held = CreateFileW((folder.path() / "data.brizel").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+#endif
+        RecordingSurface window(folder.path());
+        Form1 form(window, window, window, window.folders());
+        form.Form_Load();
+        ASSERT_EQ(window.messages.size(), 1u);
+        EXPECT_NE(window.messages[0].find("移せませんでした"), std::string::npos) << window.messages[0];
+        EXPECT_NE(window.messages[0].find("保存されません"), std::string::npos) << window.messages[0];
 
-    window.messages.clear();
-    window.typed = "ぽち";
-    form.Command8_Click();
-    form.IDsave_Click();
-    form.Form_Unload();
-    EXPECT_EQ(folder.read("data.brizel"), broken);
-    ASSERT_EQ(window.messages.size(), 3u);
-    for (const std::string& message : window.messages) {
-        EXPECT_EQ(message.rfind("ペットを保存できませんでした。\n", 0), 0u) << message;
-        EXPECT_NE(message.find(pathText(folder.path() / "data.brizel")), std::string::npos) << message;
-        EXPECT_NE(message.find("移してください"), std::string::npos) << message;
-    }
-    EXPECT_TRUE(form.finalSaveFailed());
+        window.messages.clear();
+        window.typed = "ぽち";
+        form.Command8_Click();
+        form.IDsave_Click();
+        form.Form_Unload();
+        EXPECT_EQ(folder.read("data.brizel"), broken);
+        ASSERT_EQ(window.messages.size(), 3u);
+        for (const std::string& message : window.messages) {
+            EXPECT_EQ(message.rfind("ペットを保存できませんでした。\n", 0), 0u) << message;
+            EXPECT_NE(message.find(pathText(folder.path() / "data.brizel")), std::string::npos) << message;
+            EXPECT_NE(message.find("移してください"), std::string::npos) << message;
+        }
+        EXPECT_TRUE(form.finalSaveFailed());
 
-    std::filesystem::rename(folder.path() / "data.brizel", folder.path() / "moved by the player");
-    window.messages.clear();
-    form.Command5_Click();
-    EXPECT_TRUE(window.messages.empty());
-    EXPECT_EQ(form.pet().PetName, "ぽち");
-    EXPECT_EQ(folder.read("data.brizel").substr(0, 4), "\x82\xdb\x82\xbf");
+#ifdef _WIN32
+        CloseHandle(held);
+#else
+        ::chmod(folder.path().c_str(), 0755);
+#endif
+        std::filesystem::rename(folder.path() / "data.brizel", folder.path() / "moved by the player");
+        window.messages.clear();
+        form.Command5_Click();
+        EXPECT_TRUE(window.messages.empty());
+        EXPECT_EQ(form.pet().PetName, "ぽち");
+        EXPECT_EQ(folder.read("data.brizel").substr(0, 4), "\x82\xdb\x82\xbf");
+    });
 }
 
 struct NamingCase {

@@ -2,6 +2,7 @@
 // where no guard keeps them apart, another player on a shared folder, the other platform's
 // program): it keeps that version under the first free name, tells the player where, then saves.
 #include "fakes/recording_surface.h"
+#include "support/bytes.h"
 #include "support/save_text.h"
 #include "support/temp_folder.h"
 #include "save/path_text.h"
@@ -9,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +23,8 @@ namespace {
 
 // One copy of the game on the folder, started.
 struct Copy {
-    explicit Copy(const TempFolder& folder) : window(folder.path()), form(window, window, window, window.folders())
+    explicit Copy(const TempFolder& folder)
+        : window(folder.path()), form(window, window, window, window.folders())
     {
         form.Form_Load();
         window.messages.clear();
@@ -40,6 +44,17 @@ struct Meanwhile {
 class AnotherWritersVersion : public testing::TestWithParam<Meanwhile> {};
 
 const std::string theirs = petFile("theirs", 0, 7);
+
+// The box of the first version kept in a session ends by saying that later ones are kept quietly.
+const std::string laterOnesQuiet =
+    "\nこの後もほかで書き換えられていたときは、同じように残して、もうお知らせしません。";
+
+std::string keptLine(const TempFolder& folder, const std::string& keptAs)
+{
+    return "セーブファイル「" + pathText(folder.path() / "data.brizel") +
+           "」は、読み込んだ後にほかで書き換えられていたので、その内容を「" +
+           pathText(folder.path() / keptAs) + "」に残しました。";
+}
 
 TEST_P(AnotherWritersVersion, IsKeptBesideTheSaveFileAndNamedInOneLine)
 {
@@ -68,9 +83,7 @@ TEST_P(AnotherWritersVersion, IsKeptBesideTheSaveFileAndNamedInOneLine)
     EXPECT_EQ(folder.read(meanwhile.keptAs), lying);
     ASSERT_EQ(copy.window.messages.size(), 1u);
     const std::string& message = copy.window.messages[0];
-    EXPECT_EQ(message, "ペットを保存しました。\nセーブファイル「" + pathText(folder.path() / "data.brizel") +
-                           "」は、読み込んだ後にほかで書き換えられていたので、その内容を「" +
-                           pathText(folder.path() / meanwhile.keptAs) + "」に残しました。");
+    EXPECT_EQ(message, "ペットを保存しました。\n" + keptLine(folder, meanwhile.keptAs) + laterOnesQuiet);
     // Whatever lay at the taken names is as it was.
     for (const std::string& name : before) {
         if (name != "data.brizel") {
@@ -174,25 +187,76 @@ TEST(SaveFile, ALoadMakesTheReadVersionTheSeenOne)
     EXPECT_EQ(folder.read("data.brizel"), theirs);
 }
 
-// With every name taken, the other version cannot be kept: the save writes nothing and says so.
-TEST(SaveFile, AnOtherVersionThatCannotBeKeptIsNotOverwritten)
+// The names of kept copies never run out: with a hundred taken, the next one is kept under the
+// hundred and first, and the player's own save goes on.
+TEST(SaveFile, KeptCopiesNeverWantForAName)
 {
     TempFolder folder;
     folder.write("data.brizel", petFile("mine"));
     Copy copy(folder);
     std::filesystem::create_directory(folder.path() / "data.brizel.other");
-    for (int number = 2; number <= 99; ++number)
+    for (int number = 2; number <= 100; ++number)
         std::filesystem::create_directory(folder.path() / ("data.brizel.other." + std::to_string(number)));
     theyPlayed(folder);
-    copy.form.IDsave_Click();
+    copy.form.Command1_Click();
     copy.form.Form_Unload();
-    EXPECT_EQ(folder.read("data.brizel"), theirs);
-    EXPECT_TRUE(copy.form.finalSaveFailed());
-    ASSERT_EQ(copy.window.messages.size(), 2u);
-    for (const std::string& message : copy.window.messages) {
-        EXPECT_EQ(message.rfind("ペットを保存できませんでした。\n", 0), 0u) << message;
-        EXPECT_NE(message.find("上書きしません"), std::string::npos) << message;
+    EXPECT_EQ(folder.read("data.brizel"), fedPetFile("mine"));
+    EXPECT_EQ(folder.read("data.brizel.other.101"), theirs);
+    EXPECT_FALSE(copy.form.finalSaveFailed());
+    EXPECT_EQ(copy.window.messages,
+              std::vector<std::string>{"ペットを保存しました。\n" +
+                                       keptLine(folder, "data.brizel.other.101") + laterOnesQuiet});
+}
+
+// A version that a kept copy holds already is not kept again, and the player is told where it is.
+TEST(SaveFile, AVersionKeptAlreadyIsNotKeptTwice)
+{
+    TempFolder folder;
+    folder.write("data.brizel", petFile("mine"));
+    Copy copy(folder);
+    folder.write("data.brizel.other", "an earlier one");
+    folder.write("data.brizel.other.2", theirs);
+    theyPlayed(folder);
+    copy.form.IDsave_Click();
+    EXPECT_FALSE(folder.exists("data.brizel.other.3"));
+    EXPECT_EQ(folder.read("data.brizel.other.2"), theirs);
+    EXPECT_EQ(folder.read("data.brizel"), petFile("mine"));
+    EXPECT_EQ(copy.window.messages,
+              std::vector<std::string>{
+                  "ペットを保存しました。\nセーブファイル「" + pathText(folder.path() / "data.brizel") +
+                  "」は、読み込んだ後にほかで書き換えられていましたが、その内容はもう「" +
+                  pathText(folder.path() / "data.brizel.other.2") + "」に残してあります。" + laterOnesQuiet});
+}
+
+// Two copies that keep saving over each other do not bury their players in boxes: each is told of
+// the first version it kept, and the later ones of the session are kept as surely, each said in one
+// line on standard error.
+TEST(SaveFile, TwoCopiesThatKeepCrossingAreToldOnce)
+{
+    TempFolder folder;
+    folder.write("data.brizel", petFile("mine"));
+    Copy a(folder);
+    Copy b(folder);
+    constexpr int rounds = 5;
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < rounds; ++round) {
+        a.form.Command1_Click();
+        a.form.IDsave_Click();
+        b.form.Command3_Click();
+        b.form.IDsave_Click();
     }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(a.window.messages.size(), 1u);
+    EXPECT_EQ(b.window.messages.size(), 1u);
+    // Every save but A's first found the other's version: 2 * rounds - 1 kept, no two alike.
+    std::set<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename().string().rfind("data.brizel.other", 0) == 0)
+            kept.insert(readBytes(entry.path()));
+    EXPECT_EQ(kept.size(), 2u * rounds - 1);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2 * rounds - 3) << said;
+    for (std::size_t line = 0; line < said.size(); line = said.find('\n', line) + 1)
+        EXPECT_EQ(said.compare(line, 36, "ponipuramu: セーブファイル「"), 0) << said.substr(line);
 }
 
 } // namespace
