@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Two players share one portable folder (mode 0777), each in a session of their own, so that
 # their guards never meet and both play. Each saves after the other has: the version a save would
-# replace unseen stays on disk beside the save file, and the player is told in a box.
+# replace unseen stays on disk beside the save file, and the player is told in a box. Then the
+# second lays a link to a private file of the first's at the save file's name, which the first's
+# save neither reads nor writes through; and a pet the second may not read keeps the second out.
 # Usage: shared_folder.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER SCREENSHOT
 set -euo pipefail
 program=$1 closer=$2 pictures=$3 screenshot=$4
@@ -99,4 +101,55 @@ close_with_box "$first" "$first_window" "the first player's copy"
 [ "$first_saved" != "$second_saved" ] || fail "the two players' saves were the same"
 [ "$(head -n 1 "$shared/data.brizel" | tr -d '\r')" = shared ] || fail "the save file holds no pet"
 cmp -s "$shared/data.brizel" "$shared/data.brizel.other.2" && fail "the first player's close saved nothing"
-echo "two players on one folder: both played, every version kept, each told; box in $screenshot"
+
+# The second player, as another user may, puts a link to the first player's private key where
+# the save file was. The first player's save keeps the link as it stands and saves a file.
+private=$root/home-first/id_ed25519
+printf 'a private key\n' >"$private"
+chmod 600 "$private"
+play first
+first=$copy first_window=$window
+setpriv --reuid=65534 --regid=65534 --clear-groups ln -sfn "$private" "$shared/data.brizel" ||
+    fail "the second player could not lay the link"
+timeout 10 xdotool windowfocus --sync "$first_window" || fail "the first copy's window took no focus"
+xdotool key --clearmodifiers ctrl+s
+box=
+for ((try = 0; try < 200; try++)); do
+    box=$(message_box "$first") && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "the save over another user's link showed no box"
+import -window "$box" "${screenshot%.png}-link.png"
+"$closer" "$box" || fail "could not close the box of the link"
+wait_for 100 test -f "$shared/data.brizel" -a ! -L "$shared/data.brizel" || fail "the save did not put a file in the link's place"
+[ "$(cat "$private")" = "a private key" ] || fail "the save wrote through another user's link"
+[ "$(stat -c %a "$private")" = 600 ] || fail "the private file's mode changed"
+[ "$(readlink "$shared/data.brizel.other.3")" = "$private" ] || fail "the link is not kept as it stands"
+grep -rl 'a private key' "$shared" && fail "the private file's bytes were copied into the shared folder"
+"$closer" "$first_window" || fail "could not close the first copy's window"
+timeout 20 tail --pid="$first" -f /dev/null || fail "the first copy did not end"
+wait "$first" || fail "the first copy ended with status $?"
+
+# A pet the second player may not read is the first's alone: the second's start says why in a
+# box and ends with status 1, and the file is as it was.
+chmod 600 "$shared/data.brizel"
+kept=$(sha256sum <"$shared/data.brizel")
+env HOME="$root/home-second" XDG_RUNTIME_DIR="$root/runtime-second" XAUTHORITY="$root/xauth" \
+    setpriv --reuid=65534 --regid=65534 --clear-groups "$shared/ponipuramu" 2>>"$root/stderr" &
+second=$!
+started+=($second)
+box=
+for ((try = 0; try < 200; try++)); do
+    box=$(message_box "$second") && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "the start on another player's unreadable pet showed no box"
+import -window "$box" "${screenshot%.png}-unreadable.png"
+"$closer" "$box" || fail "could not close the box of the unreadable pet"
+status=0
+timeout 20 tail --pid="$second" -f /dev/null || fail "the start on an unreadable pet did not end"
+wait "$second" || status=$?
+[ $status -eq 1 ] || fail "the start on an unreadable pet ended with status $status"
+[ "$(sha256sum <"$shared/data.brizel")" = "$kept" ] || fail "the unreadable pet was changed"
+ls "$shared" | grep -q broken && fail "the unreadable pet was moved aside"
+echo "two players on one folder: both played, every version kept, each told; another user's link kept as it stands; an unreadable pet left alone; boxes in ${screenshot%.png}*.png"
