@@ -14,8 +14,9 @@ namespace ponipuramu {
 // the folder that holds the save file, whose flock the first start holds and the kernel drops
 // when the process ends, and beside it the socket that copy listens on. A later start finds the
 // lock held and asks through the socket for the window, without touching the save file. Nothing
-// another user, a backup job or the save folder's file system does can take either. The backend
-// adds the window: it watches the socket and brings the window to the front.
+// another user, a backup job or the save folder's file system does can take either, and whatever
+// else stands at their names is cleared. The backend adds the window: it watches the socket and
+// brings the window to the front.
 class RunningCopyLock : public RunningCopyGuard {
   public:
     explicit RunningCopyLock(const std::filesystem::path& saveFolder);
@@ -35,6 +36,13 @@ class RunningCopyLock : public RunningCopyGuard {
     void answerLaterStarts(const std::function<bool()>& bringToFront);
 
   private:
+    // Takes the flock of the player's own file at the lock's name, laid there anew when anything
+    // else stands there; the reason in why_ when it comes to Unavailable.
+    Lock layLock();
+    // Clears the lock's name of what is not the player's lock; false with the reason in why_.
+    bool clearLockName(const std::string& name);
+    // Listens at the socket's name, cleared first.
+    void listen();
     // Where the runtime folder's file of that name is reached, by the descriptor held.
     std::string inRuntimeFolder(const std::string& name) const;
 
