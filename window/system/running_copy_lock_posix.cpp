@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -166,12 +167,15 @@ RunningCopyLock::RunningCopyLock(const std::filesystem::path& saveFolder)
     if (lock_ != Lock::Taken)
         return;
     listen();
+    marksWatch_ = OwnedDescriptor{inotify_init1(IN_NONBLOCK | IN_CLOEXEC)};
+    watchMarks();
 }
 
 RunningCopyLock::~RunningCopyLock()
 {
-    // Still under the lock, so that no later copy's socket is removed.
-    if (listener_)
+    // Under the lock, so that no later copy's socket is removed; where the lock was lost to a
+    // later copy, that copy's socket stands at the name instead.
+    if (listener_ && namesFile(runtime_.get(), name_ + ".socket", socketFile_))
         ::unlinkat(runtime_.get(), (name_ + ".socket").c_str(), 0);
 }
 
@@ -240,8 +244,40 @@ void RunningCopyLock::listen()
     std::filesystem::remove_all(inRuntimeFolder(name), ignored);
     listener_ = newSocket();
     if (!listener_ || ::bind(listener_.get(), address.get(), address.size) != 0 ||
-        ::fchmodat(runtime_.get(), name.c_str(), markMode, 0) != 0 || ::listen(listener_.get(), 16) != 0)
+        ::fchmodat(runtime_.get(), name.c_str(), markMode, 0) != 0 ||
+        ::fstatat(runtime_.get(), name.c_str(), &socketFile_, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::listen(listener_.get(), 16) != 0)
         listener_ = {};
+}
+
+void RunningCopyLock::watchMarks()
+{
+    // The marks' own files, not the runtime folder, so that no other program's files wake the
+    // copy: a mark removed or replaced by another file changes its link count (IN_ATTRIB), one
+    // renamed moves (IN_MOVE_SELF).
+    constexpr std::uint32_t changes = IN_ATTRIB | IN_MOVE_SELF;
+    inotify_add_watch(marksWatch_.get(), ("/proc/self/fd/" + std::to_string(lockFile_.get())).c_str(),
+                      changes);
+    if (listener_)
+        inotify_add_watch(marksWatch_.get(), inRuntimeFolder(name_ + ".socket").c_str(),
+                          changes | IN_DONT_FOLLOW);
+}
+
+bool RunningCopyLock::mendMarks()
+{
+    // The events say only that a mark may be gone; the names say which.
+    alignas(inotify_event) char events[4096];
+    while (::read(marksWatch_.get(), events, sizeof events) > 0 || errno == EINTR) {
+    }
+    struct stat locked {};
+    if ((::fstat(lockFile_.get(), &locked) != 0 || !namesFile(runtime_.get(), name_ + ".lock", locked)) &&
+        layLock() != Lock::Taken)
+        return false; // a later copy got in first, or the runtime folder is gone: nothing to mend
+    const bool relisten = !listener_ || !namesFile(runtime_.get(), name_ + ".socket", socketFile_);
+    if (relisten)
+        listen();
+    watchMarks();
+    return relisten;
 }
 
 std::string RunningCopyLock::inRuntimeFolder(const std::string& name) const

@@ -1,7 +1,8 @@
 // One running copy for each save folder: later starts, from other processes, raise its window;
 // a copy that was killed holds nothing; whatever lies in the folder, whichever path names it and
 // whoever else locks it, one lock in the player's runtime folder, named from the folder that holds
-// the save file, decides.
+// the save file, decides; nothing else at that lock's name counts, and the running copy lays its
+// marks again when they are removed.
 #include "game.h"
 #include "single_instance.h"
 #include "stderr_capture.h"
@@ -150,6 +151,16 @@ std::filesystem::path lockFileOf(const std::filesystem::path& folder, const std:
     struct stat identity {};
     ::stat(folder.c_str(), &identity);
     return runtime / (runningCopyName({identity.st_dev, identity.st_ino}, user) + ".lock");
+}
+
+// Whether a process holds the flock of the file at the path.
+bool lockedAt(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (fd >= 0)
+        ::close(fd);
+    return locked;
 }
 
 bool stickyAt(const std::filesystem::path& path)
@@ -611,7 +622,50 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(running.lock(), Lock::Taken);
         const std::filesystem::path lock = lockFileOf(saves.path(), runtime_.path(), ::getuid());
         QVERIFY(stickyAt(lock));
-        QVERIFY(stickyAt(lock.string().replace(lock.string().size() - 5, 5, ".socket")));
+        QVERIFY(stickyAt(std::filesystem::path(lock).replace_extension(".socket")));
+    }
+
+    // A running copy whose marks are removed or replaced lays them again at once, so that a later
+    // start is still kept out and brings its window to the front.
+    void aRunningCopyLaysItsMarksAgainWhenTheyAreRemoved_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("the lock file removed") << "remove lock";
+        QTest::newRow("another file renamed over the lock file") << "rename over lock";
+        QTest::newRow("the lock file replaced by a folder") << "folder at lock";
+        QTest::newRow("the socket removed") << "remove socket";
+        QTest::newRow("the runtime folder emptied") << "empty";
+    }
+
+    void aRunningCopyLaysItsMarksAgainWhenTheyAreRemoved()
+    {
+        QFETCH(QString, what);
+        Game game(petFile("momo"));
+        SingleInstance running(game.folder().path());
+        QCOMPARE(running.lock(), Lock::Taken);
+        running.raiseOnRequest(game.window());
+        game.window().showMinimized();
+        const std::filesystem::path lock = lockFileOf(game.folder().path(), runtime_.path(), ::getuid());
+        const std::filesystem::path socket = std::filesystem::path(lock).replace_extension(".socket");
+        if (what == "remove lock") {
+            std::filesystem::remove(lock);
+        } else if (what == "rename over lock") {
+            writeBytes(runtime_.path() / "other", "");
+            std::filesystem::rename(runtime_.path() / "other", lock);
+        } else if (what == "folder at lock") {
+            std::filesystem::remove(lock);
+            std::filesystem::create_directory(lock);
+        } else if (what == "remove socket") {
+            std::filesystem::remove(socket);
+        } else {
+            for (const auto& entry : std::filesystem::directory_iterator(runtime_.path()))
+                std::filesystem::remove_all(entry.path());
+        }
+        // The copy hears of it from its event loop; the later start comes after.
+        QTRY_VERIFY_WITH_TIMEOUT(lockedAt(lock) && typeAt(socket) == S_IFSOCK, 10000);
+        QVERIFY(stickyAt(lock) && stickyAt(socket));
+        QCOMPARE(exitStatus(startLater(game.folder().path())), 0);
+        QVERIFY(!game.window().isMinimized());
     }
 
     void aCopyKilledWhileRunningBlocksNoStart()
