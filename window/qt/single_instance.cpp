@@ -35,6 +35,21 @@ SingleInstance::~SingleInstance() = default;
 
 void SingleInstance::raiseOnRequest(QWidget& window)
 {
+    answerRequests(window);
+    if (markChanges() < 0)
+        return;
+    // Heard from the event loop, so that an idle tick looks at no file.
+    markChanges_ = std::make_unique<QSocketNotifier>(markChanges(), QSocketNotifier::Read);
+    QObject::connect(markChanges_.get(), &QSocketNotifier::activated, &window, [this, &window] {
+        if (mendMarks())
+            answerRequests(window);
+    });
+}
+
+void SingleInstance::answerRequests(QWidget& window)
+{
+    // The old socket's notifier goes first: a descriptor has one notifier.
+    requests_.reset();
     if (requests() < 0)
         return;
     requests_ = std::make_unique<QSocketNotifier>(requests(), QSocketNotifier::Read);

@@ -17,11 +17,15 @@ class SingleInstance final : public RunningCopyLock {
     explicit SingleInstance(const std::filesystem::path& saveFolder);
     ~SingleInstance() override;
 
-    // For the first copy: every later start brings this window to the front.
+    // For the first copy: every later start brings this window to the front, and the marks are
+    // laid again whenever they are removed.
     void raiseOnRequest(QWidget& window);
 
   private:
+    void answerRequests(QWidget& window);
+
     std::unique_ptr<QSocketNotifier> requests_;
+    std::unique_ptr<QSocketNotifier> markChanges_;
 };
 
 } // namespace ponipuramu

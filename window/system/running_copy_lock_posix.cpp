@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -28,6 +29,45 @@ using Clock = std::chrono::steady_clock;
 std::string failure(const std::filesystem::path& folder, int error)
 {
     return pathText(folder) + ": " + std::strerror(error);
+}
+
+// A mark's name as the player would find it.
+std::filesystem::path shown(const std::string& name)
+{
+    return std::filesystem::path("$XDG_RUNTIME_DIR") / name;
+}
+
+// The marks are the player's alone, and sticky, which the XDG rules name as the way to keep a
+// file from a clean-up of the runtime folder.
+constexpr mode_t markMode = S_ISVTX | S_IRUSR | S_IWUSR;
+
+// Whether the name in the folder stands for the file itself now.
+bool namesFile(int folder, const std::string& name, const struct stat& file)
+{
+    struct stat seen {};
+    return ::fstatat(folder, name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0 && seen.st_dev == file.st_dev &&
+           seen.st_ino == file.st_ino;
+}
+
+// The player's own regular file at the name, open for reading and writing (made when nothing
+// stands there and create is O_CREAT); none when anything else stands there.
+OwnedDescriptor openOwnFile(int folder, const std::string& name, int create)
+{
+    OwnedDescriptor file{
+        ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | create, 0600)};
+    struct stat seen {};
+    if (file && ::fstat(file.get(), &seen) == 0 && S_ISREG(seen.st_mode) && seen.st_uid == ::getuid())
+        return file;
+    return {};
+}
+
+// Waits for the flock, however long another holds it.
+bool lockWaiting(const OwnedDescriptor& file)
+{
+    while (::flock(file.get(), LOCK_EX) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
 }
 
 // The player's runtime folder, as the XDG rules give it: a folder of this user's own that no one
@@ -123,34 +163,121 @@ RunningCopyLock::RunningCopyLock(const std::filesystem::path& saveFolder)
     runtime_ = openRuntimeFolder(why_);
     if (!runtime_)
         return;
-    lockFile_ = OwnedDescriptor{
-        ::openat(runtime_.get(), (name_ + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)};
-    if (!lockFile_) {
-        why_ = failure(std::filesystem::path("$XDG_RUNTIME_DIR") / (name_ + ".lock"), errno);
+    lock_ = layLock();
+    if (lock_ != Lock::Taken)
         return;
-    }
-    if (::flock(lockFile_.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK)
-            lock_ = Lock::HeldByRunningCopy;
-        else
-            why_ = failure(std::filesystem::path("$XDG_RUNTIME_DIR") / (name_ + ".lock"), errno);
-        return;
-    }
-    lock_ = Lock::Taken;
-    // The socket of a copy that was killed is left behind; the lock says it is no one's now.
-    // Listening at once, so that a later start is queued until the window answers it.
-    const SocketAddress address(inRuntimeFolder(name_ + ".socket"));
-    ::unlinkat(runtime_.get(), (name_ + ".socket").c_str(), 0);
-    OwnedDescriptor listener = newSocket();
-    if (listener && ::bind(listener.get(), address.get(), address.size) == 0 && ::listen(listener.get(), 16) == 0)
-        listener_ = std::move(listener);
+    listen();
+    marksWatch_ = OwnedDescriptor{inotify_init1(IN_NONBLOCK | IN_CLOEXEC)};
+    watchMarks();
 }
 
 RunningCopyLock::~RunningCopyLock()
 {
-    // Still under the lock, so that no later copy's socket is removed.
-    if (listener_)
+    // Under the lock, so that no later copy's socket is removed; where the lock was lost to a
+    // later copy, that copy's socket stands at the name instead.
+    if (listener_ && namesFile(runtime_.get(), name_ + ".socket", socketFile_))
         ::unlinkat(runtime_.get(), (name_ + ".socket").c_str(), 0);
+}
+
+RunningCopyGuard::Lock RunningCopyLock::layLock()
+{
+    const std::string name = name_ + ".lock";
+    // The name may stand for another file by the time the flock is taken (another start cleared
+    // it, the player removed it): the flock is the lock only while the name stands for the file
+    // locked, so the lock is laid again until it does.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        OwnedDescriptor file = openOwnFile(runtime_.get(), name, O_CREAT);
+        if (!file) {
+            if (!clearLockName(name))
+                return Lock::Unavailable;
+            continue;
+        }
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                return Lock::HeldByRunningCopy;
+            why_ = failure(shown(name), errno);
+            return Lock::Unavailable;
+        }
+        struct stat locked {};
+        if (::fstat(file.get(), &locked) == 0 && namesFile(runtime_.get(), name, locked)) {
+            ::fchmod(file.get(), markMode);
+            lockFile_ = std::move(file);
+            return Lock::Taken;
+        }
+    }
+    why_ = pathText(shown(name)) + ": replaced each time the lock was laid";
+    return Lock::Unavailable;
+}
+
+bool RunningCopyLock::clearLockName(const std::string& name)
+{
+    // Nothing but the player's own regular file is anyone's lock: a folder, a link, a FIFO, a
+    // socket, another user's file (left from a time the runtime folder was open to others) or a
+    // file the player may not open would keep every start out or unguarded for good. Starts that
+    // find it at once clear it in turn, under the flock of the runtime folder, and each looks
+    // again first: by then another may have cleared the name and laid its lock, which must stay.
+    // What stands at the name then stays until it is removed here, since only a start under this
+    // flock removes anything, and a new lock is made only where nothing stands.
+    const OwnedDescriptor folder{::openat(runtime_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (!folder || !lockWaiting(folder)) {
+        why_ = failure("$XDG_RUNTIME_DIR", errno);
+        return false;
+    }
+    struct stat seen {};
+    if (::fstatat(runtime_.get(), name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
+        openOwnFile(runtime_.get(), name, 0))
+        return true;
+    std::error_code error;
+    std::filesystem::remove_all(inRuntimeFolder(name), error);
+    if (error)
+        why_ = failure(shown(name), error.value());
+    return !error;
+}
+
+void RunningCopyLock::listen()
+{
+    // The socket of a copy that was killed is left behind; the lock says it is no one's now.
+    // Listening at once, so that a later start is queued until the window answers it.
+    const std::string name = name_ + ".socket";
+    const SocketAddress address(inRuntimeFolder(name));
+    std::error_code ignored;
+    std::filesystem::remove_all(inRuntimeFolder(name), ignored);
+    listener_ = newSocket();
+    if (!listener_ || ::bind(listener_.get(), address.get(), address.size) != 0 ||
+        ::fchmodat(runtime_.get(), name.c_str(), markMode, 0) != 0 ||
+        ::fstatat(runtime_.get(), name.c_str(), &socketFile_, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::listen(listener_.get(), 16) != 0)
+        listener_ = {};
+}
+
+void RunningCopyLock::watchMarks()
+{
+    // The marks' own files, not the runtime folder, so that no other program's files wake the
+    // copy: a mark removed or replaced by another file changes its link count (IN_ATTRIB), one
+    // renamed moves (IN_MOVE_SELF).
+    constexpr std::uint32_t changes = IN_ATTRIB | IN_MOVE_SELF;
+    inotify_add_watch(marksWatch_.get(), ("/proc/self/fd/" + std::to_string(lockFile_.get())).c_str(),
+                      changes);
+    if (listener_)
+        inotify_add_watch(marksWatch_.get(), inRuntimeFolder(name_ + ".socket").c_str(),
+                          changes | IN_DONT_FOLLOW);
+}
+
+bool RunningCopyLock::mendMarks()
+{
+    // The events say only that a mark may be gone; the names say which.
+    alignas(inotify_event) char events[4096];
+    while (::read(marksWatch_.get(), events, sizeof events) > 0 || errno == EINTR) {
+    }
+    struct stat locked {};
+    if ((::fstat(lockFile_.get(), &locked) != 0 || !namesFile(runtime_.get(), name_ + ".lock", locked)) &&
+        layLock() != Lock::Taken)
+        return false; // a later copy got in first, or the runtime folder is gone: nothing to mend
+    const bool relisten = !listener_ || !namesFile(runtime_.get(), name_ + ".socket", socketFile_);
+    if (relisten)
+        listen();
+    watchMarks();
+    return relisten;
 }
 
 std::string RunningCopyLock::inRuntimeFolder(const std::string& name) const

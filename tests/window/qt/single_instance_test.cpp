@@ -1,7 +1,8 @@
 // One running copy for each save folder: later starts, from other processes, raise its window;
 // a copy that was killed holds nothing; whatever lies in the folder, whichever path names it and
 // whoever else locks it, one lock in the player's runtime folder, named from the folder that holds
-// the save file, decides.
+// the save file, decides; nothing else at that lock's name counts, and the running copy lays its
+// marks again when they are removed.
 #include "game.h"
 #include "single_instance.h"
 #include "stderr_capture.h"
@@ -9,13 +10,16 @@
 #include <QDeadlineTimer>
 #include <QTest>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,10 +75,10 @@ mode_t typeAt(const std::filesystem::path& path)
 constexpr uid_t nobody = 65534;
 constexpr uid_t otherNobody = 65533;
 
-// A process of the user that takes an flock on the folder and holds it until it is killed; with
-// handedToChild, the process that took it ends and leaves the lock to its child. The holder's id,
-// once the lock is held.
-pid_t holdFolderLock(const std::filesystem::path& folder, uid_t user, bool handedToChild)
+// A process of the user that takes an flock on the folder or file and holds it until it is killed;
+// with handedToChild, the process that took it ends and leaves the lock to its child. The holder's
+// id, once the lock is held.
+pid_t holdLock(const std::filesystem::path& path, uid_t user, bool handedToChild)
 {
     int ready[2];
     if (::pipe(ready) != 0)
@@ -83,7 +87,7 @@ pid_t holdFolderLock(const std::filesystem::path& folder, uid_t user, bool hande
     if (holder == 0) {
         // A process group of its own, so that the child is killed with it.
         ::setpgid(0, 0);
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        const int fd = ::open(path.c_str(), O_RDONLY);
         const bool locked =
             (user == 0 || ::setuid(user) == 0) && fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         if (handedToChild && ::fork() != 0)
@@ -101,25 +105,34 @@ pid_t holdFolderLock(const std::filesystem::path& folder, uid_t user, bool hande
     return held ? holder : -1;
 }
 
+// The user's runtime folder beside the folder, as a session makes it; empty when it cannot be made.
+std::filesystem::path runtimeFolderOf(const std::filesystem::path& folder, uid_t user)
+{
+    const std::filesystem::path runtime = folder.parent_path() / ("runtime-" + std::to_string(user));
+    if (::mkdir(runtime.c_str(), 0700) != 0 ||
+        (user != ::getuid() && ::chown(runtime.c_str(), user, user) != 0))
+        return {};
+    return runtime;
+}
+
 // What a player's two starts on the folder come to, in a process of that player's own (as the
-// user, with a runtime folder of that user's, optionally with /proc mounted hidepid=2 as hardened
+// user, with the runtime folder given, optionally with /proc mounted hidepid=2 as hardened
 // systems do): 0 when the first takes the guard and the second finds it held, 1 when the first
 // does not take it, 2 when the second does not find it held, 3 when the set-up failed, and
 // mountRefused when this system lets no /proc be mounted (as in some containers).
 constexpr int mountRefused = 6;
-int twoStartsOfAPlayer(const std::filesystem::path& folder, uid_t user, bool hidepid)
+int twoStartsOfAPlayer(const std::filesystem::path& folder, const std::filesystem::path& runtime, uid_t user,
+                       bool hidepid)
 {
     const pid_t player = ::fork();
     if (player == 0) {
-        const std::string runtime = folder.parent_path() / ("runtime-" + std::to_string(user));
-        if (::mkdir(runtime.c_str(), 0700) != 0 || ::chown(runtime.c_str(), user, user) != 0 ||
-            ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1) != 0)
+        if (runtime.empty() || ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1) != 0)
             std::_Exit(3);
         if (hidepid && (::unshare(CLONE_NEWNS) != 0 ||
                         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
                         ::mount("proc", "/proc", "proc", 0, "hidepid=2") != 0))
             std::_Exit(mountRefused);
-        if (user != 0 && (::setgid(user) != 0 || ::setuid(user) != 0))
+        if (user != ::getuid() && (::setgid(user) != 0 || ::setuid(user) != 0))
             std::_Exit(3);
         SingleInstance first(folder);
         if (first.lock() != Lock::Taken)
@@ -129,6 +142,43 @@ int twoStartsOfAPlayer(const std::filesystem::path& folder, uid_t user, bool hid
     int status = 0;
     ::waitpid(player, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The name of the guard's lock file of the user's starts on the folder, in the runtime folder.
+std::filesystem::path lockFileOf(const std::filesystem::path& folder, const std::filesystem::path& runtime,
+                                 uid_t user)
+{
+    struct stat identity {};
+    ::stat(folder.c_str(), &identity);
+    return runtime / (runningCopyName({identity.st_dev, identity.st_ino}, user) + ".lock");
+}
+
+// Whether a process holds the flock of the file at the path.
+bool lockedAt(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (fd >= 0)
+        ::close(fd);
+    return locked;
+}
+
+bool stickyAt(const std::filesystem::path& path)
+{
+    struct stat seen {};
+    return ::lstat(path.c_str(), &seen) == 0 && (seen.st_mode & S_ISVTX);
+}
+
+// A socket bound at the path and left there, as a program leaves one it did not remove.
+bool leaveSocketAt(const std::filesystem::path& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
 }
 
 } // namespace
@@ -362,8 +412,9 @@ class SingleInstanceTest : public QObject {
                 std::_Exit(mountRefused);
             if (::chown(folder.c_str(), player, player) != 0 || ::chmod(folder.c_str(), folderMode) != 0)
                 std::_Exit(3);
-            const pid_t held = holder == uint(-1) ? 0 : holdFolderLock(folder, holder, handedToChild);
-            const int starts = held >= 0 ? twoStartsOfAPlayer(folder, player, hidepid) : 3;
+            const pid_t held = holder == uint(-1) ? 0 : holdLock(folder, holder, handedToChild);
+            const int starts =
+                held >= 0 ? twoStartsOfAPlayer(folder, runtimeFolderOf(folder, player), player, hidepid) : 3;
             if (held > 0)
                 ::kill(-held, SIGKILL);
             std::_Exit(starts);
@@ -423,6 +474,129 @@ class SingleInstanceTest : public QObject {
         QVERIFY(std::filesystem::is_empty(runtime.path()));
     }
 
+    // Only the player's own regular file at the lock's name is the lock: anything else there (left by
+    // another program, by hand, or by another user while the runtime folder was open to others)
+    // is cleared and the lock laid, so that it neither unguards the player's starts nor keeps
+    // them out, and what a link leads to is left as it is.
+    void whateverLiesAtTheLocksNameIsClearedAndTheLockLaid_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a folder with a file in it") << "folder";
+        QTest::newRow("a link to a file of the player's") << "link";
+        QTest::newRow("a link to nowhere") << "dangling";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("another program's socket") << "socket";
+        QTest::newRow("a file of the player's that the player may not open") << "unreadable";
+        QTest::newRow("another user's file") << "other";
+        QTest::newRow("another user's file, locked by that user's process") << "other locked";
+    }
+
+    void whateverLiesAtTheLocksNameIsClearedAndTheLockLaid()
+    {
+        QFETCH(QString, what);
+        const bool root = ::getuid() == 0;
+        if (what.startsWith("other") && !root)
+            QSKIP("needs root, to leave a file of another user's");
+        // As root the player is another user, for whom a file may be unreadable.
+        const uid_t player = root ? nobody : ::getuid();
+        TempFolder top;
+        std::filesystem::permissions(top.path(), std::filesystem::perms(0755));
+        const std::filesystem::path folder = top.path() / "saves";
+        const std::filesystem::path privateFile = top.path() / "private";
+        std::filesystem::create_directory(folder);
+        writeBytes(privateFile, "the player's own");
+        QCOMPARE(::chmod(privateFile.c_str(), 0600), 0);
+        const std::filesystem::path runtime = runtimeFolderOf(folder, player);
+        QVERIFY(!runtime.empty());
+        const std::filesystem::path lock = lockFileOf(folder, runtime, player);
+        if (what == "folder") {
+            std::filesystem::create_directory(lock);
+            writeBytes(lock / "inside", "x");
+        } else if (what == "link") {
+            std::filesystem::create_symlink(privateFile, lock);
+        } else if (what == "dangling") {
+            std::filesystem::create_symlink(top.path() / "nowhere", lock);
+        } else if (what == "fifo") {
+            QCOMPARE(::mkfifo(lock.c_str(), 0600), 0);
+        } else if (what == "socket") {
+            QVERIFY(leaveSocketAt(lock));
+        } else {
+            writeBytes(lock, "");
+            QCOMPARE(::chmod(lock.c_str(), what == "unreadable" ? 0 : what == "other" ? 0600 : 0666), 0);
+        }
+        QCOMPARE(::lchown(lock.c_str(), what.startsWith("other") ? otherNobody : player, -1), 0);
+        QCOMPARE(::lchown(folder.c_str(), player, -1), 0);
+        QCOMPARE(::lchown(privateFile.c_str(), player, -1), 0);
+        const pid_t holder = what == "other locked" ? holdLock(lock, otherNobody, false) : 0;
+        QVERIFY(holder >= 0);
+        const int starts = twoStartsOfAPlayer(folder, runtime, player, false);
+        if (holder > 0)
+            ::kill(-holder, SIGKILL);
+        QCOMPARE(starts, 0);
+        struct stat laid {};
+        QCOMPARE(::lstat(lock.c_str(), &laid), 0);
+        QVERIFY(S_ISREG(laid.st_mode));
+        QCOMPARE(laid.st_uid, player);
+        QCOMPARE(readBytes(privateFile), std::string("the player's own"));
+    }
+
+    // Starts at once that find something at the lock's name clear it once between them: none
+    // removes the lock another has laid meanwhile, so one of them takes it and every other
+    // finds it held.
+    void startsAtOnceClearWhatLiesAtTheLocksNameOnce()
+    {
+        constexpr int rounds = 40;
+        constexpr int starts = 6;
+        TempFolder runtime;
+        std::filesystem::permissions(runtime.path(), std::filesystem::perms(0700));
+        for (int round = 0; round < rounds; ++round) {
+            TempFolder folder;
+            const std::filesystem::path lock = lockFileOf(folder.path(), runtime.path(), ::getuid());
+            std::filesystem::remove_all(lock); // an earlier round's, whose folder had the same inode
+            if (round % 2)
+                std::filesystem::create_symlink(folder.path() / "nowhere", lock);
+            else
+                std::filesystem::create_directory(lock);
+            std::array<int, 2> go{}, results{}, end{};
+            QCOMPARE(::pipe(go.data()), 0);
+            QCOMPARE(::pipe(results.data()), 0);
+            QCOMPARE(::pipe(end.data()), 0);
+            std::vector<pid_t> children;
+            for (int start = 0; start < starts; ++start) {
+                const pid_t child = ::fork();
+                if (child == 0) {
+                    ::close(go[1]);
+                    ::close(end[1]);
+                    char byte = 0;
+                    if (::read(go[0], &byte, 1) != 0 ||
+                        ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1) != 0)
+                        std::_Exit(1);
+                    // Each holds what it took until every one has tried.
+                    const SingleInstance copy(folder.path());
+                    const char took = copy.lock() == Lock::Taken               ? 'T'
+                                      : copy.lock() == Lock::HeldByRunningCopy ? 'H'
+                                                                               : 'U';
+                    std::_Exit(::write(results[1], &took, 1) == 1 && ::read(end[0], &byte, 1) == 0 ? 0 : 1);
+                }
+                children.push_back(child);
+            }
+            ::close(go[0]);
+            ::close(go[1]); // every start goes at once
+            ::close(results[1]);
+            std::string took;
+            char byte = 0;
+            while (took.size() < starts && ::read(results[0], &byte, 1) == 1)
+                took += byte;
+            ::close(results[0]);
+            ::close(end[0]);
+            ::close(end[1]);
+            for (const pid_t child : children)
+                ::waitpid(child, nullptr, 0);
+            std::ranges::sort(took);
+            QCOMPARE(QString::fromStdString(took), QString("HHHHHT"));
+        }
+    }
+
     // The marks lie in the runtime folder, never in the save folder; the socket goes with the copy.
     void theMarksLieInTheRuntimeFolder()
     {
@@ -438,6 +612,60 @@ class SingleInstanceTest : public QObject {
         }
         for (const auto& entry : std::filesystem::directory_iterator(runtime_.path()))
             QVERIFY2(!entry.is_socket(), entry.path().c_str());
+    }
+
+    // The marks carry the sticky bit, which keeps a clean-up of the runtime folder from them.
+    void theMarksCarryTheStickyBit()
+    {
+        TempFolder saves;
+        SingleInstance running(saves.path());
+        QCOMPARE(running.lock(), Lock::Taken);
+        const std::filesystem::path lock = lockFileOf(saves.path(), runtime_.path(), ::getuid());
+        QVERIFY(stickyAt(lock));
+        QVERIFY(stickyAt(std::filesystem::path(lock).replace_extension(".socket")));
+    }
+
+    // A running copy whose marks are removed or replaced lays them again at once, so that a later
+    // start is still kept out and brings its window to the front.
+    void aRunningCopyLaysItsMarksAgainWhenTheyAreRemoved_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("the lock file removed") << "remove lock";
+        QTest::newRow("another file renamed over the lock file") << "rename over lock";
+        QTest::newRow("the lock file replaced by a folder") << "folder at lock";
+        QTest::newRow("the socket removed") << "remove socket";
+        QTest::newRow("the runtime folder emptied") << "empty";
+    }
+
+    void aRunningCopyLaysItsMarksAgainWhenTheyAreRemoved()
+    {
+        QFETCH(QString, what);
+        Game game(petFile("momo"));
+        SingleInstance running(game.folder().path());
+        QCOMPARE(running.lock(), Lock::Taken);
+        running.raiseOnRequest(game.window());
+        game.window().showMinimized();
+        const std::filesystem::path lock = lockFileOf(game.folder().path(), runtime_.path(), ::getuid());
+        const std::filesystem::path socket = std::filesystem::path(lock).replace_extension(".socket");
+        if (what == "remove lock") {
+            std::filesystem::remove(lock);
+        } else if (what == "rename over lock") {
+            writeBytes(runtime_.path() / "other", "");
+            std::filesystem::rename(runtime_.path() / "other", lock);
+        } else if (what == "folder at lock") {
+            std::filesystem::remove(lock);
+            std::filesystem::create_directory(lock);
+        } else if (what == "remove socket") {
+            std::filesystem::remove(socket);
+        } else {
+            for (const auto& entry : std::filesystem::directory_iterator(runtime_.path()))
+                std::filesystem::remove_all(entry.path());
+        }
+        // The copy hears of it from its event loop; the later start comes after.
+        QTRY_VERIFY_WITH_TIMEOUT(lockedAt(lock) && typeAt(socket) == S_IFSOCK, 10000);
+        QVERIFY(stickyAt(lock) && stickyAt(socket));
+        QCOMPARE(exitStatus(startLater(game.folder().path())), 0);
+        QVERIFY(!game.window().isMinimized());
     }
 
     void aCopyKilledWhileRunningBlocksNoStart()
