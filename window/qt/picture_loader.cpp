@@ -104,13 +104,17 @@ struct QtPictures {
         // The size its header declares is checked before any pixel is decoded.
         if (reason = oversize(reader.size()); !reason.empty())
             return std::nullopt;
-        const QImage image = reader.read();
+        QImage image = reader.read();
         if (image.isNull()) {
             reason = reader.errorString().toStdString();
             return std::nullopt;
         }
         if (reason = oversize(image.size()); !reason.empty())
             return std::nullopt;
+        // Made smaller by more than half, a palette, one-bit or 16-bit picture keeps its format in
+        // Qt's smooth scaling, which loses its colours and transparency there (Qt 6.4); the 32-bit
+        // formats scale true, and are what the pixmap is made of anyway.
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         QPixmap picture = QPixmap::fromImage(
             image.scaled(box.width, box.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         picture.setDevicePixelRatio(devicePixelRatio);
