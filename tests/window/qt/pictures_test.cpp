@@ -16,6 +16,8 @@
 
 using namespace ponipuramu;
 
+Q_DECLARE_METATYPE(PngKind)
+
 namespace {
 
 void writePicture(const Game& game, const char* name, QSize size, QColor colour)
@@ -224,7 +226,27 @@ class PicturesTest : public QObject {
         QVERIFY(savedThere);
     }
 
-    // A one-bit picture made smaller: every cell of its pattern shows its colour.
+    // Each kind of PNG file, enlarged to the box and made smaller: every cell of its pattern
+    // shows its colour, the transparent ones the panel behind the box.
+    void everyKindOfPngShowsAsItIs_data()
+    {
+        QTest::addColumn<PngKind>("kind");
+        QTest::addColumn<int>("cell");
+        for (const PngKind& kind : everyPngKind()) {
+            QTest::addRow("%s, enlarged", kind.name().c_str()) << kind << 3;
+            QTest::addRow("%s, made smaller", kind.name().c_str()) << kind << 100;
+        }
+    }
+
+    void everyKindOfPngShowsAsItIs()
+    {
+        QFETCH(PngKind, kind);
+        QFETCH(int, cell);
+        const std::vector<Rgba> colours = pngColours(kind);
+        showsTheCells(colours, pngFile(kind, PngPicture::cells(colours, columns, rows, cell)));
+    }
+
+    // The same for a one-bit picture of another format, made smaller.
     void aOneBitBmpMadeSmallerShowsItsColours()
     {
         const std::vector<Rgba> colours{{255, 0, 0}, {0, 0, 255}};
