@@ -26,10 +26,12 @@ void readFromBytes(png_structp png, png_bytep out, size_t length)
     reading.at += static_cast<qsizetype>(length);
 }
 
-// libpng jumps back into decode() once this returns.
-void keepReason(png_structp png, png_const_charp message)
+// Back into decode(), where the program warns once with the reason: were this to return, libpng
+// would print its own line too.
+[[noreturn]] void keepReason(png_structp png, png_const_charp message)
 {
     static_cast<Reading*>(png_get_error_ptr(png))->reason = message;
+    png_longjmp(png, 1);
 }
 
 // What libpng mends or passes over by itself does not keep a picture from showing.
