@@ -1,5 +1,7 @@
 #include "picture_loader.h"
 
+#include "png_reader.h"
+
 #include "save/owned_descriptor.h"
 
 #include <QBuffer>
@@ -50,6 +52,24 @@ std::string oversize(QSize size)
     return size.isValid() ? pictureSidesRefusal(size.width(), size.height()) : std::string();
 }
 
+// A picture in a format other than PNG: only for such a file is every image plug-in of Qt's loaded
+// to ask whether it knows it.
+QImage readOther(QByteArray bytes, std::string& reason)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    // The size its header declares is checked before any pixel is decoded.
+    if (reason = oversize(reader.size()); !reason.empty())
+        return {};
+    QImage image = reader.read();
+    if (image.isNull())
+        reason = reader.errorString().toStdString();
+    else
+        reason = oversize(image.size());
+    return reason.empty() ? image : QImage();
+}
+
 struct QtPictures {
     qreal devicePixelRatio;
     FolderWatch& folderWatch;
@@ -90,27 +110,14 @@ struct QtPictures {
             return std::nullopt;
         }
         // No more than it held when it was opened; should it have changed since, so has its stamp.
-        QByteArray bytes = in.read(static_cast<qint64>(file.stamp.bytes));
-        QBuffer buffer(&bytes);
-        QImageReader reader(&buffer);
-        // The game's own pictures are PNG files, which Qt reads itself; only other contents are
-        // worth loading every image plug-in to ask whether it knows them.
-        if (bytes.startsWith(pngSignature)) {
-            reader.setFormat("png");
-            reader.setAutoDetectImageFormat(false);
-        } else {
-            reader.setDecideFormatFromContent(true);
-        }
-        // The size its header declares is checked before any pixel is decoded.
-        if (reason = oversize(reader.size()); !reason.empty())
+        const QByteArray bytes = in.read(static_cast<qint64>(file.stamp.bytes));
+        QImage image = bytes.startsWith(pngSignature) ? readPng(bytes, reason) : readOther(bytes, reason);
+        if (image.isNull())
             return std::nullopt;
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            reason = reader.errorString().toStdString();
-            return std::nullopt;
-        }
-        if (reason = oversize(image.size()); !reason.empty())
-            return std::nullopt;
+        // Made smaller by more than half, a palette, one-bit or 16-bit picture keeps its format in
+        // Qt's smooth scaling, which loses its colours and transparency there (Qt 6.4); the 32-bit
+        // formats scale true, and are what the pixmap is made of anyway.
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         QPixmap picture = QPixmap::fromImage(
             image.scaled(box.width, box.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         picture.setDevicePixelRatio(devicePixelRatio);

@@ -2,15 +2,21 @@
 // or changed, kept scaled to the box in device pixels; with the folder watched or without a watch.
 #include "game.h"
 #include "stderr_capture.h"
+#include "support/png_file.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
 
 #include <filesystem>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace ponipuramu;
+
+Q_DECLARE_METATYPE(PngKind)
 
 namespace {
 
@@ -52,6 +58,17 @@ void watchedAndNot()
     addWatchColumn();
     for (const Watching watching : {Watching::On, Watching::Off})
         QTest::addRow("%s", watchName(watching)) << watching;
+}
+
+Rgba rgba(QColor colour)
+{
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue()), static_cast<std::uint8_t>(colour.alpha())};
+}
+
+QString text(const Rgba& colour)
+{
+    return QString::asprintf("#%02x%02x%02x", colour.red, colour.green, colour.blue);
 }
 
 } // namespace
@@ -209,6 +226,42 @@ class PicturesTest : public QObject {
         QVERIFY(savedThere);
     }
 
+    // Each kind of PNG file, enlarged to the box and made smaller: every cell of its pattern
+    // shows its colour, the transparent ones the panel behind the box.
+    void everyKindOfPngShowsAsItIs_data()
+    {
+        QTest::addColumn<PngKind>("kind");
+        QTest::addColumn<int>("cell");
+        for (const PngKind& kind : everyPngKind()) {
+            QTest::addRow("%s, enlarged", kind.name().c_str()) << kind << 3;
+            QTest::addRow("%s, made smaller", kind.name().c_str()) << kind << 100;
+        }
+    }
+
+    void everyKindOfPngShowsAsItIs()
+    {
+        QFETCH(PngKind, kind);
+        QFETCH(int, cell);
+        const std::vector<Rgba> colours = pngColours(kind);
+        showsTheCells(colours, pngFile(kind, PngPicture::cells(colours, columns, rows, cell)));
+    }
+
+    // The same for a one-bit picture of another format, made smaller.
+    void aOneBitBmpMadeSmallerShowsItsColours()
+    {
+        const std::vector<Rgba> colours{{255, 0, 0}, {0, 0, 255}};
+        const PngPicture cells = PngPicture::cells(colours, columns, rows, 100);
+        QImage picture(cells.width, cells.height, QImage::Format_Mono);
+        picture.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+        for (int y = 0; y < cells.height; ++y)
+            for (int x = 0; x < cells.width; ++x)
+                picture.setPixel(x, y, cells.pixels[y * cells.width + x] == colours[0] ? 0 : 1);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "BMP"));
+        showsTheCells(colours, bytes.toStdString());
+    }
+
     void aThousandTicksOverTheSameTwoFramesDecodeEachFileOnce()
     {
         Game game(petFile("momo"));
@@ -227,6 +280,37 @@ class PicturesTest : public QObject {
         const QPixmap shown = image->pixmap();
         QCOMPARE(shown.size(), image->size() * image->devicePixelRatio());
         QCOMPARE(shown.devicePixelRatio(), image->devicePixelRatio());
+    }
+
+  private:
+    // The cells of the patterns these tests show, across and down.
+    static constexpr int columns = 5;
+    static constexpr int rows = 4;
+
+    // The file shown as frame 0 of the pet momo: each cell's centre shows its colour (drawn over
+    // the panel) in the box.
+    static void showsTheCells(const std::vector<Rgba>& colours, const std::string& file)
+    {
+        Game game(petFile("momo"));
+        auto* image = game.control<QLabel>("Image1");
+        const Rgba panel = rgba(image->grab().toImage().pixelColor(0, 0)); // no picture yet
+        writeBytes(game.picture("mf410.kelo").toStdString(), file);
+        game.tick();
+        QVERIFY(!image->pixmap().isNull());
+        const QImage shown = image->grab().toImage();
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const Rgba expected = shownOver(colours[(row * columns + column) % colours.size()], panel);
+                const QPoint centre((2 * column + 1) * shown.width() / (2 * columns),
+                                    (2 * row + 1) * shown.height() / (2 * rows));
+                const Rgba seen = rgba(shown.pixelColor(centre));
+                QVERIFY2(nearlyEqual(seen, expected),
+                         qPrintable(QString("cell %1 of row %2: %3 shown, %4 expected")
+                                        .arg(column)
+                                        .arg(row)
+                                        .arg(text(seen), text(expected))));
+            }
+        }
     }
 };
 

@@ -1,3 +1,4 @@
+#include "support/png_file.h"
 #include "support/temp_folder.h"
 #include "window/win32/picture.h"
 
@@ -6,11 +7,15 @@
 #include <objbase.h>
 #include <wincodec.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 using namespace ponipuramu;
@@ -27,7 +32,8 @@ const PetPicture ending{PetPicture::Kind::Ending, "もも", 10};
 // Two by two pixels, top row red and green, bottom row blue and fully transparent, as BGRA.
 constexpr std::uint8_t pixels[] = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 0, 0, 0, 0};
 
-class PictureTest : public testing::TestWithParam<Watching> {
+// A picture folder of the test's own, its pictures loaded with the folder watched or not.
+class PictureFolder : public testing::Test {
   protected:
     void SetUp() override
     {
@@ -36,8 +42,9 @@ class PictureTest : public testing::TestWithParam<Watching> {
                                                   IID_IWICImagingFactory,
                                                   reinterpret_cast<void**>(&factory)));
         std::filesystem::create_directory(folder);
-        pictures.emplace(factory, folder, GetParam());
+        pictures.emplace(factory, folder, watching());
     }
+    virtual Watching watching() const { return Watching::On; }
     void TearDown() override
     {
         pictures.reset();
@@ -87,25 +94,31 @@ class PictureTest : public testing::TestWithParam<Watching> {
         return file;
     }
 
-    // The picture stretched over a 20 by 20 box of the panel's colour; the colours of its corners.
-    std::vector<COLORREF> drawnCorners(const Picture& picture)
+    // The picture drawn over a box of the panel's colour; the colours at the points.
+    std::vector<COLORREF> drawnAt(const Picture& picture, PixelSize size, const std::vector<POINT>& points)
     {
         HDC screen = GetDC(nullptr);
         HDC dc = CreateCompatibleDC(screen);
-        HBITMAP canvas = CreateCompatibleBitmap(screen, 20, 20);
+        HBITMAP canvas = CreateCompatibleBitmap(screen, size.width, size.height);
         ReleaseDC(nullptr, screen);
         HGDIOBJ old = SelectObject(dc, canvas);
-        const RECT box{0, 0, 20, 20};
+        const RECT box{0, 0, size.width, size.height};
         HBRUSH brush = CreateSolidBrush(panel);
         FillRect(dc, &box, brush);
         DeleteObject(brush);
         picture.draw(dc, box);
-        std::vector<COLORREF> corners{GetPixel(dc, 1, 1), GetPixel(dc, 18, 1), GetPixel(dc, 1, 18),
-                                      GetPixel(dc, 18, 18)};
+        std::vector<COLORREF> colours;
+        for (const POINT& point : points)
+            colours.push_back(GetPixel(dc, point.x, point.y));
         SelectObject(dc, old);
         DeleteObject(canvas);
         DeleteDC(dc);
-        return corners;
+        return colours;
+    }
+    // The picture stretched over a 20 by 20 box of the panel's colour; the colours of its corners.
+    std::vector<COLORREF> drawnCorners(const Picture& picture)
+    {
+        return drawnAt(picture, {20, 20}, {{1, 1}, {18, 1}, {1, 18}, {18, 18}});
     }
 
     // Waits until a change made to the folder has been noticed, as it will have been by the next
@@ -127,6 +140,10 @@ class PictureTest : public testing::TestWithParam<Watching> {
     TempFolder temp;
     const std::filesystem::path folder = temp.path() / "kelo";
     std::optional<Pictures> pictures;
+};
+
+class PictureTest : public PictureFolder, public testing::WithParamInterface<Watching> {
+    Watching watching() const override { return GetParam(); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Watch, PictureTest, testing::Values(Watching::On, Watching::Off),
@@ -274,5 +291,47 @@ TEST_P(PictureTest, AFileBeyondTheBoundsOrNoFileAtAllIsRefused)
     std::filesystem::create_directory(folder / "end.kelo");
     EXPECT_EQ(pictures->load(ending, box), nullptr);
 }
+
+// Each kind of PNG file, enlarged to the box and made smaller: every cell of its pattern shows its
+// colour, the transparent ones the panel behind the box.
+class PngKindTest : public PictureFolder, public testing::WithParamInterface<std::tuple<PngKind, int>> {};
+
+TEST_P(PngKindTest, ShowsAsItIs)
+{
+    const auto& [kind, cell] = GetParam();
+    constexpr int columns = 5;
+    constexpr int rows = 4;
+    const std::vector<Rgba> colours = pngColours(kind);
+    writeBytes(folder / "mf000.kelo", pngFile(kind, PngPicture::cells(colours, columns, rows, cell)));
+    constexpr PixelSize shown{100, 100};
+    const Picture* picture = pictures->load(baby, shown);
+    ASSERT_NE(picture, nullptr);
+    std::vector<POINT> centres;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            centres.push_back(
+                {(2 * column + 1) * shown.width / (2 * columns), (2 * row + 1) * shown.height / (2 * rows)});
+    const std::vector<COLORREF> drawn = drawnAt(*picture, shown, centres);
+    const Rgba background{GetRValue(panel), GetGValue(panel), GetBValue(panel)};
+    for (std::size_t at = 0; at < centres.size(); ++at) {
+        const Rgba expected = shownOver(colours[at % colours.size()], background);
+        const Rgba seen{GetRValue(drawn[at]), GetGValue(drawn[at]), GetBValue(drawn[at])};
+        EXPECT_TRUE(nearlyEqual(seen, expected))
+            << "cell " << at % columns << " of row " << at / columns << ": " << std::hex << drawn[at]
+            << " shown, " << RGB(expected.red, expected.green, expected.blue) << " expected (as COLORREF)";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PngKindTest,
+                         testing::Combine(testing::ValuesIn(everyPngKind()), testing::Values(3, 100)),
+                         [](const auto& info) {
+                             std::string name =
+                                 std::get<0>(info.param).name() +
+                                 (std::get<1>(info.param) == 3 ? " enlarged" : " made smaller");
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                                 '_');
+                             return name;
+                         });
 
 } // namespace
