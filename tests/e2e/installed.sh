@@ -5,10 +5,11 @@
 # exact bytes lie in $XDG_DATA_HOME/ponipuramu, nothing is written into the installed tree, the
 # pictures come from the prefix's share/ponipuramu/kelo, and the next start brings the pet back.
 # Then the data folder is blocked by a file: nothing is lost and the file is left as it was.
-# Usage: installed.sh CLOSE_WINDOW install BUILD   (cmake --install with DESTDIR, prefix /opt/pp)
-#        installed.sh CLOSE_WINDOW deb BUILD       (cpack's .deb, lintian, dpkg-deb -x)
+# Usage: installed.sh CLOSE_WINDOW install BUILD    (cmake --install with DESTDIR, prefix /opt/pp)
+#        installed.sh CLOSE_WINDOW deb BUILD DEB   (the release's .deb: lintian, dpkg-deb -x; BUILD
+#                                                  gives the test locales)
 set -euo pipefail
-CLOSER=$1 how=$2 build=$3
+CLOSER=$1 how=$2 build=$3 deb=${4:-}
 
 source "$(dirname "$0")/helpers.sh"
 on_virtual_display bash "$0" "$@"
@@ -23,11 +24,10 @@ install)
     program=$tree/opt/pp/games/ponipuramu
     ;;
 deb)
-    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/deb" >/dev/null 2>&1 || fail "cpack could not make the package"
-    deb=$(echo "$work"/deb/ponipuramu_*_amd64.deb)
-    # No error; the warnings and notes are shown.
-    lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
-    lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian found errors in $deb"
+    [ -f "$deb" ] || fail "no package $deb"
+    # No error or warning; the pedantic notes are shown.
+    lintian --pedantic "$deb" 2>&1 | grep -v 'running with root privileges' || true
+    lintian --pedantic --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian found errors or warnings in $deb"
     hardening_tags=$(lintian --display-info --pedantic "$deb" 2>/dev/null | grep -F ' hardening-' || true)
     [ -z "$hardening_tags" ] || fail "lintian finds the program not hardened: $hardening_tags"
     dpkg-deb -x "$deb" "$tree"
@@ -60,12 +60,27 @@ metainfo_issues=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1 | g
     true)
 [ -z "$metainfo_issues" ] || fail "the metainfo is not clean: $metainfo_issues"
 appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null || fail "the metainfo is not valid"
-# The players' guide: a section of its own in the manual page, which man reads without a
-# warning, and in brief the metainfo's description, in Japanese and in English.
-manual=$share/man/man6/ponipuramu.6.gz
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l -Tutf8 "$manual" 2>&1 >/dev/null)
-[ -z "$man_warnings" ] || fail "man warns of the manual page: $man_warnings"
-LC_ALL=C.UTF-8 man -l "$manual" 2>/dev/null | grep -qx '遊び方 / How to play' || fail "the manual page has no 遊び方"
+# The players' guide: a section of its own in the manual page, in English and, where man looks
+# for a Japanese locale's, in Japanese, each read by man without a warning, with the looks as a
+# table laid out by tbl and no Markdown left.
+# (man-db looks into the locales' folders of MANPATH, not of -M.)
+man_in() { LOCPATH=$build/locales LANG=$1 LC_ALL=$1 LANGUAGE= MANWIDTH=80 MANPATH=$share/man man "${@:2}"; }
+for locale in C.UTF-8 ja_JP.UTF-8; do
+    case $locale in
+    C.UTF-8) heading='HOW TO PLAY' table='Birthday +Look 2 +Look 3' ;;
+    *) heading='遊び方' table='誕生日 +姿2 +姿3' ;;
+    esac
+    man_in "$locale" -w ponipuramu >/dev/null 2>&1 || fail "man finds no page under $locale in $share/man"
+    man_warnings=$(man_in "$locale" --warnings ponipuramu 2>&1 >/dev/null)
+    [ -z "$man_warnings" ] || fail "man warns of the page under $locale: $man_warnings"
+    shown=$(man_in "$locale" ponipuramu 2>/dev/null)
+    printf '%s\n' "$shown" | grep -qx "$heading" || fail "the page under $locale has no $heading: $shown"
+    printf '%s\n' "$shown" | grep -qE "^ +$table\$" || fail "the page under $locale has no table of looks: $shown"
+    printf '%s\n' "$shown" | grep -qE '^ +3 +5 +10$' || fail "the looks table under $locale lacks its first row: $shown"
+    ! printf '%s\n' "$shown" | grep -nE '\*\*|`|\|' || fail "the page under $locale keeps the guide's Markdown"
+done
+man_in ja_JP.UTF-8 ponipuramu 2>/dev/null | grep -qF 'お世話' || fail "the Japanese page is not in Japanese"
+! man_in C.UTF-8 ponipuramu 2>/dev/null | grep -qF 'お世話' || fail "the English page has the Japanese guide"
 grep -qF '<p xml:lang="ja">ぽにぷらむは、' "$metainfo" && grep -qF '<p>ぽにぷらむ is a virtual pet.' "$metainfo" ||
     fail "the metainfo's description is not the guide's opening"
 # A Japanese desktop's software centre shows the Japanese description. AppStream reads only the
