@@ -46,41 +46,8 @@ if [ "$(uname -m)" != aarch64 ] && grep -q -- --nobranchprotection "$(command -v
 fi
 hardening-check "${unjudged[@]}" "$program" || fail "the program is not hardened"
 share=$(dirname "$program")/../share
-# Debian 12's desktop-file-validate predates SingleMainWindow (Desktop Entry 1.5), which its
-# desktops read; anything else it says fails.
-desktop_issues=$(desktop-file-validate "$share/applications/ponipuramu.desktop" 2>&1 |
-    grep -vF 'file contains key "SingleMainWindow" in group "Desktop Entry", but keys extending' || true)
-[ -z "$desktop_issues" ] || fail "the desktop file is not valid: $desktop_issues"
-# Pedantic, and clean but for the example id's capital (the id is the publisher's setting), the
-# <developer> that AppStream before 1.0 does not know, and the capital it asks of the Japanese
-# summary's first word.
+bash "$(dirname "$0")/installed_files.sh" "$share" "$build/locales"
 metainfo=$(echo "$share"/metainfo/*.metainfo.xml)
-metainfo_issues=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1 | grep -E '^[EWIP]: ' |
-    grep -vE '^(P: org\.example\.[A-Za-z]+:[0-9]+: cid-contains-uppercase-letter|I: [^ ]+: unknown-tag developer$|I: [^ ]+: summary-first-word-not-capitalized$)' ||
-    true)
-[ -z "$metainfo_issues" ] || fail "the metainfo is not clean: $metainfo_issues"
-appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null || fail "the metainfo is not valid"
-# The players' guide: a section of its own in the manual page, in English and, where man looks
-# for a Japanese locale's, in Japanese, each read by man without a warning, with the looks as a
-# table laid out by tbl and no Markdown left.
-# (man-db looks into the locales' folders of MANPATH, not of -M.)
-man_in() { LOCPATH=$build/locales LANG=$1 LC_ALL=$1 LANGUAGE= MANWIDTH=80 MANPATH=$share/man man "${@:2}"; }
-for locale in C.UTF-8 ja_JP.UTF-8; do
-    case $locale in
-    C.UTF-8) heading='HOW TO PLAY' table='Birthday +Look 2 +Look 3' ;;
-    *) heading='遊び方' table='誕生日 +姿2 +姿3' ;;
-    esac
-    man_in "$locale" -w ponipuramu >/dev/null 2>&1 || fail "man finds no page under $locale in $share/man"
-    man_warnings=$(man_in "$locale" --warnings ponipuramu 2>&1 >/dev/null)
-    [ -z "$man_warnings" ] || fail "man warns of the page under $locale: $man_warnings"
-    shown=$(man_in "$locale" ponipuramu 2>/dev/null)
-    printf '%s\n' "$shown" | grep -qx "$heading" || fail "the page under $locale has no $heading: $shown"
-    printf '%s\n' "$shown" | grep -qE "^ +$table\$" || fail "the page under $locale has no table of looks: $shown"
-    printf '%s\n' "$shown" | grep -qE '^ +3 +5 +10$' || fail "the looks table under $locale lacks its first row: $shown"
-    ! printf '%s\n' "$shown" | grep -nE '\*\*|`|\|' || fail "the page under $locale keeps the guide's Markdown"
-done
-man_in ja_JP.UTF-8 ponipuramu 2>/dev/null | grep -qF 'お世話' || fail "the Japanese page is not in Japanese"
-! man_in C.UTF-8 ponipuramu 2>/dev/null | grep -qF 'お世話' || fail "the English page has the Japanese guide"
 grep -qF '<p xml:lang="ja">ぽにぷらむは、' "$metainfo" && grep -qF '<p>ぽにぷらむ is a virtual pet.' "$metainfo" ||
     fail "the metainfo's description is not the guide's opening"
 # A Japanese desktop's software centre shows the Japanese description. AppStream reads only the
