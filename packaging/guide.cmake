@@ -177,7 +177,8 @@ function(ponipuramu_guide_man language out)
         set(after_heading FALSE)
     endforeach()
     ponipuramu_guide_unmask("${roff}" roff)
-    set(${out} "${roff}.ad" PARENT_SCOPE)
+    # The last line broken before the page's own adjustment comes back, or it would be adjusted.
+    set(${out} "${roff}.br\n.ad" PARENT_SCOPE)
 endfunction()
 
 # The opening paragraphs as the metainfo's description: English, then Japanese.
