@@ -54,7 +54,7 @@ steps=()
 steps+=("apt-get update")
 [ ${#missing[@]} -eq 0 ] || steps+=("apt-get install -y --no-install-recommends ${missing[*]}")
 # apt reads the build dependencies from the source tree's debian/control.
-[ -z "$build_missing" ] || steps+=("apt-get build-dep -y --no-install-recommends ${profiles[*]} $root")
+[ -z "$build_missing" ] || steps+=("apt-get build-dep -y --no-install-recommends ${profiles[*]:+${profiles[*]} }$root")
 
 if [ "$(id -u)" -eq 0 ]; then
     sudo=
