@@ -171,7 +171,7 @@ if [ "${1:-}" = --on-wine ]; then
     exit 0
 fi
 
-bash "$root/scripts/setup.sh" packages-game.txt packages-test.txt
+bash "$root/scripts/setup.sh" --build --runtime packages-game.txt packages-test.txt
 cmake -S "$root" -B "$build"
 cmake --build "$build" -j "$(nproc)" --target tick_bench save_bench window_tick_bench ponipuramu minimal_window wait_mapped
 echo "== One tick of the window, offscreen, against its picture alone"

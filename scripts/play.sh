@@ -2,7 +2,7 @@
 # Builds and starts the game. Safe to run again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/setup.sh" packages-game.txt
+bash "$root/scripts/setup.sh" --build=nocheck --runtime packages-game.txt
 
 build="$root/build"
 cmake -S "$root" -B "$build" -DPONIPURAMU_TESTS=OFF -DPONIPURAMU_BENCH=OFF

@@ -9,7 +9,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/support/save_text.sh"
-bash "$root/scripts/setup.sh" packages-game.txt packages-test.txt
+bash "$root/scripts/setup.sh" --build --runtime packages-game.txt packages-test.txt
 
 if [ -n "$(git -C "$root" status --porcelain)" ]; then
     echo "release.sh: uncommitted changes are not in the release; it is made from $(git -C "$root" rev-parse --short HEAD)" >&2
@@ -27,12 +27,15 @@ git -C "$root" archive --format=tar --prefix="ponipuramu-$version/" HEAD | gzip 
 tar -xzf "$source_archive" -C "$work"
 source=$work/ponipuramu-$version
 
-linux=$work/linux
-cmake -S "$source" -B "$linux" -DPONIPURAMU_TESTS=OFF -DPONIPURAMU_BENCH=OFF
-cmake --build "$linux"
+# The Debian package as Debian's tools build it from the source package, without its tests, which
+# scripts/test.sh runs: dated by debian/changelog, as any rebuild of the source package is, in
+# the build folder of dh's own choice, which then makes the tarball too.
+(cd "$source" && env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS=nocheck \
+    dpkg-buildpackage --build=binary --no-sign -j"$CMAKE_BUILD_PARALLEL_LEVEL" >"$work/dpkg-buildpackage.log" 2>&1) ||
+    { tail -n 30 "$work/dpkg-buildpackage.log" >&2; echo "release.sh: dpkg-buildpackage failed" >&2; exit 1; }
+linux=$source/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)
 cmake --build "$linux" --target tarball
-# CPack writes some of its own files with the umask's modes.
-(cd "$linux" && umask 022 && cpack -G DEB)
+deb_version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 
 win32=$work/win32
 cmake -S "$source" -B "$win32" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-i686.cmake" \
@@ -45,7 +48,7 @@ cmake --build "$win32"
 dist=$root/dist
 rm -rf "$dist"
 mkdir -p "$dist"
-cp "$source_archive" "$linux"/ponipuramu_*_amd64.deb "$linux"/ponipuramu-*-linux-x86_64.tar.gz \
+cp "$source_archive" "$work/ponipuramu_${deb_version}_amd64.deb" "$linux"/ponipuramu-*-linux-x86_64.tar.gz \
     "$win32"/ponipuramu-*-win32.zip "$win32"/ponipuramu-*-win32-setup.exe "$dist/"
 # The AppStream metainfo's screenshot, to publish beside the files: the tarball's program with a
 # grown pet, on a virtual display, with no time in the PNG. The picture changes with every tick,

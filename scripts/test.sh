@@ -2,7 +2,7 @@
 # Builds and runs every test. Safe to run again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/setup.sh" packages-game.txt packages-test.txt
+bash "$root/scripts/setup.sh" --build --runtime packages-game.txt packages-test.txt
 
 build="$root/build"
 werror=OFF
@@ -37,10 +37,12 @@ bash "$root/scripts/wine-run.sh" "$build_win32/wine-prefix"
 ctest --test-dir "$build_win32" --output-on-failure -j "$(nproc)"
 
 # The release files made twice, in two copies of the committed tree that differ in folder,
-# umask, time zone, locale and jobs, compared byte for byte; then the version and date in each.
+# umask, time zone, locale and jobs, compared byte for byte; then the version and date in each,
+# and the Debian package that dpkg-buildpackage made, checked and played as installed.
 # They are made from a commit, so an unpacked source archive skips this.
 if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
-    bash "$root/tests/release/reproducible.sh"
+    bash "$root/tests/release/reproducible.sh" "$build/release"
+    bash "$root/tests/e2e/installed.sh" "$build/tests/e2e/close_window" deb "$build" "$build"/release/ponipuramu_*_amd64.deb
 else
     echo "test.sh: not a git repository, so the release files are not made and compared" >&2
 fi

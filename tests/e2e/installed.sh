@@ -5,10 +5,11 @@
 # exact bytes lie in $XDG_DATA_HOME/ponipuramu, nothing is written into the installed tree, the
 # pictures come from the prefix's share/ponipuramu/kelo, and the next start brings the pet back.
 # Then the data folder is blocked by a file: nothing is lost and the file is left as it was.
-# Usage: installed.sh CLOSE_WINDOW install BUILD   (cmake --install with DESTDIR, prefix /opt/pp)
-#        installed.sh CLOSE_WINDOW deb BUILD       (cpack's .deb, lintian, dpkg-deb -x)
+# Usage: installed.sh CLOSE_WINDOW install BUILD    (cmake --install with DESTDIR, prefix /opt/pp)
+#        installed.sh CLOSE_WINDOW deb BUILD DEB   (the release's .deb: lintian, dpkg-deb -x; BUILD
+#                                                  gives the test locales)
 set -euo pipefail
-CLOSER=$1 how=$2 build=$3
+CLOSER=$1 how=$2 build=$3 deb=${4:-}
 
 source "$(dirname "$0")/helpers.sh"
 on_virtual_display bash "$0" "$@"
@@ -23,11 +24,10 @@ install)
     program=$tree/opt/pp/games/ponipuramu
     ;;
 deb)
-    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/deb" >/dev/null 2>&1 || fail "cpack could not make the package"
-    deb=$(echo "$work"/deb/ponipuramu_*_amd64.deb)
-    # No error; the warnings and notes are shown.
-    lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
-    lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian found errors in $deb"
+    [ -f "$deb" ] || fail "no package $deb"
+    # No error or warning; the pedantic notes are shown.
+    lintian --pedantic "$deb" 2>&1 | grep -v 'running with root privileges' || true
+    lintian --pedantic --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian found errors or warnings in $deb"
     hardening_tags=$(lintian --display-info --pedantic "$deb" 2>/dev/null | grep -F ' hardening-' || true)
     [ -z "$hardening_tags" ] || fail "lintian finds the program not hardened: $hardening_tags"
     dpkg-deb -x "$deb" "$tree"
@@ -46,26 +46,8 @@ if [ "$(uname -m)" != aarch64 ] && grep -q -- --nobranchprotection "$(command -v
 fi
 hardening-check "${unjudged[@]}" "$program" || fail "the program is not hardened"
 share=$(dirname "$program")/../share
-# Debian 12's desktop-file-validate predates SingleMainWindow (Desktop Entry 1.5), which its
-# desktops read; anything else it says fails.
-desktop_issues=$(desktop-file-validate "$share/applications/ponipuramu.desktop" 2>&1 |
-    grep -vF 'file contains key "SingleMainWindow" in group "Desktop Entry", but keys extending' || true)
-[ -z "$desktop_issues" ] || fail "the desktop file is not valid: $desktop_issues"
-# Pedantic, and clean but for the example id's capital (the id is the publisher's setting), the
-# <developer> that AppStream before 1.0 does not know, and the capital it asks of the Japanese
-# summary's first word.
+bash "$(dirname "$0")/installed_files.sh" "$share" "$build/locales"
 metainfo=$(echo "$share"/metainfo/*.metainfo.xml)
-metainfo_issues=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1 | grep -E '^[EWIP]: ' |
-    grep -vE '^(P: org\.example\.[A-Za-z]+:[0-9]+: cid-contains-uppercase-letter|I: [^ ]+: unknown-tag developer$|I: [^ ]+: summary-first-word-not-capitalized$)' ||
-    true)
-[ -z "$metainfo_issues" ] || fail "the metainfo is not clean: $metainfo_issues"
-appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null || fail "the metainfo is not valid"
-# The players' guide: a section of its own in the manual page, which man reads without a
-# warning, and in brief the metainfo's description, in Japanese and in English.
-manual=$share/man/man6/ponipuramu.6.gz
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l -Tutf8 "$manual" 2>&1 >/dev/null)
-[ -z "$man_warnings" ] || fail "man warns of the manual page: $man_warnings"
-LC_ALL=C.UTF-8 man -l "$manual" 2>/dev/null | grep -qx '遊び方 / How to play' || fail "the manual page has no 遊び方"
 grep -qF '<p xml:lang="ja">ぽにぷらむは、' "$metainfo" && grep -qF '<p>ぽにぷらむ is a virtual pet.' "$metainfo" ||
     fail "the metainfo's description is not the guide's opening"
 # A Japanese desktop's software centre shows the Japanese description. AppStream reads only the

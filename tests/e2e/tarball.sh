@@ -19,5 +19,15 @@ diff <(ls "$build/game/kelo") <(ls "$folder/kelo") || fail "the pictures differ 
 grep -q '^    ./ponipuramu$' "$folder/README.txt" || fail "README.txt does not say how to start"
 grep -q 'fonts-ipafont-gothic' "$folder/README.txt" || fail "README.txt does not name the packages"
 grep -qx '遊び方 / How to play' "$folder/README.txt" || fail "README.txt has no guide"
+# Its note in Japanese and English, before the guide: how to start, the releases it names, and
+# the Debian package of this version.
+note=$(sed '/^遊び方 \/ How to play$/q' "$folder/README.txt")
+grep -qF 'このフォルダーの中で始めます' <<<"$note" && grep -qF 'Start the game from this folder' <<<"$note" ||
+    fail "README.txt does not say in Japanese and English how to start: $note"
+grep -qF 'Debian 13 と Debian 12' <<<"$note" && grep -qF 'On Debian 13 and Debian 12' <<<"$note" ||
+    fail "README.txt does not name the supported releases, Debian 13 and 12: $note"
+deb_version=$(dpkg-parsechangelog -l "$here/../../debian/changelog" -S Version)
+grep -qxF "    sudo apt install ./ponipuramu_${deb_version}_amd64.deb" <<<"$note" ||
+    fail "README.txt does not name the release's package ponipuramu_${deb_version}_amd64.deb: $note"
 ! grep -n '\*\*\|`' "$folder/README.txt" || fail "README.txt keeps the guide's Markdown marks"
 bash "$here/save_and_close.sh" "$folder/ponipuramu" "$closer" "$folder/kelo" "$work/screenshot.png"

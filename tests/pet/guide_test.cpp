@@ -4,10 +4,14 @@
 #include "pet/life.h"
 #include "pet/number.h"
 #include "pet/rules.h"
+#include "save/kept_copy.h"
+#include "save/save_folder.h"
+#include "window/commands/single_instance.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <initializer_list>
 #include <regex>
@@ -156,6 +160,51 @@ TEST(Guide, QuotesTheMessageLine)
     stressed.Stress = stressedLevel - 1;
     EXPECT_STREQ(messageLine(hungry), "");
     EXPECT_STREQ(messageLine(stressed), "");
+}
+
+// The files the guide names beside the pet are the names the game gives them, the numbers it
+// tells of them and of a second start are the game's, and it says what to do with each.
+TEST(Guide, NamesTheFilesBesideThePetAndTheWaitOfASecondStart)
+{
+    const std::string text = prose();
+    const auto kept = [](const char* kind, int number) { return "`" + keptCopyPath("", kind, number).string() + "`"; };
+    const std::string save = std::string("`") + saveFolderNames::saveFile + "`";
+    const std::string place = std::string("`") + saveFolderNames::windowPlace + "`";
+    const std::string other = kept(saveFolderNames::other, 1), broken = kept(saveFolderNames::broken, 1);
+    const auto seconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(runningCopyAnswerTime).count());
+    const Claim claims[] = {
+        // Backing up and moving.
+        {"ペットのバックアップは、" + save + " をコピー", "To back up the pet, copy " + save},
+        {save + " は Linux でも Windows でも同じファイル", save + " is the same file on Linux and on Windows"},
+        // The kept copies, their numbered names, and what to do with them.
+        {other + "：このゲームが読んだあとに", other + ": when another copy of the game"},
+        {kept(saveFolderNames::other, 2) + " から " + kept(saveFolderNames::other, keptCopyNames) + " まで",
+         kept(saveFolderNames::other, 2) + " to " + kept(saveFolderNames::other, keptCopyNames)},
+        {"その名前を " + save + " に変えます", "rename the file to " + save},
+        {broken + "：読めなかったセーブファイル", broken + ": a save file that could not be read"},
+        {kept(saveFolderNames::broken, 2) + " から " + kept(saveFolderNames::broken, keptCopyNames) + " まで",
+         kept(saveFolderNames::broken, 2) + " to " + kept(saveFolderNames::broken, keptCopyNames)},
+        {place + "：閉じたときのウィンドウの場所", place + ": where the window was when it closed"},
+        // A second start, and a close on the naming panel.
+        {phrase("そのゲームが{}秒たっても答えない", {seconds}), phrase("does not answer within {} seconds", {seconds})},
+        {"名前を入れる画面のままウィンドウを閉じると、新しいペットは名前のないままセーブされ",
+         "Closing the window on the naming panel saves the new pet without a name"},
+    };
+    for (const Claim& claim : claims) {
+        EXPECT_TRUE(text.find(claim.japanese) != std::string::npos) << "the guide does not say: " << claim.japanese;
+        EXPECT_TRUE(text.find(claim.english) != std::string::npos) << "the guide does not say: " << claim.english;
+    }
+}
+
+// The README's first screen points to the guide, by the anchor its heading gets.
+TEST(Guide, ReadmeOpensWithALinkToTheGuide)
+{
+    const std::string readme = readFile(readmePath);
+    ASSERT_NE(readme.find("\n## 遊び方 / How to play\n"), std::string::npos);
+    const std::size_t link = readme.find("](#遊び方--how-to-play)");
+    ASSERT_NE(link, std::string::npos) << "the README links nowhere to its guide";
+    EXPECT_LT(std::count(readme.begin(), readme.begin() + static_cast<std::ptrdiff_t>(link), '\n'), 20)
+        << "the link to the guide is not on the README's first screen";
 }
 
 // The README's first screen shows the game: its screenshot, a PNG that is there.

@@ -5,7 +5,8 @@
 # SOURCE_DATE_EPOCH unset (taken from the commit) or set; the second run starts a few seconds
 # later, so that a time read from the clock shows. On a difference it names the file and the
 # first differing member in it. Then the version-agreement check reads the files.
-# Usage: reproducible.sh   (builds the commit checked out in the repository it lies in)
+# Usage: reproducible.sh [KEEP]   (builds the commit checked out in the repository it lies in;
+#                                  the first build's files are left in KEEP when given)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-reproducible.XXXXXX")
@@ -43,5 +44,9 @@ python3 "$root/tests/release/compare.py" "$first/dist" "$second/dist" || {
     exit 1
 }
 python3 "$root/tests/release/versions.py" "$first" "$first/dist"
+if [ $# -gt 0 ]; then
+    rm -rf "$1"
+    cp -r "$first/dist" "$1"
+fi
 echo "reproducible.sh: two builds of $(git -C "$root" rev-parse --short HEAD) made the same files:"
 cat "$first/dist/SHA256SUMS"

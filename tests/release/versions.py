@@ -2,7 +2,8 @@
 """Checks that every release file carries the one version and release day of CMakeLists.txt.
 
 Reads the built files themselves: the version box's text inside the Linux and Windows programs,
-the metainfo's <release>, the Debian changelog and the package's version, the version resource
+the metainfo's <release>, the Debian changelog and the package's version (the project's version
+with the Debian revision of debian/changelog's newest entry), the version resource
 of the Windows program and of its installer, the Windows program's manifest, and the files' names.
 
 Usage: versions.py SOURCE_FOLDER DIST_FOLDER
@@ -38,6 +39,15 @@ def project_version_and_date(source):
     if not (version and date and publisher):
         sys.exit("versions.py: no project(VERSION), release date or publisher in CMakeLists.txt")
     return version.group(1), date.group(1), publisher.group(1)
+
+
+def debian_version(source, version):
+    """The version of debian/changelog's newest entry, which must be the project's with a revision."""
+    first = (source / "debian" / "changelog").read_text(encoding="utf-8").split("\n", 1)[0]
+    found = re.match(r"ponipuramu \(([^)]+)\) ", first)
+    check(found and re.fullmatch(rf"{re.escape(version)}-[0-9]+", found.group(1)),
+          f"debian/changelog begins {first!r}, not version {version}-N")
+    return found.group(1) if found else f"{version}-?"
 
 
 def ar_members(data):
@@ -162,12 +172,13 @@ def check_pe(name, data, version, strings):
 def main():
     source, dist = Path(sys.argv[1]), Path(sys.argv[2])
     version, date, publisher = project_version_and_date(source)
+    deb_version = debian_version(source, version)
     changelog_date = email.utils.format_datetime(
         datetime.datetime.combine(datetime.date.fromisoformat(date), datetime.time(), datetime.timezone.utc))
 
     names = {
         "source": f"ponipuramu-{version}.tar.gz",
-        "deb": f"ponipuramu_{version}_amd64.deb",
+        "deb": f"ponipuramu_{deb_version}_amd64.deb",
         "tarball": f"ponipuramu-{version}-linux-x86_64.tar.gz",
         "zip": f"ponipuramu-{version}-win32.zip",
         "setup": f"ponipuramu-{version}-win32-setup.exe",
@@ -190,11 +201,11 @@ def main():
         control_tar = next((deb[n] for n in deb if n.startswith("control.tar")), None)
         data_tar = next((deb[n] for n in deb if n.startswith("data.tar")), None)
         control = tar_file(control_tar, "./control").decode() if control_tar else ""
-        check(re.search(rf"^Version: {re.escape(version)}$", control, re.M),
+        check(re.search(rf"^Version: {re.escape(deb_version)}$", control, re.M),
               f"{names['deb']}: the control file says {re.findall(r'^Version: .*', control, re.M)}")
-        changelog = tar_file(data_tar, "/changelog.gz") if data_tar else None
+        changelog = tar_file(data_tar, "/usr/share/doc/ponipuramu/changelog.Debian.gz") if data_tar else None
         changelog = gzip.decompress(changelog).decode() if changelog else ""
-        check(changelog.startswith(f"ponipuramu ({version}) "),
+        check(changelog.startswith(f"ponipuramu ({deb_version}) "),
               f"{names['deb']}: the changelog begins {changelog[:40]!r}")
         trailer = re.search(r"^ -- .*>  (.*)$", changelog, re.M)
         check(trailer and trailer.group(1) == changelog_date,

@@ -27,6 +27,13 @@
 //   windows                     prints how many game windows are shown
 //   hold-folder PATH            holds the save folder as a running copy does, but with no window,
 //                               prints "held" and waits to be killed
+// and, for a setup program's dialog (the one shown top-level dialog, of any program):
+//   dialog-wait ID TEXT         its button with this id says the text and may be clicked
+//   dialog-click ID             clicks its button with this id
+//   dialog-texts PROBE          prints each shown label's and button's text on a line of its own,
+//                               after "cut" when it does not fit its control, "boxes" when its font
+//                               lacks a glyph of it, or "whole" (measured in the dialog's process
+//                               by the library PROBE, text_probe.dll)
 #include "save/wide_text.h"
 #include "window/win32/controls.h"
 #include "window/win32/single_instance.h"
@@ -35,6 +42,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -263,6 +271,63 @@ void answer(const std::string& choice, const std::wstring& question)
     awaitClosed(dialog);
 }
 
+// The one shown top-level dialog: a setup program's window, whose pages are dialogs inside it.
+HWND setupDialog()
+{
+    for (HWND dialog = FindWindowExW(nullptr, nullptr, dialogClass, nullptr); dialog;
+         dialog = FindWindowExW(nullptr, dialog, dialogClass, nullptr))
+        if (IsWindowVisible(dialog))
+            return dialog;
+    return nullptr;
+}
+
+HWND requireSetupDialog()
+{
+    HWND dialog = nullptr;
+    waitFor([&] { return (dialog = setupDialog()) != nullptr; }, "a setup dialog");
+    return dialog;
+}
+
+// Runs the probe's report in the setup program's process, where its controls' fonts live: the
+// probe library is loaded there by a thread of its own, then its report is called by another,
+// at the same offset from the library's start as in this process.
+void reportTextsOf(HWND dialog, const std::wstring& probe, const std::wstring& report)
+{
+    DWORD id = 0;
+    GetWindowThreadProcessId(dialog, &id);
+    HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, id);
+    if (!process)
+        fail("cannot open the setup program's process");
+    const auto runThere = [&](LPTHREAD_START_ROUTINE start, const std::wstring& argument) {
+        const SIZE_T size = (argument.size() + 1) * sizeof(wchar_t);
+        void* copy = VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (!copy || !WriteProcessMemory(process, copy, argument.c_str(), size, nullptr))
+            fail("cannot write into the setup program's process");
+        HANDLE thread = CreateRemoteThread(process, nullptr, 0, start, copy, 0, nullptr);
+        if (!thread || WaitForSingleObject(thread, 60000) != WAIT_OBJECT_0)
+            fail("the thread in the setup program's process did not end");
+        DWORD result = 0;
+        GetExitCodeThread(thread, &result);
+        CloseHandle(thread);
+        VirtualFreeEx(process, copy, 0, MEM_RELEASE);
+        return result;
+    };
+    HMODULE here = LoadLibraryW(probe.c_str());
+    const auto entry = reinterpret_cast<const char*>(GetProcAddress(here, "reportTexts"));
+    if (!entry)
+        fail("no probe library at " + utf8Text(probe));
+    const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
+    const DWORD there = runThere(load, probe); // a 32-bit process: the handle is its address
+    if (!there)
+        fail("the setup program's process did not load the probe library");
+    const auto report_there = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+        reinterpret_cast<void*>(there + static_cast<DWORD>(entry - reinterpret_cast<const char*>(here))));
+    if (runThere(report_there, report) != 0)
+        fail("the probe could not write its report");
+    CloseHandle(process);
+}
+
 std::wstring next(int& index, int count, wchar_t** argv)
 {
     if (index >= count)
@@ -354,6 +419,36 @@ int wmain(int argc, wchar_t** argv)
                 fail("the folder is held already");
             print(L"held");
             Sleep(INFINITE);
+        } else if (step == "dialog-wait") {
+            const int id = std::stoi(next(index, argc, argv));
+            const std::wstring text = next(index, argc, argv);
+            waitFor(
+                [&] {
+                    HWND button = GetDlgItem(requireSetupDialog(), id);
+                    return button && IsWindowEnabled(button) && windowText(button) == text;
+                },
+                "the button " + std::to_string(id) + " to say " + utf8Text(text));
+        } else if (step == "dialog-click") {
+            HWND dialog = requireSetupDialog();
+            HWND button = GetDlgItem(dialog, std::stoi(next(index, argc, argv)));
+            if (!button)
+                fail("the dialog has no such button");
+            bringToFront(dialog);
+            clickAt(screenRect(button));
+        } else if (step == "dialog-texts") {
+            const std::wstring probe = next(index, argc, argv);
+            wchar_t folder[MAX_PATH] = {}, report[MAX_PATH] = {};
+            GetTempPathW(MAX_PATH, folder);
+            GetTempFileNameW(folder, L"txt", 0, report);
+            reportTextsOf(requireSetupDialog(), probe, report);
+            HANDLE file = CreateFileW(report, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+            std::string lines(GetFileSize(file, nullptr), '\0');
+            DWORD read = 0;
+            ReadFile(file, lines.data(), static_cast<DWORD>(lines.size()), &read, nullptr);
+            CloseHandle(file);
+            DeleteFileW(report);
+            DWORD written = 0;
+            WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), lines.data(), read, &written, nullptr);
         } else if (step == "close") {
             HWND window = requireForm();
             PostMessageW(window, WM_CLOSE, 0, 0);
