@@ -178,12 +178,12 @@ TEST(Guide, NamesTheFilesBesideThePetAndTheWaitOfASecondStart)
         {save + " は Linux でも Windows でも同じファイル", save + " is the same file on Linux and on Windows"},
         // The kept copies, their numbered names, and what to do with them.
         {other + "：このゲームが読んだあとに", other + ": when another copy of the game"},
-        {kept(saveFolderNames::other, 2) + " から " + kept(saveFolderNames::other, keptCopyNames) + " まで",
-         kept(saveFolderNames::other, 2) + " to " + kept(saveFolderNames::other, keptCopyNames)},
+        {kept(saveFolderNames::other, 2) + "、" + kept(saveFolderNames::other, 3) + " … の空いている名前",
+         kept(saveFolderNames::other, 2) + ", " + kept(saveFolderNames::other, 3) + ", ... (the names never"},
         {"その名前を " + save + " に変えます", "rename the file to " + save},
         {broken + "：読めなかったセーブファイル", broken + ": a save file that could not be read"},
-        {kept(saveFolderNames::broken, 2) + " から " + kept(saveFolderNames::broken, keptCopyNames) + " まで",
-         kept(saveFolderNames::broken, 2) + " to " + kept(saveFolderNames::broken, keptCopyNames)},
+        {kept(saveFolderNames::broken, 2) + "、" + kept(saveFolderNames::broken, 3) + " … の空いている名前",
+         kept(saveFolderNames::broken, 2) + ", " + kept(saveFolderNames::broken, 3) + ", ..."},
         {place + "：閉じたときのウィンドウの場所", place + ": where the window was when it closed"},
         // A second start, and a close on the naming panel.
         {phrase("そのゲームが{}秒たっても答えない", {seconds}), phrase("does not answer within {} seconds", {seconds})},
