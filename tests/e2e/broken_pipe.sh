@@ -36,7 +36,7 @@ os.execvp(sys.argv[1], sys.argv[1:])' "$@"
 # The start, whose first warning says that no guard can be laid.
 with_broken_stderr env -u XDG_RUNTIME_DIR "$folder/ponipuramu" &
 game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --class ponipuramu | head -n 1) || {
+window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$game" --class ponipuramu | head -n 1) || {
     status=0
     wait "$game" || status=$?
     game=

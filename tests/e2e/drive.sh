@@ -7,7 +7,7 @@ game=
 start_game() {
     "$@" 2>>"${game_stderr:-/dev/null}" &
     game=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --class ponipuramu | head -n 1) ||
+    window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$game" --class ponipuramu | head -n 1) ||
         fail "no window within 20 seconds"
     timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 }
@@ -45,7 +45,7 @@ await_box() {
 }
 # After a message box at start-up: the main window, whose caption ends in the product's name.
 await_main_window() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name 'ぽにぷらむ$' | head -n 1) ||
+    window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$game" --name 'ぽにぷらむ$' | head -n 1) ||
         fail "no main window within 20 seconds"
     timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 }

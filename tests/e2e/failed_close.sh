@@ -49,7 +49,7 @@ for ending in ok destroyed TERM INT HUP display; do
     living_pet_save e2e >"$folder/data.brizel"
     "$folder/ponipuramu" 2>"$folder/stderr" &
     game=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name ' - ぽにぷらむ$' | head -n 1) ||
+    window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$game" --name ' - ぽにぷらむ$' | head -n 1) ||
         fail "no window within 20 seconds"
     rm "$folder/data.brizel"
     mkdir -p "$folder/data.brizel/keep"
