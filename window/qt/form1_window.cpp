@@ -233,8 +233,8 @@ void Form1Window::showMessage(const std::string& message)
         std::fprintf(stderr, "%s\n", message.c_str());
         return;
     }
-    // A box may come up over another one's (the close's, over a save's), whose text is told
-    // again once it is back in front.
+    // The text on screen is kept for standard error, should no one answer its box; a box over
+    // another one (the close's over a save's) gives the other's text back when it goes.
     std::string under;
     {
         const std::lock_guard shown(shownLock_);

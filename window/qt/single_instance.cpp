@@ -51,8 +51,10 @@ std::optional<std::uint32_t> firstNumber(xcb_connection_t* connection, xcb_windo
 // (withdrawn, as a window manager then takes it) is mapped again.
 void showOnCurrentDesktop(QWidget& widget)
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11)
+    if (!x11)
         return;
     xcb_connection_t* connection = x11->connection();
     const auto window = static_cast<xcb_window_t>(widget.winId());
