@@ -22,21 +22,21 @@ trap cleanup EXIT
 program_folder "$folder" "$program" "$pictures"
 living_pet_save broken >"$folder/data.brizel"
 
-# Runs the command with standard error a pipe whose reading end is closed, and SIGPIPE as a
-# program finds it by default: whatever started this test may have it ignored.
-with_broken_stderr() {
-    python3 -c 'import os, signal, sys
+# Runs the command that follows with standard error a pipe whose reading end is closed, and
+# SIGPIPE as a program finds it by default: whatever started this test may have it ignored. The
+# command keeps the process, and so its id.
+with_broken_stderr=(python3 -c 'import os, signal, sys
 reading, writing = os.pipe()
 os.close(reading)
 os.dup2(writing, 2)
 signal.signal(signal.SIGPIPE, signal.SIG_DFL)
-os.execvp(sys.argv[1], sys.argv[1:])' "$@"
-}
+os.execvp(sys.argv[1], sys.argv[1:])')
 
 # The start, whose first warning says that no guard can be laid.
-with_broken_stderr env -u XDG_RUNTIME_DIR "$folder/ponipuramu" &
+"${with_broken_stderr[@]}" env -u XDG_RUNTIME_DIR "$folder/ponipuramu" &
 game=$!
 window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$game" --class ponipuramu | head -n 1) || {
+    kill -0 "$game" 2>/dev/null && fail "no window within 20 seconds"
     status=0
     wait "$game" || status=$?
     game=
@@ -48,7 +48,7 @@ echo "the start played with standard error a broken pipe"
 # Mid-game: every write that fails is traced, so that the test knows when the warning came.
 export XDG_RUNTIME_DIR=$folder/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-with_broken_stderr strace -f -qq -o "$folder/trace" -e trace=write -e status=failed "$folder/ponipuramu" &
+"${with_broken_stderr[@]}" strace -f -qq -o "$folder/trace" -e trace=write -e status=failed "$folder/ponipuramu" &
 tracer=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --class ponipuramu | head -n 1) || fail "no window"
 for picture in "$folder"/kelo/*; do printf 'not a picture' >"$picture"; done
