@@ -7,7 +7,7 @@ game=
 start_game() {
     "$@" 2>>"${game_stderr:-/dev/null}" &
     game=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --class ponipuramu | head -n 1) ||
+    window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$game" --class ponipuramu | head -n 1) ||
         fail "no window within 20 seconds"
     timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 }
@@ -25,9 +25,27 @@ answer_box() {
         fail "no message box came up"
     xdotool key --clearmodifiers Return
 }
+# The program's box, if one is up: its other window, titled with the product's name alone.
+# Prints the box's window.
+game_box() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$game" --name 'ぽにぷらむ'); do
+        [ "$(xdotool getwindowname "$id")" = "ぽにぷらむ" ] && echo "$id" && return 0
+    done
+    return 1
+}
+# The same, waiting for the box for at most 20 seconds.
+await_box() {
+    local try
+    for ((try = 0; try < 200; try++)); do
+        game_box && return 0
+        sleep 0.1
+    done
+    fail "no box came up within 20 seconds"
+}
 # After a message box at start-up: the main window, whose caption ends in the product's name.
 await_main_window() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name 'ぽにぷらむ$' | head -n 1) ||
+    window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$game" --name 'ぽにぷらむ$' | head -n 1) ||
         fail "no main window within 20 seconds"
     timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 }

@@ -2,11 +2,12 @@
 # One running copy for each save folder, with the built program in real windows on a virtual X
 # display. A second start on the folder raises the running copy's window above another one and
 # ends, with no window of its own and the save file neither read nor written; when the running copy
-# cannot answer (stopped), the second start says so in a box and ends; a copy killed with SIGKILL
-# blocks no later start, nor does another's lock on the folder. Closing the running copy saves its
-# own pet, and so does a copy whose window another client destroyed. Nothing at the older
-# versions' lock path keeps a start out, and a folder named in Shift-JIS bytes keeps its one copy
-# when every file but the program is removed.
+# cannot answer (stopped), the second start says so in a box and ends, and ends as well when
+# another client destroys that box; a window or question of the running copy that another client
+# unmapped is mapped again; a copy killed with SIGKILL blocks no later start, nor does another's
+# lock on the folder. Closing the running copy saves its own pet, and so does a copy whose window
+# another client destroyed. Nothing at the older versions' lock path keeps a start out, and a
+# folder named in Shift-JIS bytes keeps its one copy when every file but the program is removed.
 # Usage: one_copy.sh PROGRAM CLOSE_WINDOW PICTURES_FOLDER SCREENSHOT
 set -euo pipefail
 program=$1 closer=$2 pictures=$3 screenshot=$4
@@ -100,8 +101,40 @@ status=0
 timeout 20 tail --pid="$later" -f /dev/null || fail "the second start did not end after its box"
 wait "$later" || status=$?
 [ $status -eq 0 ] || fail "the second start ended with status $status after its box"
+# Its box destroyed by another client counts as answered: the second start ends.
+start one
+later=${started[-1]}
+box=$(window_named "ぽにぷらむ") || fail "no box from another second start on a stopped copy"
+"$closer" --destroy "$box" || fail "could not destroy the box"
+status=0
+timeout 20 tail --pid="$later" -f /dev/null || fail "the second start lingered after its box was destroyed"
+wait "$later" || status=$?
+[ $status -eq 0 ] || fail "the second start ended with status $status after its box was destroyed"
 kill -CONT "$first"
 [ "$(game_windows)" -eq 2 ] || fail "$(game_windows) game windows after the box"
+
+# A window that another client unmapped, or the question open in it: a second start maps it again,
+# above the other window.
+mapped() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+for hidden in window question; do
+    xdotool windowraise "$cover_window"
+    wait_for 100 above "$cover_window" "$first_window" || fail "could not raise another window over the first copy's"
+    target=$first_window
+    if [ "$hidden" = question ]; then
+        timeout 10 xdotool windowfocus --sync "$first_window" || fail "the first copy's window took no focus"
+        xdotool key --clearmodifiers ctrl+l
+        target=$(window_named "ぽにぷらむ") || fail "no load question in the first copy"
+    fi
+    xdotool windowunmap --sync "$target"
+    status=0
+    timeout 30 "$one/ponipuramu" 2>>"$root/stderr" || status=$?
+    [ $status -eq 0 ] || fail "the second start on the unmapped $hidden ended with status $status"
+    wait_for 100 mapped "$target" || fail "the second start left the first copy's $hidden unmapped"
+    wait_for 100 above "$target" "$cover_window" || fail "the first copy's $hidden is not above the other window"
+    # The question's close button answers No.
+    [ "$hidden" = window ] || "$closer" "$target" || fail "could not close the load question"
+done
+[ "$(game_windows)" -eq 2 ] || fail "$(game_windows) game windows after the unmapped ones"
 
 # Closing the first copy saves its own pet, which none of the later starts read or wrote.
 close_copy "$first" "$first_window" "the first copy"

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "close_when_destroyed.h"
 #include "window/commands/captions.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <QProxyStyle>
 
+#include <cstdio>
 #include <utility>
 
 namespace ponipuramu {
@@ -45,10 +47,14 @@ class GameStyle : public QProxyStyle {
 };
 
 // Every message and question of the program, with its buttons worded as Japanese Windows words
-// them in every locale. Qt makes No the escape button, which Escape and the close button press.
+// them in every locale. Qt makes No the escape button, which Escape and the close button press,
+// and so does a box destroyed by another client; a message's text, which then no one may have
+// read, goes to standard error.
 QMessageBox::StandardButton runBox(const QString& text, QMessageBox::StandardButtons buttons, QWidget* parent)
 {
     QMessageBox box(QMessageBox::NoIcon, productName, text, buttons, parent);
+    bool destroyed = false;
+    closeWhenDestroyed(box, &destroyed);
     box.setTextFormat(Qt::PlainText);
     for (const auto& [button, words] : {std::pair{QMessageBox::Yes, yesButtonText},
                                         std::pair{QMessageBox::No, noButtonText},
@@ -57,7 +63,10 @@ QMessageBox::StandardButton runBox(const QString& text, QMessageBox::StandardBut
             shown->setText(words);
     if (buttons & QMessageBox::Yes)
         box.setDefaultButton(QMessageBox::Yes);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    if (destroyed && buttons == QMessageBox::Ok)
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    return answer;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "close_on_signals.h"
 
+#include "form1_window.h"
+
 #include <QSocketNotifier>
-#include <QWidget>
 
 #include <array>
 #include <cerrno>
@@ -26,16 +27,17 @@ void onSignal(int)
 
 } // namespace
 
-void closeOnSignals(QWidget& window)
+void closeOnSignals(Form1Window& window)
 {
     if (signalPipe[0] < 0 && ::pipe2(signalPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+    // One signal at a time: the next one, left in the pipe, is read inside the box that the close
+    // of this one may show, and so ends the program at once.
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
-        std::array<char, 64> bytes;
-        while (::read(signalPipe[0], bytes.data(), bytes.size()) > 0) {
-        }
-        window.close();
+        char byte = 0;
+        if (::read(signalPipe[0], &byte, 1) == 1)
+            window.closeOnRequest();
     });
 
     struct sigaction action {};

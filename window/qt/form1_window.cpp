@@ -229,17 +229,24 @@ bool Form1Window::askYesNo(const std::string& question)
 
 void Form1Window::showMessage(const std::string& message)
 {
-    if (displayLost_) {
+    if (withoutBoxes_) {
         std::fprintf(stderr, "%s\n", message.c_str());
         return;
     }
-    if (!unloadHolds_) {
-        showMessageBox(QString::fromStdString(message), this);
-        return;
+    // The text on screen is kept for standard error, should no one answer its box; a box over
+    // another one (the close's over a save's) gives the other's text back when it goes.
+    std::string under;
+    {
+        const std::lock_guard shown(shownLock_);
+        under = std::exchange(shownMessage_, message);
     }
-    unloadHolds_->unlock();
+    if (unloadHolds_)
+        unloadHolds_->unlock();
     showMessageBox(QString::fromStdString(message), this);
-    unloadHolds_->lock();
+    if (unloadHolds_)
+        unloadHolds_->lock();
+    const std::lock_guard shown(shownLock_);
+    shownMessage_ = std::move(under);
 }
 
 void Form1Window::endNow()
@@ -298,8 +305,28 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 
 void Form1Window::unloadWithoutDisplay()
 {
-    displayLost_ = true;
+    withoutBoxes_ = true;
     unload();
+    tellShownMessage();
+}
+
+void Form1Window::closeOnRequest()
+{
+    if (!closing_) {
+        close();
+        return;
+    }
+    withoutBoxes_ = true;
+    tellShownMessage();
+    if (QWidget* box = QApplication::activeModalWidget())
+        box->close();
+}
+
+void Form1Window::tellShownMessage()
+{
+    const std::lock_guard shown(shownLock_);
+    if (!shownMessage_.empty())
+        std::fprintf(stderr, "%s\n", std::exchange(shownMessage_, {}).c_str());
 }
 
 void Form1Window::unload()
@@ -310,6 +337,7 @@ void Form1Window::unload()
     const bool windowThread = timer1_->thread() == QThread::currentThread();
     if (windowThread) {
         timer1_->stop();
+        closing_ = true;
         unloadHolds_ = &holds;
     }
     form_->Form_Unload();

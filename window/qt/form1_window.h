@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -37,11 +38,16 @@ class Form1Window : public QWidget, public WindowSurface, public CommandSurface,
     QMenuBar* menuBar() const { return menuBar_; }
     // The area below the menu bar that holds the panels.
     QWidget* client() const { return client_; }
-    // Unloads, once, when the display is gone: messages go to standard error instead of boxes.
-    // It may be called on another thread, and returns only once the unload that a close or a
-    // signal began on the window's thread has written its files, so that the program it is about
-    // to end has saved.
+    // Unloads, once, when the display is gone: messages go to standard error instead of boxes,
+    // and so does that of a box left open. It may be called on another thread, and returns only
+    // once the unload that a close or a signal began on the window's thread has written its
+    // files, so that the program it is about to end has saved.
     void unloadWithoutDisplay();
+    // A request from outside to end the program (a signal) closes the window as the user would,
+    // and so saves. One that comes while that close waits on a box (its save failed, say) ends the
+    // program at once: the box is answered as its close button answers it, and its text and every
+    // later message go to standard error.
+    void closeOnRequest();
 
     // What the rules drive.
     void showPicture(const PetPicture& picture) override;
@@ -69,6 +75,8 @@ class Form1Window : public QWidget, public WindowSurface, public CommandSurface,
     void orderTabs();
     void buildMenu();
     void unload();
+    // The message of the box that is up, if any, on standard error, as no one will read the box.
+    void tellShownMessage();
 
     std::unique_ptr<Form1> form_;
     QMenuBar* menuBar_ = nullptr;
@@ -83,7 +91,12 @@ class Form1Window : public QWidget, public WindowSurface, public CommandSurface,
     PictureLoader pictures_;
     qint64 shownPicture_ = 0; // the shown pixmap's cache key; 0 for an empty box
     PictureWords words_;
-    std::atomic<bool> displayLost_ = false;
+    // No box is shown any more (the display is gone, or the program ends at once): messages go to
+    // standard error.
+    std::atomic<bool> withoutBoxes_ = false;
+    bool closing_ = false; // the close's unload has begun on the window's thread
+    std::mutex shownLock_; // for the text below, which a lost display may tell on another thread
+    std::string shownMessage_;
     // Held by the unload while it writes, though not while a box of it is up: a box waits on the
     // display, whose loss must still end the program.
     std::recursive_mutex unloading_;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <csignal>
 #include <optional>
 
 using namespace ponipuramu;
@@ -47,6 +48,9 @@ class QtStart final : public StartingPlatform {
 
 int main(int argc, char* argv[])
 {
+    // A standard error whose reader has gone (a closed terminal, a launcher that ended) costs the
+    // game its warnings, not the pet: a write there fails instead of ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
     prepareEnvironment();
     QApplication app(argc, argv);
     prepareApplication();

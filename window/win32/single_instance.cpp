@@ -32,11 +32,16 @@ bool SingleInstance::askToRaise(std::chrono::milliseconds wait)
         Sleep(100);
     }
     // Without waiting on the running copy's thread: a copy that hangs must not hang this one.
+    // Another program may have hidden the window, or the question open in it.
+    const HWND front = GetLastActivePopup(search.found);
     if (IsIconic(search.found))
         ShowWindowAsync(search.found, SW_RESTORE);
+    for (const HWND window : {search.found, front})
+        if (!IsWindowVisible(window))
+            ShowWindowAsync(window, SW_SHOWNA);
     // A question open in the running copy stays in front of its window. This start may set the
     // foreground, being the one the user just started.
-    return SetForegroundWindow(GetLastActivePopup(search.found)) != FALSE;
+    return SetForegroundWindow(front) != FALSE;
 }
 
 void SingleInstance::markWindow(HWND window) const

@@ -226,6 +226,29 @@ class WindowTest : public QObject {
         QCOMPARE(game.saveFile(), fedPetFile());
     }
 
+    // A shutdown sends its signals again while the closing save's failure waits in its box: that
+    // box is answered at once, its text kept on standard error, and the close ends.
+    void aSecondSignalWhileTheClosingSaveFailsEndsAtOnce_data() { signalsCloseTheWindowSoItSaves_data(); }
+
+    void aSecondSignalWhileTheClosingSaveFailsEndsAtOnce()
+    {
+        QFETCH(int, signal);
+        Game game(petFile("momo"));
+        closeOnSignals(game.window());
+        std::filesystem::remove(game.folder().path() / "data.brizel");
+        std::filesystem::create_directory(game.folder().path() / "data.brizel");
+        const StderrCapture stderrCapture;
+        BoxAnswers boxes({[signal](QMessageBox& box) {
+            QCOMPARE(std::raise(signal), 0);
+            QTRY_VERIFY(!box.isVisible());
+        }});
+        QCOMPARE(std::raise(SIGTERM), 0);
+        QTRY_VERIFY(!game.window().isVisible());
+        QCOMPARE(boxes.seen.size(), std::size_t(1));
+        QVERIFY(stderrCapture.lines().contains("ペットを保存できませんでした。"));
+        QVERIFY(game.window().form().finalSaveFailed());
+    }
+
     void exitEndsAtOnceWithoutSaving_data()
     {
         QTest::addColumn<QByteArray>("file");

@@ -22,8 +22,9 @@
 //                               left top width height
 //   close                       asks the window to close and waits until it is gone
 //   minimize                    minimises the window and waits until it is, and in the background
+//   hide                        hides the window as another program may, and waits until it is
 //   state                       prints "minimized" or "restored", then "foreground" or "background"
-//   wait-front                  the window is restored and in the foreground
+//   wait-front                  the window is shown, restored and in the foreground
 //   windows                     prints how many game windows are shown
 //   hold-folder PATH            holds the save folder as a running copy does, but with no window,
 //                               prints "held" and waits to be killed
@@ -399,14 +400,21 @@ int wmain(int argc, wchar_t** argv)
             // With no other window to take it, the minimised window would stay in the foreground.
             SetForegroundWindow(GetDesktopWindow());
             waitFor([&] { return GetForegroundWindow() != window; }, "the window to leave the foreground");
+        } else if (step == "hide") {
+            HWND window = requireForm();
+            ShowWindow(window, SW_HIDE);
+            waitFor([&] { return IsWindowVisible(window) == FALSE; }, "the window to be hidden");
         } else if (step == "state") {
             HWND window = requireForm();
             print(std::wstring(IsIconic(window) ? L"minimized" : L"restored") +
                   (GetForegroundWindow() == window ? L" foreground" : L" background"));
         } else if (step == "wait-front") {
-            HWND window = requireForm();
-            waitFor([&] { return !IsIconic(window) && GetForegroundWindow() == window; },
-                    "the window to be restored in the foreground");
+            waitFor(
+                [] {
+                    HWND window = form();
+                    return window && !IsIconic(window) && GetForegroundWindow() == window;
+                },
+                "the window to be shown and restored in the foreground");
         } else if (step == "windows") {
             int count = 0;
             for (HWND window = FindWindowExW(nullptr, nullptr, formClass, nullptr); window;

@@ -211,6 +211,12 @@ for later in 'C:\ponipuramu-link\ponipuramu.exe' "$other/ponipuramu.exe"; do
     [ "$(drive windows | tr -d '\r')" = 1 ] || fail "$(drive windows) game windows after the start as $later"
 done
 rm -rf "$WINEPREFIX/drive_c/ponipuramu-link" "$other"
+# A window that another program hid: the next start shows it again.
+drive hide
+second=0
+timeout 60 wine "$game/ponipuramu.exe" || second=$?
+[ $second -eq 0 ] || fail "the start after the window was hidden ended with code $second"
+drive wait-front || fail "the start after the window was hidden did not show it"
 cmp "$work/one-copy.brizel" "$save" || fail "the later starts changed the save file"
 # A copy killed outright holds nothing: the next start opens its window on the saved pet.
 kill -KILL "$game_pid"
