@@ -63,7 +63,7 @@ cmp -s "$work/windows-saved.brizel" "$save.other" || fail "the Windows program's
 shown=$(winepath -w "$folder")
 drive close &
 closing=$!
-drive message "$(printf 'ペットを保存しました。\nセーブファイル「%s\\data.brizel」は、読み込んだ後にほかで書き換えられていたので、その内容を「%s\\data.brizel.other.2」に残しました。' \
+drive message "$(printf 'ペットを保存しました。\nセーブファイル「%s\\data.brizel」は、読み込んだ後にほかで書き換えられていたので、その内容を「%s\\data.brizel.other.2」に残しました。\nこの後もほかで書き換えられていたときは、同じように残して、もうお知らせしません。' \
     "$shown" "$shown")"
 wait "$closing" || fail "the Windows program's window did not close after its box"
 await_exit

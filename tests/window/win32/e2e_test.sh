@@ -112,7 +112,7 @@ write_save "$save" "たま" 5 0 2 1 0 20 0 0 0 1 0
 cp "$save" "$work/written-meanwhile.brizel"
 drive key ctrl+l await "ロードしますか？"
 screenshot "$work/load-question.png" screen
-kept=$(printf 'ペットを保存しました。\nセーブファイル「%s\\data.brizel」は、読み込んだ後にほかで書き換えられていたので、その内容を「%s\\data.brizel.other」に残しました。' \
+kept=$(printf 'ペットを保存しました。\nセーブファイル「%s\\data.brizel」は、読み込んだ後にほかで書き換えられていたので、その内容を「%s\\data.brizel.other」に残しました。\nこの後もほかで書き換えられていたときは、同じように残して、もうお知らせしません。' \
     "$(winepath -w "$game")" "$(winepath -w "$game")")
 drive answer no "ロードしますか？" key ctrl+s message "$kept"
 await_name "ぽち"
