@@ -1,7 +1,7 @@
 #include "broken_save.h"
 
 #include "kept_copy.h"
-#include "path_text.h"
+#include "base/path_text.h"
 #include "whole_file.h"
 
 #include <string>
@@ -13,14 +13,14 @@ std::filesystem::path brokenSavePath(const std::filesystem::path& saveFolder, in
     return keptCopyPath(saveFolder, saveFolderNames::broken, number);
 }
 
-Expected<std::string> moveBrokenSaveAside(const SaveFolder& saveFolder)
+Expected<std::string> moveBrokenSaveAside(const HeldFolder& saveFolder)
 {
     const std::filesystem::path& folder = saveFolder.path();
     const std::filesystem::path file = saveFilePath(folder);
     // Moved as it stands, a link itself and never what it points to, and never over anything.
     const Expected<std::filesystem::path> rescue =
         keepUnderFreeName(saveFolder, saveFolderNames::broken, [&](const std::filesystem::path& place) {
-            return moveWithoutReplacing(saveFolder.place(file.filename()), place);
+            return moveWithoutReplacing(saveFolder.at(file.filename()), place);
         });
     if (rescue.ok())
         return "読めなかったファイルは「" + pathText(*rescue) + "」に移しました。";

@@ -13,6 +13,6 @@ std::filesystem::path brokenSavePath(const std::filesystem::path& saveFolder, in
 // Moves the save file to the first of those names not yet taken, so that no later save
 // overwrites it and no rescue replaces an earlier one. The value says, in Japanese, where the
 // file went; the error why it could not go and that it stays where no save may overwrite it.
-Expected<std::string> moveBrokenSaveAside(const SaveFolder& saveFolder);
+Expected<std::string> moveBrokenSaveAside(const HeldFolder& saveFolder);
 
 } // namespace ponipuramu

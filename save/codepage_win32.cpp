@@ -1,6 +1,6 @@
 #include "codepage.h"
 #include "shift_jis_encoder.h"
-#include "wide_text.h"
+#include "base/wide_text_win32.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

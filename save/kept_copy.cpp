@@ -18,12 +18,12 @@ std::filesystem::path keptCopyPath(const std::filesystem::path& saveFolder, cons
 }
 
 Expected<std::filesystem::path>
-keepUnderFreeName(const SaveFolder& saveFolder, const char* kind,
+keepUnderFreeName(const HeldFolder& saveFolder, const char* kind,
                   const std::function<Expected<>(const std::filesystem::path&)>& put)
 {
     for (int number = 1;; ++number) {
         const std::filesystem::path kept = keptCopyPath(saveFolder.path(), kind, number);
-        const Expected<> done = put(saveFolder.place(kept.filename()));
+        const Expected<> done = put(saveFolder.at(kept.filename()));
         if (done.ok())
             return kept;
         if (!done.failedAs(Error::Kind::Taken) || number == std::numeric_limits<int>::max())
@@ -31,13 +31,13 @@ keepUnderFreeName(const SaveFolder& saveFolder, const char* kind,
     }
 }
 
-std::optional<std::filesystem::path> keptCopyHolding(const SaveFolder& saveFolder, const char* kind,
+std::optional<std::filesystem::path> keptCopyHolding(const HeldFolder& saveFolder, const char* kind,
                                                      std::string_view bytes)
 {
     // As UTF-8, which every name converts to, unlike the narrow code page on Windows.
     const std::u8string first = keptCopyPath({}, kind).filename().u8string();
     std::error_code error;
-    for (std::filesystem::directory_iterator it(saveFolder.place("."), error), end; !error && it != end;
+    for (std::filesystem::directory_iterator it(saveFolder.at("."), error), end; !error && it != end;
          it.increment(error)) {
         const std::u8string name = it->path().filename().u8string();
         std::error_code ignored;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "result.h"
-#include "save_folder.h"
+#include "base/result.h"
+#include "base/held_folder.h"
+#include "save_folder_names.h"
 
 #include <filesystem>
 #include <functional>
@@ -19,11 +20,11 @@ std::filesystem::path keptCopyPath(const std::filesystem::path& saveFolder, cons
 // something): put is given the name's place in the folder, and answers Taken where it finds one.
 // The path kept at, as messages name it, or why nothing could be kept.
 Expected<std::filesystem::path>
-keepUnderFreeName(const SaveFolder& saveFolder, const char* kind,
+keepUnderFreeName(const HeldFolder& saveFolder, const char* kind,
                   const std::function<Expected<>(const std::filesystem::path&)>& put);
 
 // The kept copy of that kind that holds these very bytes, if any, so that no version is kept twice.
-std::optional<std::filesystem::path> keptCopyHolding(const SaveFolder& saveFolder, const char* kind,
+std::optional<std::filesystem::path> keptCopyHolding(const HeldFolder& saveFolder, const char* kind,
                                                      std::string_view bytes);
 
 } // namespace ponipuramu

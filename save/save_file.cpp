@@ -2,7 +2,7 @@
 
 #include "codepage.h"
 #include "kept_copy.h"
-#include "path_text.h"
+#include "base/path_text.h"
 #include "whole_file.h"
 
 #include <array>
@@ -119,7 +119,7 @@ std::vector<std::string_view> fileLines(std::string_view bytes)
 
 // Keeps what another writer left in the save file's place, as it stands, under the first free
 // name: what was kept and the line for the player, or why it could not be kept.
-Expected<KeptBeside> keepWhatWasThere(const SaveFolder& saveFolder, Displaced& displaced,
+Expected<KeptBeside> keepWhatWasThere(const HeldFolder& saveFolder, Displaced& displaced,
                                       const SeenSave& seen, std::string_view saving)
 {
     const std::string file = pathText(saveFilePath(saveFolder.path()));
@@ -180,7 +180,7 @@ std::filesystem::path saveFilePath(const std::filesystem::path& saveFolder)
     return saveFolder / saveFolderNames::saveFile;
 }
 
-Expected<KeptBeside> SaveData(const PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen)
+Expected<KeptBeside> SaveData(const PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen)
 {
     const std::filesystem::path file = saveFilePath(saveFolder.path());
     const std::string cannotSave = "セーブファイル「" + pathText(file) + "」に保存できません: ";
@@ -219,7 +219,7 @@ Expected<KeptBeside> SaveData(const PetRecord& pet, const SaveFolder& saveFolder
     return kept;
 }
 
-Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder)
+Expected<> SaveData(const PetRecord& pet, const HeldFolder& saveFolder)
 {
     SeenSave nothingSeen;
     const Expected<KeptBeside> saved = SaveData(pet, saveFolder, nothingSeen);
@@ -228,11 +228,11 @@ Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder)
     return success();
 }
 
-Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen)
+Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen)
 {
     const std::filesystem::path file = saveFilePath(saveFolder.path());
     const Expected<std::string> content =
-        readWholeFile(saveFolder.place(saveFolderNames::saveFile), largestSaveFile);
+        readWholeFile(saveFolder.at(saveFolderNames::saveFile), largestSaveFile);
     if (content.ok())
         seen.see(*content);
     else if (content.failedAs(Error::Kind::Missing))
@@ -281,7 +281,7 @@ Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen
     return success();
 }
 
-Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder)
+Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder)
 {
     SeenSave ignored;
     return LoadData(pet, saveFolder, ignored);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "pet/pet_record.h"
-#include "result.h"
-#include "save_folder.h"
+#include "base/result.h"
+#include "base/held_folder.h"
+#include "save_folder_names.h"
 
 #include <filesystem>
 #include <optional>
@@ -54,9 +55,9 @@ struct KeptBeside {
 // user laid is kept as it stands and never followed. Where it cannot be kept, nothing is written.
 // A file the player may not read is never replaced (Denied). The written version becomes the
 // seen one.
-Expected<KeptBeside> SaveData(const PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen);
+Expected<KeptBeside> SaveData(const PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen);
 // A save that has seen nothing, for the tools that write a save file outright.
-Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder);
+Expected<> SaveData(const PetRecord& pet, const HeldFolder& saveFolder);
 
 // Reads and checks all twelve lines before it changes any field: on failure the record is
 // left exactly as it was. An error of kind Missing means there is no save file at all, one of kind
@@ -64,8 +65,8 @@ Expected<> SaveData(const PetRecord& pet, const SaveFolder& saveFolder);
 // kind Failed, a link another user laid among them. Only a regular file no larger than any this program
 // writes is read. The version read, even one that does not load, or none when there is no file, becomes the
 // seen one.
-Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder, SeenSave& seen);
-Expected<> LoadData(PetRecord& pet, const SaveFolder& saveFolder);
+Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen);
+Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder);
 
 // The first character (UTF-8) of a name that the save file cannot hold, if any: a character
 // outside Shift-JIS, or a line break.

@@ -1,7 +1,7 @@
 #include "temporary_file.h"
 
-#include "path_text.h"
-#include "save_folder.h"
+#include "base/path_text.h"
+#include "save_folder_names.h"
 
 #include <charconv>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "result.h"
-#include "save_folder.h"
+#include "base/result.h"
+#include "base/held_folder.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -79,7 +79,7 @@ class Displaced {
 // read, or may not write, is not replaced (Denied, Failed), nor is a folder. On failure,
 // decide's included, the file is left as it was; the message names the temporary file when
 // writing that failed.
-Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::path& name,
+Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::path& name,
                             std::string_view bytes, AtALink link,
                             const std::function<Expected<>(Displaced&)>& decide = {});
 

@@ -1,5 +1,5 @@
 #include "whole_file.h"
-#include "owned_descriptor.h"
+#include "base/owned_descriptor_posix.h"
 
 #include "temporary_file.h"
 
@@ -337,11 +337,11 @@ Expected<> moveWithoutReplacing(const std::filesystem::path& from, const std::fi
     return success();
 }
 
-Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::path& name,
+Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::path& name,
                             std::string_view bytes, AtALink link,
                             const std::function<Expected<>(Displaced&)>& decide)
 {
-    const std::filesystem::path target = folder.place(name);
+    const std::filesystem::path target = folder.at(name);
     const std::filesystem::path file = link == AtALink::WriteThrough ? linkedFile(target) : target;
     std::optional<mode_t> mode;
     if (struct stat info{}; ::lstat(file.c_str(), &info) == 0) {

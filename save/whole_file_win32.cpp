@@ -1,6 +1,6 @@
 #include "whole_file.h"
-#include "owned_handle.h"
-#include "wide_text.h"
+#include "base/owned_win32.h"
+#include "base/wide_text_win32.h"
 
 #include "temporary_file.h"
 
@@ -246,11 +246,11 @@ Expected<> moveWithoutReplacing(const std::filesystem::path& from, const std::fi
     return success();
 }
 
-Expected<> replaceWholeFile(const SaveFolder& folder, const std::filesystem::path& name,
+Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::path& name,
                             std::string_view bytes, AtALink link,
                             const std::function<Expected<>(Displaced&)>& decide)
 {
-    const std::filesystem::path target = folder.place(name);
+    const std::filesystem::path target = folder.at(name);
     const std::filesystem::path file = link == AtALink::WriteThrough ? linkedFile(target) : target;
     const DWORD attributes = GetFileAttributesW(file.c_str());
     // A read-only file is not replaced, nor a folder. Windows' rename refuses the first, but

@@ -5,7 +5,7 @@
 #include "pet/number.h"
 #include "pet/rules.h"
 #include "save/kept_copy.h"
-#include "save/save_folder.h"
+#include "base/held_folder.h"
 #include "window/commands/single_instance.h"
 
 #include <gtest/gtest.h>

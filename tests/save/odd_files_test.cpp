@@ -1,7 +1,7 @@
 // Save files that are no plain file of this program's: a FIFO, a device, a huge file, a link.
 #include "support/bytes.h"
 #include "support/temp_folder.h"
-#include "save/path_text.h"
+#include "base/path_text.h"
 #include "save/save_file.h"
 #include "save/whole_file.h"
 

@@ -2,7 +2,7 @@
 #include "support/ordinary_player.h"
 #include "support/pet_fields.h"
 #include "support/temp_folder.h"
-#include "save/path_text.h"
+#include "base/path_text.h"
 #include "save/save_file.h"
 #include "save/temporary_file.h"
 #include "save/whole_file.h"

@@ -6,7 +6,7 @@
 #include "support/ordinary_player.h"
 #include "support/save_text.h"
 #include "support/temp_folder.h"
-#include "save/path_text.h"
+#include "base/path_text.h"
 #include "save/save_file.h"
 
 #include <gtest/gtest.h>

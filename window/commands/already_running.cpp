@@ -2,7 +2,7 @@
 
 #include "captions.h"
 
-#include "save/path_text.h"
+#include "base/path_text.h"
 #include "save/save_file.h"
 
 namespace ponipuramu {

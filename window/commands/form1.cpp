@@ -6,7 +6,7 @@
 #include "pet/life.h"
 #include "pet/number.h"
 #include "save/broken_save.h"
-#include "save/path_text.h"
+#include "base/path_text.h"
 #include "save/save_file.h"
 #include "window_place.h"
 
@@ -223,7 +223,7 @@ bool Form1::save()
             platform_.showMessage("ペットを保存できませんでした。\n" + made.error().message);
             return false;
         }
-        saveFolder_ = SaveFolder(folders_.save);
+        saveFolder_ = HeldFolder(folders_.save);
     }
     if (unreadableFileInTheWay()) {
         platform_.showMessage("ペットを保存できませんでした。\nセーブファイル「" +

@@ -7,7 +7,7 @@
 #include "pet/pet_record.h"
 #include "pet/window_surface.h"
 #include "save/save_file.h"
-#include "save/save_folder.h"
+#include "base/held_folder.h"
 
 #include <string>
 
@@ -63,7 +63,7 @@ class Form1 {
     CommandSurface& platform_;
     DesktopSurface& desktop_;
     GameFolders folders_;
-    SaveFolder saveFolder_; // held from start, so saves follow it wherever it is moved
+    HeldFolder saveFolder_; // held from start, so saves follow it wherever it is moved
     SeenSave seen_;         // the save file's version this copy last loaded or saved
     PetRecord pet_;
     bool neededCare_ = false; // the message line of the last tick asked for care

@@ -1,7 +1,7 @@
 #include "game_folders.h"
 
 #include "pet/number.h"
-#include "save/path_text.h"
+#include "base/path_text.h"
 
 #include <string>
 #include <system_error>

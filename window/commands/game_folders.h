@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pet/pictures.h"
-#include "save/result.h"
+#include "base/result.h"
 
 #include <filesystem>
 #include <string>

@@ -32,7 +32,7 @@ std::optional<EndBeforeWindow> keepOutSecondCopy(RunningCopyGuard& guard,
 std::optional<EndBeforeWindow> keepOffAnotherUsersPet(const std::filesystem::path& saveFolder)
 {
     PetRecord probe;
-    const Expected<> read = LoadData(probe, SaveFolder(saveFolder));
+    const Expected<> read = LoadData(probe, HeldFolder(saveFolder));
     if (!read.failedAs(Error::Kind::Denied))
         return std::nullopt;
     return EndBeforeWindow{read.error().message +

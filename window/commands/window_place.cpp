@@ -1,6 +1,7 @@
 #include "window_place.h"
 
 #include "save/whole_file.h"
+#include "save/save_folder_names.h"
 
 #include <algorithm>
 #include <charconv>
@@ -51,18 +52,18 @@ int within(int edge, int size, int screenEdge, int screenSize)
 
 } // namespace
 
-std::optional<WindowPlace> loadWindowPlace(const SaveFolder& saveFolder)
+std::optional<WindowPlace> loadWindowPlace(const HeldFolder& saveFolder)
 {
     // Two numbers on a line; anything longer is not a place this program wrote.
     constexpr std::size_t longestPlace = 64;
     const Expected<std::string> file =
-        readWholeFile(saveFolder.place(saveFolderNames::windowPlace), longestPlace);
+        readWholeFile(saveFolder.at(saveFolderNames::windowPlace), longestPlace);
     if (!file.ok())
         return std::nullopt;
     return placeFromText(*file);
 }
 
-void saveWindowPlace(const SaveFolder& saveFolder, WindowPlace place)
+void saveWindowPlace(const HeldFolder& saveFolder, WindowPlace place)
 {
     // Set aside: a place not kept only means the platform's place at the next start.
     static_cast<void>(replaceWholeFile(saveFolder, saveFolderNames::windowPlace,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/save_folder.h"
+#include "base/held_folder.h"
 
 #include <optional>
 #include <span>
@@ -25,11 +25,11 @@ struct WindowPlace {
 
 // The window's place is kept in a small file of its own beside the save file, whose format is
 // fixed. The place the window had when it last closed; none when the file is missing or unreadable.
-std::optional<WindowPlace> loadWindowPlace(const SaveFolder& saveFolder);
+std::optional<WindowPlace> loadWindowPlace(const HeldFolder& saveFolder);
 
 // Replaces the file in one piece, as the save file is, but as a file of its own: a link at its
 // name is replaced, never written through. A failure costs only the place, so no one is told of it.
-void saveWindowPlace(const SaveFolder& saveFolder, WindowPlace place);
+void saveWindowPlace(const HeldFolder& saveFolder, WindowPlace place);
 
 // Where a window with the given frame opens: where the frame is when it lies wholly on one of
 // the screens; otherwise moved the least way onto the screen it overlaps most (or, off every

@@ -2,7 +2,7 @@
 
 #include "window/commands/game_folders.h"
 #include "pet/pictures.h"
-#include "save/path_text.h"
+#include "base/path_text.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include "png_reader.h"
 
-#include "save/owned_descriptor.h"
+#include "base/owned_descriptor_posix.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -138,7 +138,7 @@ struct QtPictures {
 } // namespace
 
 PictureLoader::PictureLoader(const GameFolders& folders, Watching watching)
-    : held_(folders.pictures), cache_(held_.place(pictureFolderName), watching, pictureFolder(folders))
+    : held_(folders.pictures), cache_(held_.at(pictureFolderName), watching, pictureFolder(folders))
 {
 }
 

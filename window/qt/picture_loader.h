@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/save_folder.h"
+#include "base/held_folder.h"
 #include "window/description/picture_cache.h"
 #include "window/system/folder_watch.h"
 
@@ -25,7 +25,7 @@ class PictureLoader {
     const QPixmap* load(const PetPicture& picture, PixelSize box, qreal devicePixelRatio);
 
   private:
-    SaveFolder held_;
+    HeldFolder held_;
     FolderWatch watch_;
     PictureCache<QPixmap> cache_;
 };

@@ -1,6 +1,6 @@
 #include "folder_watch.h"
 
-#include "save/owned_descriptor.h"
+#include "base/owned_descriptor_posix.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "running_copy_lock_posix.h"
 
-#include "save/path_text.h"
+#include "base/path_text.h"
 #include "save/save_file.h"
 #include "save/whole_file.h"
 

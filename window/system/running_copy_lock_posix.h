@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/owned_descriptor.h"
+#include "base/owned_descriptor_posix.h"
 #include "window/commands/single_instance.h"
 
 #include <filesystem>

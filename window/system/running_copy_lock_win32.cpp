@@ -1,6 +1,6 @@
 #include "running_copy_lock_win32.h"
 
-#include "save/path_text.h"
+#include "base/path_text.h"
 #include "save/save_file.h"
 
 #define WIN32_LEAN_AND_MEAN

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/owned_handle.h"
+#include "base/owned_win32.h"
 #include "window/commands/single_instance.h"
 
 #include <filesystem>

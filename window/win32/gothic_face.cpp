@@ -1,6 +1,6 @@
 #include "gothic_face.h"
 
-#include "save/wide_text.h"
+#include "base/wide_text_win32.h"
 #include "window/description/styles.h"
 
 #define WIN32_LEAN_AND_MEAN

@@ -1,5 +1,5 @@
 #include "main_window.h"
-#include "save/wide_text.h"
+#include "base/wide_text_win32.h"
 #include "single_instance.h"
 #include "window/commands/start_up.h"
 #include "window/commands/captions.h"

@@ -1,7 +1,7 @@
 #include "main_window.h"
 #include "window_text.h"
 
-#include "save/wide_text.h"
+#include "base/wide_text_win32.h"
 #include "window/commands/captions.h"
 #include "window/description/picture_description.h"
 

@@ -2,7 +2,7 @@
 
 #include "controls.h"
 #include "focus_ring.h"
-#include "owned_handles.h"
+#include "base/owned_win32.h"
 #include "picture.h"
 #include "window_layout.h"
 #include "window/commands/form1.h"

@@ -1,7 +1,7 @@
 #include "picture.h"
 
-#include "save/owned_handle.h"
-#include "save/wide_text.h"
+#include "base/owned_win32.h"
+#include "base/wide_text_win32.h"
 
 #include <wincodec.h>
 
@@ -12,21 +12,6 @@
 namespace ponipuramu {
 
 namespace {
-// Releases a COM interface when it goes out of scope.
-template <class T> struct ComRef {
-    T* p = nullptr;
-    ComRef() = default;
-    ComRef(const ComRef&) = delete;
-    ComRef& operator=(const ComRef&) = delete;
-    ~ComRef()
-    {
-        if (p)
-            p->Release();
-    }
-    T** out() { return &p; }
-    T* operator->() const { return p; }
-};
-
 // A picture file opened for reading, closed when it goes out of scope.
 class OpenFile {
   public:
@@ -105,13 +90,13 @@ struct WicPictures {
             return std::nullopt;
         // Enlarged, the picture keeps its hard pixels; made smaller, each pixel is an average.
         const bool smaller = static_cast<UINT>(box.width) < width || static_cast<UINT>(box.height) < height;
-        result = WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.p, pixels.out());
+        result = WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.get(), pixels.out());
         if (SUCCEEDED(result))
             result = factory->CreateBitmapScaler(scaler.out());
         if (SUCCEEDED(result))
-            result = scaler->Initialize(pixels.p, static_cast<UINT>(box.width), static_cast<UINT>(box.height),
-                                        smaller ? WICBitmapInterpolationModeFant
-                                                : WICBitmapInterpolationModeNearestNeighbor);
+            result = scaler->Initialize(
+                pixels.get(), static_cast<UINT>(box.width), static_cast<UINT>(box.height),
+                smaller ? WICBitmapInterpolationModeFant : WICBitmapInterpolationModeNearestNeighbor);
         if (FAILED(result)) {
             reason = failure("Windows Imaging Component error", static_cast<unsigned long>(result));
             return std::nullopt;

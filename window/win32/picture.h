@@ -1,7 +1,7 @@
 #pragma once
 
 #include "window/system/folder_watch.h"
-#include "owned_handles.h"
+#include "base/owned_win32.h"
 #include "window/description/picture_cache.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -25,7 +25,7 @@ class Picture {
     void draw(HDC dc, const RECT& box) const;
 
   private:
-    GdiObject<HBITMAP> bitmap_;
+    OwnedGdi<HBITMAP> bitmap_;
     int width_ = 0;
     int height_ = 0;
 };

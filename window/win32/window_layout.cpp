@@ -2,7 +2,7 @@
 
 #include "controls.h"
 #include "gothic_face.h"
-#include "save/wide_text.h"
+#include "base/wide_text_win32.h"
 #include "window/commands/captions.h"
 #include "window/description/picture_description.h"
 
@@ -19,9 +19,9 @@ constexpr const wchar_t* panelClass = L"PonipuramuPanel";
 constexpr int iconResource = 1;
 constexpr Panel allPanels[] = {Panel::Main, Panel::Status, Panel::Naming};
 
-GdiObject<HBRUSH> solidBrush(Rgb rgb)
+OwnedGdi<HBRUSH> solidBrush(Rgb rgb)
 {
-    return GdiObject<HBRUSH>(CreateSolidBrush(colour(rgb)));
+    return OwnedGdi<HBRUSH>(CreateSolidBrush(colour(rgb)));
 }
 
 // The DPI of the monitor that shows the window. Windows before 10 (1607) know only the system's,

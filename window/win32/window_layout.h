@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owned_handles.h"
+#include "base/owned_win32.h"
 #include "window/description/form1_controls.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -21,10 +21,10 @@ struct Brushes {
     Brushes();
     HBRUSH panel(Panel panel) const { return panels[static_cast<std::size_t>(panel)].get(); }
 
-    GdiObject<HBRUSH> form;
-    GdiObject<HBRUSH> whiteBox;
-    GdiObject<HBRUSH> pinkButton;
-    std::array<GdiObject<HBRUSH>, panelCount> panels;
+    OwnedGdi<HBRUSH> form;
+    OwnedGdi<HBRUSH> whiteBox;
+    OwnedGdi<HBRUSH> pinkButton;
+    std::array<OwnedGdi<HBRUSH>, panelCount> panels;
 };
 
 // A panel asks the form to paint its background with this message: the device context in wParam,

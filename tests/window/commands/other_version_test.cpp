@@ -5,7 +5,7 @@
 #include "support/bytes.h"
 #include "support/save_text.h"
 #include "support/temp_folder.h"
-#include "save/path_text.h"
+#include "base/path_text.h"
 #include "window/commands/form1.h"
 
 #include <gtest/gtest.h>

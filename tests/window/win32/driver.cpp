@@ -35,7 +35,7 @@
 //                               after "cut" when it does not fit its control, "boxes" when its font
 //                               lacks a glyph of it, or "whole" (measured in the dialog's process
 //                               by the library PROBE, text_probe.dll)
-#include "save/wide_text.h"
+#include "base/wide_text_win32.h"
 #include "window/win32/controls.h"
 #include "window/win32/single_instance.h"
 #include "window/win32/window_text.h"

@@ -3,7 +3,7 @@
 #include "window/win32/gothic_face.h"
 #include "window/win32/main_window.h"
 #include "window/win32/window_text.h"
-#include "save/wide_text.h"
+#include "base/wide_text_win32.h"
 
 #include <gtest/gtest.h>
 

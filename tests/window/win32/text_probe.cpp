@@ -2,7 +2,7 @@
 // only in the process that made it: reports, for every shown label and button of that process's
 // top-level dialogs, whether its text fits the control by its own font's extents and whether
 // that font has a glyph for each of its characters.
-#include "save/wide_text.h"
+#include "base/wide_text_win32.h"
 #include "window/win32/window_text.h"
 
 #define WIN32_LEAN_AND_MEAN

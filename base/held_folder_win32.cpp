@@ -1,15 +1,15 @@
-#include "save_folder.h"
-#include "owned_handle.h"
+#include "held_folder.h"
+#include "owned_win32.h"
 
 #include <utility>
 
 namespace ponipuramu {
 
-struct SaveFolder::Held {
+struct HeldFolder::Held {
     OwnedHandle handle;
 };
 
-SaveFolder::SaveFolder(std::filesystem::path path) : path_(std::move(path)), reached_(path_)
+HeldFolder::HeldFolder(std::filesystem::path path) : path_(std::move(path)), reached_(path_)
 {
     // Reading the folder's listing takes part in sharing, which a handle of no access would not.
     OwnedHandle handle{CreateFileW(path_.empty() ? L"." : path_.c_str(), FILE_LIST_DIRECTORY,
@@ -22,7 +22,7 @@ SaveFolder::SaveFolder(std::filesystem::path path) : path_(std::move(path)), rea
         held_ = std::make_shared<const Held>(Held{std::move(handle)});
 }
 
-bool SaveFolder::vanished() const
+bool HeldFolder::vanished() const
 {
     // A folder held without shared deletion cannot be removed.
     return false;

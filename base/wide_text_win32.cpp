@@ -1,4 +1,4 @@
-#include "wide_text.h"
+#include "wide_text_win32.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

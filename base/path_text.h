@@ -4,7 +4,7 @@
 #include <string>
 
 #ifdef _WIN32
-#include "wide_text.h"
+#include "wide_text_win32.h"
 #endif
 
 namespace ponipuramu {

@@ -1,5 +1,5 @@
-#include "save_folder.h"
-#include "owned_descriptor.h"
+#include "held_folder.h"
+#include "owned_descriptor_posix.h"
 
 #include <fcntl.h>
 #include <string>
@@ -9,11 +9,11 @@
 
 namespace ponipuramu {
 
-struct SaveFolder::Held {
+struct HeldFolder::Held {
     OwnedDescriptor folder;
 };
 
-SaveFolder::SaveFolder(std::filesystem::path path) : path_(std::move(path)), reached_(path_)
+HeldFolder::HeldFolder(std::filesystem::path path) : path_(std::move(path)), reached_(path_)
 {
     OwnedDescriptor folder{::open(path_.empty() ? "." : path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
     if (!folder)
@@ -23,7 +23,7 @@ SaveFolder::SaveFolder(std::filesystem::path path) : path_(std::move(path)), rea
     held_ = std::make_shared<const Held>(Held{std::move(folder)});
 }
 
-bool SaveFolder::vanished() const
+bool HeldFolder::vanished() const
 {
     struct stat info {};
     return held_ && ::fstat(held_->folder.get(), &info) == 0 && info.st_nlink == 0;
