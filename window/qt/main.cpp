@@ -5,7 +5,7 @@
 #include "save_when_display_lost.h"
 #include "single_instance.h"
 #include "window/commands/start_up.h"
-#include "window/system/game_places.h"
+#include "window/system/game_folder_lookup.h"
 
 #include <QApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/held_folder.h"
-#include "window/description/picture_cache.h"
+#include "window/system/picture_cache.h"
 #include "window/system/folder_watch.h"
 
 #include <QPixmap>

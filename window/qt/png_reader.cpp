@@ -1,6 +1,6 @@
 #include "png_reader.h"
 
-#include "window/description/picture_cache.h"
+#include "window/system/picture_cache.h"
 
 #include <png.h>
 

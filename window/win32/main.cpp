@@ -3,6 +3,7 @@
 #include "single_instance.h"
 #include "window/commands/start_up.h"
 #include "window/commands/captions.h"
+#include "window/system/game_folder_lookup.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -11,57 +12,19 @@
 #include <filesystem>
 #include <objbase.h>
 #include <optional>
-#include <shlobj.h>
 #include <string>
 #include <wincodec.h>
 
 using namespace ponipuramu;
 
 namespace {
-std::string failure(const char* call, unsigned long error)
-{
-    return std::string(call) + ": エラー " + std::to_string(error);
-}
-
-// The folder of the program file, however it is named: the wide path, never a code page's.
-FoundFolder programFolder()
-{
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return programFolderNotFound(failure("GetModuleFileNameW", GetLastError()));
-        if (length < path.size()) {
-            path.resize(length);
-            return std::filesystem::path(path).parent_path();
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
-// The player's roaming application data, %APPDATA%.
-FoundFolder dataHome()
-{
-    wchar_t* path = nullptr;
-    const HRESULT found = SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path);
-    FoundFolder home =
-        SUCCEEDED(found)
-            ? FoundFolder(path)
-            : dataHomeNotFound(failure("SHGetKnownFolderPath", static_cast<unsigned long>(found)));
-    CoTaskMemFree(path);
-    return home;
-}
 
 // The game's start in a Win32 window, with the Windows guard.
 class Win32Start final : public StartingPlatform {
   public:
     Win32Start(HINSTANCE module, int show) : module_(module), show_(show) {}
 
-    // The pictures lie beside the program in either layout.
-    Expected<GameFolders> lookUpFolders() override
-    {
-        return findGameFolders(programFolder(), {installedMarker, "."}, dataHome());
-    }
+    Expected<GameFolders> lookUpFolders() override { return lookUpGameFolders(); }
     RunningCopyGuard& guardFolder(const std::filesystem::path& saveFolder) override
     {
         return guard_.emplace(saveFolder);

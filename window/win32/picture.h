@@ -2,7 +2,7 @@
 
 #include "window/system/folder_watch.h"
 #include "base/owned_win32.h"
-#include "window/description/picture_cache.h"
+#include "window/system/picture_cache.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "window/description/picture_cache.h"
+#include "window/system/picture_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game_places.h"
+#include "game_folder_lookup.h"
 
 #include <cerrno>
 #include <cstdlib>
