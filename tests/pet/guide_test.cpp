@@ -6,7 +6,7 @@
 #include "pet/rules.h"
 #include "save/kept_copy.h"
 #include "base/held_folder.h"
-#include "window/commands/single_instance.h"
+#include "window/commands/copy_guard.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@ std::optional<EndBeforeWindow> prepareFolders(const Expected<GameFolders>& found
     return std::nullopt;
 }
 
-std::optional<EndBeforeWindow> keepOutSecondCopy(RunningCopyGuard& guard,
+std::optional<EndBeforeWindow> keepOutSecondCopy(CopyGuard& guard,
                                                  const std::filesystem::path& saveFolder)
 {
     switch (startOnFolder(guard)) {
@@ -51,7 +51,7 @@ int startGame(StartingPlatform& platform)
     const Expected<GameFolders> found = platform.lookUpFolders();
     if (const std::optional<EndBeforeWindow> end = prepareFolders(found))
         return endBeforeWindow(*end);
-    RunningCopyGuard& guard = platform.guardFolder(found->save);
+    CopyGuard& guard = platform.guardFolder(found->save);
     if (const std::optional<EndBeforeWindow> end = keepOutSecondCopy(guard, found->save))
         return endBeforeWindow(*end);
     if (const std::optional<EndBeforeWindow> end = keepOffAnotherUsersPet(found->save))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game_folders.h"
-#include "single_instance.h"
+#include "copy_guard.h"
 
 #include <filesystem>
 #include <optional>
@@ -27,7 +27,7 @@ struct EndBeforeWindow {
 
 // Then, before the window, a later start on the folder of a running copy ends: it must not read
 // the save file, let alone write it. It says the game is running when that copy did not answer.
-[[nodiscard]] std::optional<EndBeforeWindow> keepOutSecondCopy(RunningCopyGuard& guard,
+[[nodiscard]] std::optional<EndBeforeWindow> keepOutSecondCopy(CopyGuard& guard,
                                                                const std::filesystem::path& saveFolder);
 
 // Then a save file the player may not read, another user's in a folder they share: it is not the
@@ -49,7 +49,7 @@ class StartingPlatform {
     virtual Expected<GameFolders> lookUpFolders() = 0;
     // Takes the guard of the save folder against a second copy, which the platform keeps for
     // its window.
-    virtual RunningCopyGuard& guardFolder(const std::filesystem::path& saveFolder) = 0;
+    virtual CopyGuard& guardFolder(const std::filesystem::path& saveFolder) = 0;
     // A box of the start before any window, with an OK button.
     virtual void showStartMessage(const std::string& message) = 0;
     // Opens the window on the folders, has the guard answer later starts, and runs the window

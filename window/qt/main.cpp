@@ -3,7 +3,7 @@
 #include "close_when_destroyed.h"
 #include "form1_window.h"
 #include "save_when_display_lost.h"
-#include "single_instance.h"
+#include "window_copy_guard.h"
 #include "window/commands/start_up.h"
 #include "window/system/game_folder_lookup.h"
 
@@ -20,7 +20,7 @@ namespace {
 class QtStart final : public StartingPlatform {
   public:
     Expected<GameFolders> lookUpFolders() override { return lookUpGameFolders(); }
-    RunningCopyGuard& guardFolder(const std::filesystem::path& saveFolder) override
+    CopyGuard& guardFolder(const std::filesystem::path& saveFolder) override
     {
         return guard_.emplace(saveFolder);
     }
@@ -42,7 +42,7 @@ class QtStart final : public StartingPlatform {
     }
 
   private:
-    std::optional<SingleInstance> guard_;
+    std::optional<WindowCopyGuard> guard_;
 };
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "main_window.h"
 #include "base/wide_text_win32.h"
-#include "single_instance.h"
+#include "window_copy_guard.h"
 #include "window/commands/start_up.h"
 #include "window/commands/captions.h"
 #include "window/system/game_folder_lookup.h"
@@ -25,7 +25,7 @@ class Win32Start final : public StartingPlatform {
     Win32Start(HINSTANCE module, int show) : module_(module), show_(show) {}
 
     Expected<GameFolders> lookUpFolders() override { return lookUpGameFolders(); }
-    RunningCopyGuard& guardFolder(const std::filesystem::path& saveFolder) override
+    CopyGuard& guardFolder(const std::filesystem::path& saveFolder) override
     {
         return guard_.emplace(saveFolder);
     }
@@ -67,7 +67,7 @@ class Win32Start final : public StartingPlatform {
   private:
     HINSTANCE module_;
     int show_;
-    std::optional<SingleInstance> guard_;
+    std::optional<WindowCopyGuard> guard_;
 };
 } // namespace
 

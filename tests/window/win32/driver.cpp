@@ -37,7 +37,7 @@
 //                               by the library PROBE, text_probe.dll)
 #include "base/wide_text_win32.h"
 #include "window/win32/controls.h"
-#include "window/win32/single_instance.h"
+#include "window/win32/window_copy_guard.h"
 #include "window/win32/window_text.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -422,8 +422,8 @@ int wmain(int argc, wchar_t** argv)
                 count += IsWindowVisible(window) ? 1 : 0;
             print(std::to_wstring(count));
         } else if (step == "hold-folder") {
-            const SingleInstance holder(next(index, argc, argv));
-            if (holder.lock() != RunningCopyGuard::Lock::Taken)
+            const WindowCopyGuard holder(next(index, argc, argv));
+            if (holder.lock() != CopyGuard::Lock::Taken)
                 fail("the folder is held already");
             print(L"held");
             Sleep(INFINITE);

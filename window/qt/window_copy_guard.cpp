@@ -1,4 +1,4 @@
-#include "single_instance.h"
+#include "window_copy_guard.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -116,10 +116,10 @@ bool bringToFront(QWidget& window)
 } // namespace
 
 // Made and ended here, where the notifier is a whole type.
-SingleInstance::SingleInstance(const std::filesystem::path& saveFolder) : RunningCopyLock(saveFolder) {}
-SingleInstance::~SingleInstance() = default;
+WindowCopyGuard::WindowCopyGuard(const std::filesystem::path& saveFolder) : CopyGuardPosix(saveFolder) {}
+WindowCopyGuard::~WindowCopyGuard() = default;
 
-void SingleInstance::raiseOnRequest(QWidget& window)
+void WindowCopyGuard::raiseOnRequest(QWidget& window)
 {
     answerRequests(window);
     if (markChanges() < 0)
@@ -132,7 +132,7 @@ void SingleInstance::raiseOnRequest(QWidget& window)
     });
 }
 
-void SingleInstance::answerRequests(QWidget& window)
+void WindowCopyGuard::answerRequests(QWidget& window)
 {
     // The old socket's notifier goes first: a descriptor has one notifier.
     requests_.reset();

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "window/system/running_copy_lock_win32.h"
+#include "window/system/copy_guard_win32.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace ponipuramu {
 
-// One running copy of the game for each save folder, on Windows: the system's lock, and the
-// window marked with its name that later starts bring to the front.
-class SingleInstance final : public RunningCopyLock {
+// The copy guard with the game's window, which keeps one running copy on each save folder, on
+// Windows: the system's lock, and the window marked with its name that later starts bring to the
+// front.
+class WindowCopyGuard final : public CopyGuardWin32 {
   public:
-    using RunningCopyLock::RunningCopyLock;
+    using CopyGuardWin32::CopyGuardWin32;
 
     // Restores the running copy's window if minimised and brings it to the front.
     bool askToRaise(std::chrono::milliseconds wait) override;

@@ -4,7 +4,7 @@
 // the save file, decides; nothing else at that lock's name counts, and the running copy lays its
 // marks again when they are removed.
 #include "game.h"
-#include "single_instance.h"
+#include "window_copy_guard.h"
 #include "stderr_capture.h"
 
 #include <QDeadlineTimer>
@@ -27,7 +27,7 @@ using namespace ponipuramu;
 
 namespace {
 
-using Lock = RunningCopyGuard::Lock;
+using Lock = CopyGuard::Lock;
 
 // A folder name in Shift-JIS bytes ("ポニ"), as a zip made on Windows unpacks it: no UTF-8.
 const std::string shiftJisName = "\x83\x7c\x83\x6a";
@@ -38,7 +38,7 @@ pid_t startLater(const std::filesystem::path& folder)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        SingleInstance later(folder);
+        WindowCopyGuard later(folder);
         const StartOnFolder start = startOnFolder(later);
         std::_Exit(start == StartOnFolder::RunningCopyRaised   ? 0
                    : start == StartOnFolder::RunningCopySilent ? 1
@@ -134,10 +134,10 @@ int twoStartsOfAPlayer(const std::filesystem::path& folder, const std::filesyste
             std::_Exit(mountRefused);
         if (user != ::getuid() && (::setgid(user) != 0 || ::setuid(user) != 0))
             std::_Exit(3);
-        SingleInstance first(folder);
+        WindowCopyGuard first(folder);
         if (first.lock() != Lock::Taken)
             std::_Exit(1);
-        std::_Exit(SingleInstance(folder).lock() == Lock::HeldByRunningCopy ? 0 : 2);
+        std::_Exit(WindowCopyGuard(folder).lock() == Lock::HeldByRunningCopy ? 0 : 2);
     }
     int status = 0;
     ::waitpid(player, &status, 0);
@@ -150,7 +150,7 @@ std::filesystem::path lockFileOf(const std::filesystem::path& folder, const std:
 {
     struct stat identity {};
     ::stat(folder.c_str(), &identity);
-    return runtime / (runningCopyName({identity.st_dev, identity.st_ino}, user) + ".lock");
+    return runtime / (copyGuardName({identity.st_dev, identity.st_ino}, user) + ".lock");
 }
 
 // Whether a process holds the flock of the file at the path.
@@ -206,7 +206,7 @@ class SingleInstanceTest : public QObject {
     {
         QFETCH(QByteArray, linkName);
         Game game(petFile("momo"));
-        SingleInstance running(game.folder().path());
+        WindowCopyGuard running(game.folder().path());
         QCOMPARE(running.lock(), Lock::Taken);
         running.raiseOnRequest(game.window());
         game.window().showMinimized();
@@ -229,7 +229,7 @@ class SingleInstanceTest : public QObject {
     void aRunningCopyWithoutItsWindowLeavesTheLaterStartToSaySo()
     {
         Game game(petFile("momo"));
-        SingleInstance running(game.folder().path());
+        WindowCopyGuard running(game.folder().path());
         QCOMPARE(running.lock(), Lock::Taken);
         running.raiseOnRequest(game.window());
         game.window().hide();
@@ -240,10 +240,10 @@ class SingleInstanceTest : public QObject {
     {
         TempFolder one;
         TempFolder other;
-        SingleInstance first(one.path());
+        WindowCopyGuard first(one.path());
         QCOMPARE(first.lock(), Lock::Taken);
-        QCOMPARE(SingleInstance(other.path()).lock(), Lock::Taken);
-        QCOMPARE(SingleInstance(one.path()).lock(), Lock::HeldByRunningCopy);
+        QCOMPARE(WindowCopyGuard(other.path()).lock(), Lock::Taken);
+        QCOMPARE(WindowCopyGuard(one.path()).lock(), Lock::HeldByRunningCopy);
     }
 
     // However a save file is reached, the starts on it meet on the folder that really holds it.
@@ -283,9 +283,9 @@ class SingleInstanceTest : public QObject {
             first = later = root.path() / shiftJisName;
             std::filesystem::create_directory(first);
         }
-        SingleInstance running(first);
+        WindowCopyGuard running(first);
         QCOMPARE(running.lock(), Lock::Taken);
-        QCOMPARE(SingleInstance(later).lock(), Lock::HeldByRunningCopy);
+        QCOMPARE(WindowCopyGuard(later).lock(), Lock::HeldByRunningCopy);
     }
 
     // The lock is the folder's own, so whatever lies at the lock file's path of the older versions
@@ -327,9 +327,9 @@ class SingleInstanceTest : public QObject {
             std::filesystem::create_directory(lock);
         const mode_t type = typeAt(lock);
         {
-            SingleInstance running(folder.path());
+            WindowCopyGuard running(folder.path());
             QCOMPARE(running.lock(), Lock::Taken);
-            QCOMPARE(SingleInstance(folder.path()).lock(), Lock::HeldByRunningCopy);
+            QCOMPARE(WindowCopyGuard(folder.path()).lock(), Lock::HeldByRunningCopy);
         }
         QCOMPARE(typeAt(lock), type);
     }
@@ -337,11 +337,11 @@ class SingleInstanceTest : public QObject {
     void aSecondStartIsKeptOutAfterEveryFileInTheFolderIsRemoved()
     {
         Game game(petFile("momo"));
-        SingleInstance running(game.folder().path());
+        WindowCopyGuard running(game.folder().path());
         QCOMPARE(running.lock(), Lock::Taken);
         for (const auto& entry : std::filesystem::directory_iterator(game.folder().path()))
             std::filesystem::remove_all(entry.path());
-        QCOMPARE(SingleInstance(game.folder().path()).lock(), Lock::HeldByRunningCopy);
+        QCOMPARE(WindowCopyGuard(game.folder().path()).lock(), Lock::HeldByRunningCopy);
     }
 
     void whereNoLockCanBeTakenTheGamePlaysAndSaysWhyOnce()
@@ -349,7 +349,7 @@ class SingleInstanceTest : public QObject {
         TempFolder root;
         const std::filesystem::path gone = root.path() / "gone";
         StderrCapture capture;
-        SingleInstance unguarded(gone);
+        WindowCopyGuard unguarded(gone);
         QCOMPARE(startOnFolder(unguarded), StartOnFolder::Play);
         const QStringList lines = capture.lines();
         QCOMPARE(lines.size(), 1);
@@ -464,7 +464,7 @@ class SingleInstanceTest : public QObject {
         else
             ::setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
         StderrCapture capture;
-        SingleInstance unguarded(saves.path());
+        WindowCopyGuard unguarded(saves.path());
         const StartOnFolder start = startOnFolder(unguarded);
         const QStringList lines = capture.lines();
         ::setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
@@ -572,7 +572,7 @@ class SingleInstanceTest : public QObject {
                         ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1) != 0)
                         std::_Exit(1);
                     // Each holds what it took until every one has tried.
-                    const SingleInstance copy(folder.path());
+                    const WindowCopyGuard copy(folder.path());
                     const char took = copy.lock() == Lock::Taken               ? 'T'
                                       : copy.lock() == Lock::HeldByRunningCopy ? 'H'
                                                                                : 'U';
@@ -602,7 +602,7 @@ class SingleInstanceTest : public QObject {
     {
         TempFolder saves;
         {
-            SingleInstance running(saves.path());
+            WindowCopyGuard running(saves.path());
             QCOMPARE(running.lock(), Lock::Taken);
             QVERIFY(std::filesystem::is_empty(saves.path()));
             int sockets = 0;
@@ -618,7 +618,7 @@ class SingleInstanceTest : public QObject {
     void theMarksCarryTheStickyBit()
     {
         TempFolder saves;
-        SingleInstance running(saves.path());
+        WindowCopyGuard running(saves.path());
         QCOMPARE(running.lock(), Lock::Taken);
         const std::filesystem::path lock = lockFileOf(saves.path(), runtime_.path(), ::getuid());
         QVERIFY(stickyAt(lock));
@@ -641,7 +641,7 @@ class SingleInstanceTest : public QObject {
     {
         QFETCH(QString, what);
         Game game(petFile("momo"));
-        SingleInstance running(game.folder().path());
+        WindowCopyGuard running(game.folder().path());
         QCOMPARE(running.lock(), Lock::Taken);
         running.raiseOnRequest(game.window());
         game.window().showMinimized();
@@ -673,14 +673,14 @@ class SingleInstanceTest : public QObject {
         Game game(petFile("momo"));
         const pid_t killed = ::fork();
         if (killed == 0) {
-            SingleInstance running(game.folder().path());
+            WindowCopyGuard running(game.folder().path());
             std::raise(SIGKILL);
         }
         int status = 0;
         QCOMPARE(::waitpid(killed, &status, 0), killed);
         QVERIFY(WIFSIGNALED(status));
 
-        SingleInstance next(game.folder().path());
+        WindowCopyGuard next(game.folder().path());
         QCOMPARE(next.lock(), Lock::Taken);
         // The killed copy's socket went with it, so this one listens under the same name.
         next.raiseOnRequest(game.window());
@@ -694,4 +694,4 @@ class SingleInstanceTest : public QObject {
 };
 
 WIDGET_TEST_MAIN(SingleInstanceTest)
-#include "single_instance_test.moc"
+#include "copy_guard_test.moc"

@@ -1,4 +1,4 @@
-#include "running_copy_lock_posix.h"
+#include "copy_guard_posix.h"
 
 #include "base/path_text.h"
 #include "save/save_file.h"
@@ -148,7 +148,7 @@ bool answered(const OwnedDescriptor& channel, Clock::time_point deadline)
 
 } // namespace
 
-RunningCopyLock::RunningCopyLock(const std::filesystem::path& saveFolder)
+CopyGuardPosix::CopyGuardPosix(const std::filesystem::path& saveFolder)
 {
     // A save file that links to a file is saved through the link, so the folder that holds the
     // target is the one two starts must meet on; it is known by its identity, whatever path
@@ -159,7 +159,7 @@ RunningCopyLock::RunningCopyLock(const std::filesystem::path& saveFolder)
         why_ = failure(folder, errno);
         return;
     }
-    name_ = runningCopyName({identity.st_dev, identity.st_ino}, ::getuid());
+    name_ = copyGuardName({identity.st_dev, identity.st_ino}, ::getuid());
     runtime_ = openRuntimeFolder(why_);
     if (!runtime_)
         return;
@@ -171,7 +171,7 @@ RunningCopyLock::RunningCopyLock(const std::filesystem::path& saveFolder)
     watchMarks();
 }
 
-RunningCopyLock::~RunningCopyLock()
+CopyGuardPosix::~CopyGuardPosix()
 {
     // Under the lock, so that no later copy's socket is removed; where the lock was lost to a
     // later copy, that copy's socket stands at the name instead.
@@ -179,7 +179,7 @@ RunningCopyLock::~RunningCopyLock()
         ::unlinkat(runtime_.get(), (name_ + ".socket").c_str(), 0);
 }
 
-RunningCopyGuard::Lock RunningCopyLock::layLock()
+CopyGuard::Lock CopyGuardPosix::layLock()
 {
     const std::string name = name_ + ".lock";
     // The name may stand for another file by the time the flock is taken (another start cleared
@@ -209,7 +209,7 @@ RunningCopyGuard::Lock RunningCopyLock::layLock()
     return Lock::Unavailable;
 }
 
-bool RunningCopyLock::clearLockName(const std::string& name)
+bool CopyGuardPosix::clearLockName(const std::string& name)
 {
     // Nothing but the player's own regular file is anyone's lock: a folder, a link, a FIFO, a
     // socket, another user's file (left from a time the runtime folder was open to others) or a
@@ -234,7 +234,7 @@ bool RunningCopyLock::clearLockName(const std::string& name)
     return !error;
 }
 
-void RunningCopyLock::listen()
+void CopyGuardPosix::listen()
 {
     // The socket of a copy that was killed is left behind; the lock says it is no one's now.
     // Listening at once, so that a later start is queued until the window answers it.
@@ -250,7 +250,7 @@ void RunningCopyLock::listen()
         listener_ = {};
 }
 
-void RunningCopyLock::watchMarks()
+void CopyGuardPosix::watchMarks()
 {
     // The marks' own files, not the runtime folder, so that no other program's files wake the
     // copy: a mark removed or replaced by another file changes its link count (IN_ATTRIB), one
@@ -263,7 +263,7 @@ void RunningCopyLock::watchMarks()
                           changes | IN_DONT_FOLLOW);
 }
 
-bool RunningCopyLock::mendMarks()
+bool CopyGuardPosix::mendMarks()
 {
     // The events say only that a mark may be gone; the names say which.
     alignas(inotify_event) char events[4096];
@@ -280,12 +280,12 @@ bool RunningCopyLock::mendMarks()
     return relisten;
 }
 
-std::string RunningCopyLock::inRuntimeFolder(const std::string& name) const
+std::string CopyGuardPosix::inRuntimeFolder(const std::string& name) const
 {
     return "/proc/self/fd/" + std::to_string(runtime_.get()) + "/" + name;
 }
 
-bool RunningCopyLock::askToRaise(std::chrono::milliseconds wait)
+bool CopyGuardPosix::askToRaise(std::chrono::milliseconds wait)
 {
     const Clock::time_point deadline = Clock::now() + wait;
     const SocketAddress address(inRuntimeFolder(name_ + ".socket"));
@@ -304,7 +304,7 @@ bool RunningCopyLock::askToRaise(std::chrono::milliseconds wait)
     }
 }
 
-void RunningCopyLock::answerLaterStarts(const std::function<bool()>& bringToFront)
+void CopyGuardPosix::answerLaterStarts(const std::function<bool()>& bringToFront)
 {
     for (;;) {
         const OwnedDescriptor laterStart{

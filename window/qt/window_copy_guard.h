@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/system/running_copy_lock_posix.h"
+#include "window/system/copy_guard_posix.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,12 +10,12 @@ class QWidget;
 
 namespace ponipuramu {
 
-// One running copy of the game for each save folder, on Linux: the system's lock, and the window
-// that later starts bring to the front.
-class SingleInstance final : public RunningCopyLock {
+// The copy guard with the game's window, which keeps one running copy on each save folder, on
+// Linux: the system's lock, and the window that later starts bring to the front.
+class WindowCopyGuard final : public CopyGuardPosix {
   public:
-    explicit SingleInstance(const std::filesystem::path& saveFolder);
-    ~SingleInstance() override;
+    explicit WindowCopyGuard(const std::filesystem::path& saveFolder);
+    ~WindowCopyGuard() override;
 
     // For the first copy: every later start brings this window to the front, and the marks are
     // laid again whenever they are removed.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/owned_descriptor_posix.h"
-#include "window/commands/single_instance.h"
+#include "window/commands/copy_guard.h"
 
 #include <filesystem>
 #include <functional>
@@ -10,7 +10,7 @@
 
 namespace ponipuramu {
 
-// The system's half of the one-copy guard on Linux. The marks lie in the player's own runtime
+// The system's half of the copy guard on Linux. The marks lie in the player's own runtime
 // folder ($XDG_RUNTIME_DIR, which only the player may enter): a file named from the identity of
 // the folder that holds the save file, whose flock the first start holds and the kernel drops
 // when the process ends, and beside it the socket that copy listens on. A later start finds the
@@ -19,12 +19,12 @@ namespace ponipuramu {
 // else stands at their names is cleared, and the running copy lays them again when they are
 // removed. The backend adds the window: it watches the socket and the marks, and brings the
 // window to the front.
-class RunningCopyLock : public RunningCopyGuard {
+class CopyGuardPosix : public CopyGuard {
   public:
-    explicit RunningCopyLock(const std::filesystem::path& saveFolder);
-    ~RunningCopyLock() override;
-    RunningCopyLock(const RunningCopyLock&) = delete;
-    RunningCopyLock& operator=(const RunningCopyLock&) = delete;
+    explicit CopyGuardPosix(const std::filesystem::path& saveFolder);
+    ~CopyGuardPosix() override;
+    CopyGuardPosix(const CopyGuardPosix&) = delete;
+    CopyGuardPosix& operator=(const CopyGuardPosix&) = delete;
 
     Lock lock() const override { return lock_; }
     std::string whyUnavailable() const override { return why_; }

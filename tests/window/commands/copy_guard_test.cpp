@@ -1,4 +1,4 @@
-#include "window/commands/single_instance.h"
+#include "window/commands/copy_guard.h"
 
 #include "support/temp_folder.h"
 #include "window/commands/already_running.h"
@@ -17,10 +17,10 @@ using namespace ponipuramu;
 
 namespace {
 
-using Lock = RunningCopyGuard::Lock;
+using Lock = CopyGuard::Lock;
 
 // A backend whose lock came to a given end and whose running copy answers or not.
-class FakeGuard : public RunningCopyGuard {
+class FakeGuard : public CopyGuard {
   public:
     FakeGuard(Lock lock, bool answers) : lock_(lock), answers_(answers) {}
 
@@ -127,7 +127,7 @@ class FakePlatform : public StartingPlatform {
         steps.push_back("folders");
         return found_;
     }
-    RunningCopyGuard& guardFolder(const std::filesystem::path& saveFolder) override
+    CopyGuard& guardFolder(const std::filesystem::path& saveFolder) override
     {
         // The lock is taken on the folder, which the start has made by then.
         const bool made = std::filesystem::is_directory(saveFolder);
@@ -234,11 +234,11 @@ TEST(RunningCopyName, TellsFoldersAndUsersApartAndFitsEveryTransport)
 {
     constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
     const std::set<std::string> names{
-        runningCopyName({1, 2}, 3),  runningCopyName({2, 1}, 3),  runningCopyName({1, 2}, 4),
-        runningCopyName({12, 3}, 4), runningCopyName({1, 23}, 4), runningCopyName({most, most}, most),
+        copyGuardName({1, 2}, 3),  copyGuardName({2, 1}, 3),  copyGuardName({1, 2}, 4),
+        copyGuardName({12, 3}, 4), copyGuardName({1, 23}, 4), copyGuardName({most, most}, most),
     };
     EXPECT_EQ(names.size(), 6u);
-    EXPECT_EQ(runningCopyName({1, 2}, 3), runningCopyName({1, 2}, 3));
+    EXPECT_EQ(copyGuardName({1, 2}, 3), copyGuardName({1, 2}, 3));
     for (const std::string& name : names) {
         EXPECT_LE(name.size(), 107u) << name;
         EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"), std::string::npos) << name;

@@ -1,23 +1,23 @@
 #pragma once
 
 #include "base/owned_win32.h"
-#include "window/commands/single_instance.h"
+#include "window/commands/copy_guard.h"
 
 #include <filesystem>
 #include <string>
 
 namespace ponipuramu {
 
-// The system's half of the one-copy guard on Windows: the first start holds a named mutex made
+// The system's half of the copy guard on Windows: the first start holds a named mutex made
 // from the identity of the folder that holds the save file (its volume's serial number and its
 // file ID, the same for every spelling of its path), which goes with the process. The backend
 // adds the channel: it marks its window with the lock's name, and a later start finds the marked
 // window and brings it to the front, without touching the save file.
-class RunningCopyLock : public RunningCopyGuard {
+class CopyGuardWin32 : public CopyGuard {
   public:
-    explicit RunningCopyLock(const std::filesystem::path& saveFolder);
-    RunningCopyLock(const RunningCopyLock&) = delete;
-    RunningCopyLock& operator=(const RunningCopyLock&) = delete;
+    explicit CopyGuardWin32(const std::filesystem::path& saveFolder);
+    CopyGuardWin32(const CopyGuardWin32&) = delete;
+    CopyGuardWin32& operator=(const CopyGuardWin32&) = delete;
 
     Lock lock() const override { return lock_; }
     std::string whyUnavailable() const override { return why_; }

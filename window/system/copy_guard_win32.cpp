@@ -1,4 +1,4 @@
-#include "running_copy_lock_win32.h"
+#include "copy_guard_win32.h"
 
 #include "base/path_text.h"
 #include "save/save_file.h"
@@ -52,7 +52,7 @@ std::filesystem::path folderHoldingTheSave(const std::filesystem::path& saveFold
 
 } // namespace
 
-RunningCopyLock::RunningCopyLock(const std::filesystem::path& saveFolder)
+CopyGuardWin32::CopyGuardWin32(const std::filesystem::path& saveFolder)
 {
     const std::filesystem::path folder = folderHoldingTheSave(saveFolder);
     BY_HANDLE_FILE_INFORMATION identity{};
@@ -66,7 +66,7 @@ RunningCopyLock::RunningCopyLock(const std::filesystem::path& saveFolder)
     // Kernel objects named under Local\ are the session's own, as windows are.
     DWORD session = 0;
     ProcessIdToSessionId(GetCurrentProcessId(), &session);
-    const std::string name = runningCopyName(
+    const std::string name = copyGuardName(
         {identity.dwVolumeSerialNumber,
          (static_cast<std::uint64_t>(identity.nFileIndexHigh) << 32) | identity.nFileIndexLow},
         session);

@@ -1,10 +1,10 @@
-#include "single_instance.h"
+#include "copy_guard.h"
 
 #include <cstdio>
 
 namespace ponipuramu {
 
-std::string runningCopyName(const FolderIdentity& folder, std::uint64_t user)
+std::string copyGuardName(const FolderIdentity& folder, std::uint64_t user)
 {
     char name[80];
     std::snprintf(name, sizeof name, "ponipuramu-%llx-%llx-%llx", static_cast<unsigned long long>(user),
@@ -13,17 +13,17 @@ std::string runningCopyName(const FolderIdentity& folder, std::uint64_t user)
     return name;
 }
 
-StartOnFolder startOnFolder(RunningCopyGuard& guard)
+StartOnFolder startOnFolder(CopyGuard& guard)
 {
     switch (guard.lock()) {
-    case RunningCopyGuard::Lock::Taken:
+    case CopyGuard::Lock::Taken:
         return StartOnFolder::Play;
-    case RunningCopyGuard::Lock::Unavailable:
+    case CopyGuard::Lock::Unavailable:
         std::fprintf(stderr, "ponipuramu: playing without the guard against a second copy: %s\n",
                      guard.whyUnavailable().c_str());
         std::fflush(stderr);
         return StartOnFolder::Play;
-    case RunningCopyGuard::Lock::HeldByRunningCopy:
+    case CopyGuard::Lock::HeldByRunningCopy:
         break;
     }
     return guard.askToRaise(runningCopyAnswerTime) ? StartOnFolder::RunningCopyRaised

@@ -1,4 +1,4 @@
-#include "single_instance.h"
+#include "window_copy_guard.h"
 
 namespace ponipuramu {
 
@@ -20,7 +20,7 @@ BOOL CALLBACK matchMarked(HWND window, LPARAM data)
 
 } // namespace
 
-bool SingleInstance::askToRaise(std::chrono::milliseconds wait)
+bool WindowCopyGuard::askToRaise(std::chrono::milliseconds wait)
 {
     WindowSearch search{name().c_str(), nullptr};
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(wait.count());
@@ -44,7 +44,7 @@ bool SingleInstance::askToRaise(std::chrono::milliseconds wait)
     return SetForegroundWindow(front) != FALSE;
 }
 
-void SingleInstance::markWindow(HWND window) const
+void WindowCopyGuard::markWindow(HWND window) const
 {
     SetPropW(window, name().c_str(), window);
 }
