@@ -30,8 +30,16 @@ inline constexpr int studyCulture = 2;
 // How much study adds and play takes off stress, until the first look is taken.
 inline constexpr int newPetStressStep = 2;
 
+// Shape holds 0, 1 or 2, as the save file keeps it; the players' guide names the same three looks
+// 姿1, 姿2 and 姿3 (look 1, 2 and 3). This is the one map between the two.
+constexpr int guideLook(int shape)
+{
+    return shape + 1;
+}
+
 // On the birthdays from 3 to 9, culture below the first bound gives shape 0, below the second
-// shape 1, and otherwise shape 2; each shape has its stress step.
+// shape 1, and otherwise shape 2; each shape has its stress step. The guide's table gives the
+// bounds as the culture for 姿2 (shape1From) and for 姿3 (shape2From).
 struct Growth {
     std::int16_t age;
     std::int16_t shape1From;

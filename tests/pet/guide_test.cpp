@@ -106,10 +106,13 @@ TEST(Guide, TellsTheRulesNumbers)
          phrase("On each birthday from {} to {} its culture decides its look, and at {} it", {firstGrowth, lastGrowth, endingAge})},
         {phrase("{}才から{}才までの誕生日ごとに、そのときの教養で", {firstGrowth, lastGrowth}),
          phrase("On each birthday from {} to {}, its culture of the moment", {firstGrowth, lastGrowth})},
-        {phrase("姿2（ストレス{}）と姿3（ストレス{}）", {shapeStressStep[1], shapeStressStep[2]}),
-         phrase("look 2 (stress {}) and for look 3 (stress {})", {shapeStressStep[1], shapeStressStep[2]})},
-        {phrase("姿1で、ストレスは{}ずつ動きます。{}才になるまでは{}ずつです", {shapeStressStep[0], firstGrowth, newPetStressStep}),
-         phrase("its stress moves by {}. Before its third birthday it moves by {}", {shapeStressStep[0], newPetStressStep})},
+        {phrase("姿{}（ストレス{}）と姿{}（ストレス{}）", {guideLook(1), shapeStressStep[1], guideLook(2), shapeStressStep[2]}),
+         phrase("look {} (stress {}) and for look {} (stress {})",
+                {guideLook(1), shapeStressStep[1], guideLook(2), shapeStressStep[2]})},
+        {phrase("姿{}で、ストレスは{}ずつ動きます。{}才になるまでは{}ずつです",
+                {guideLook(0), shapeStressStep[0], firstGrowth, newPetStressStep}),
+         phrase("it takes look {}, and its stress moves by {}. Before its third birthday it moves by {}",
+                {guideLook(0), shapeStressStep[0], newPetStressStep})},
         {phrase("{}才の誕生日に卒業します", {endingAge}), endingAge == 10 ? "On its tenth birthday it graduates" : ""},
     };
     for (const Claim& claim : claims) {
@@ -120,10 +123,14 @@ TEST(Guide, TellsTheRulesNumbers)
     EXPECT_EQ(firstGrowth, 3) << "the guide says \"third birthday\"";
 }
 
-// The table of looks is the rules' table of growth, row by row.
+// The table of looks is the rules' table of growth, row by row, its columns the looks that shapes
+// 1 and 2 are to the guide.
 TEST(Guide, TableOfLooksIsTheGrowthTable)
 {
     const std::string text = guide();
+    EXPECT_NE(text.find(phrase("| 誕生日 / Birthday | 姿{} / Look {} | 姿{} / Look {} |",
+                               {guideLook(1), guideLook(1), guideLook(2), guideLook(2)})),
+              std::string::npos);
     const std::regex row(R"(\n\| (\d+) \| (\d+) \| (\d+) \|)");
     std::vector<Growth> rows;
     for (auto match = std::sregex_iterator(text.begin(), text.end(), row); match != std::sregex_iterator(); ++match)
