@@ -1,10 +1,7 @@
 #include "broken_save.h"
 
 #include "kept_copy.h"
-#include "base/path_text.h"
 #include "whole_file.h"
-
-#include <string>
 
 namespace ponipuramu {
 
@@ -13,20 +10,17 @@ std::filesystem::path brokenSavePath(const std::filesystem::path& saveFolder, in
     return keptCopyPath(saveFolder, saveFolderNames::broken, number);
 }
 
-Expected<std::string> moveBrokenSaveAside(const HeldFolder& saveFolder)
+Expected<std::filesystem::path> moveBrokenSaveAside(const HeldFolder& saveFolder)
 {
-    const std::filesystem::path& folder = saveFolder.path();
-    const std::filesystem::path file = saveFilePath(folder);
+    const std::filesystem::path file = saveFilePath(saveFolder.path());
     // Moved as it stands, a link itself and never what it points to, and never over anything.
-    const Expected<std::filesystem::path> rescue =
+    Expected<std::filesystem::path> rescue =
         keepUnderFreeName(saveFolder, saveFolderNames::broken, [&](const std::filesystem::path& place) {
             return moveWithoutReplacing(saveFolder.at(file.filename()), place);
         });
-    if (rescue.ok())
-        return "読めなかったファイルは「" + pathText(*rescue) + "」に移しました。";
-    return Error{"「" + pathText(file) + "」を「" + pathText(brokenSavePath(folder)) +
-                 "」などの名前に移せませんでした（" + rescue.error().message +
-                 "）。このファイルをほかの場所に移すまで、ペットは保存されません。"};
+    if (!rescue.ok())
+        return Error{.kind = Error::Kind::BrokenNotMoved, .path = file}.because(rescue.error());
+    return rescue;
 }
 
 } // namespace ponipuramu

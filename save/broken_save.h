@@ -11,8 +11,8 @@ namespace ponipuramu {
 std::filesystem::path brokenSavePath(const std::filesystem::path& saveFolder, int number = 1);
 
 // Moves the save file to the first of those names not yet taken, so that no later save
-// overwrites it and no rescue replaces an earlier one. The value says, in Japanese, where the
-// file went; the error why it could not go and that it stays where no save may overwrite it.
-Expected<std::string> moveBrokenSaveAside(const HeldFolder& saveFolder);
+// overwrites it and no rescue replaces an earlier one: where it went, as messages name it, or
+// why it could not go (BrokenNotMoved), and so stays where no save may overwrite it.
+Expected<std::filesystem::path> moveBrokenSaveAside(const HeldFolder& saveFolder);
 
 } // namespace ponipuramu

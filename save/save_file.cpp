@@ -2,14 +2,12 @@
 
 #include "codepage.h"
 #include "kept_copy.h"
-#include "base/path_text.h"
 #include "whole_file.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
@@ -30,12 +28,6 @@ constexpr std::string_view lineEnd = "\r\n";
 // Well above the longest file this program writes: a name of 32767 characters of two bytes each
 // and eleven number lines.
 constexpr std::size_t largestSaveFile = 256 * 1024;
-
-Error lineFailed(const std::filesystem::path& file, std::size_t line, std::string_view why)
-{
-    return Error{"セーブファイル「" + pathText(file) + "」の" + std::to_string(line) +
-                 "行目が読めません: " + std::string(why)};
-}
 
 // A space for a value of 0 or more or a minus sign, the digits, and a space.
 std::string numberLine(std::int16_t value)
@@ -60,24 +52,6 @@ std::string_view firstCharacter(std::string_view text)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
             return text.substr(0, 1);
     return text.substr(0, length);
-}
-
-// How a character is named in a message: itself where it shows, and always its code, so that
-// a line break or a broken byte is named too.
-std::string characterText(std::string_view character)
-{
-    const auto lead = static_cast<unsigned char>(character.front());
-    char code[16];
-    if (character.size() == 1 && lead >= 0x80) {
-        std::snprintf(code, sizeof code, "(0x%02X)", static_cast<unsigned>(lead));
-        return code;
-    }
-    char32_t value = character.size() == 1 ? lead : lead & (0x7F >> character.size());
-    for (std::size_t i = 1; i < character.size(); ++i)
-        value = (value << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
-    std::snprintf(code, sizeof code, "(U+%04X)", static_cast<unsigned>(value));
-    const bool shows = value >= 0x20 && value != 0x7F;
-    return (shows ? "「" + std::string(character) + "」" : std::string()) + code;
 }
 
 // Spaces and tabs around the number and a fractional part are allowed; the value is rounded
@@ -118,12 +92,10 @@ std::vector<std::string_view> fileLines(std::string_view bytes)
 }
 
 // Keeps what another writer left in the save file's place, as it stands, under the first free
-// name: what was kept and the line for the player, or why it could not be kept.
-Expected<KeptBeside> keepWhatWasThere(const HeldFolder& saveFolder, Displaced& displaced,
-                                      const SeenSave& seen, std::string_view saving)
+// name: what was kept and where, or why it could not be kept.
+Expected<KeptBeside> keepWhatWasThere(const HeldFolder& saveFolder, Displaced& displaced, const SeenSave& seen,
+                                      std::string_view saving)
 {
-    const std::string file = pathText(saveFilePath(saveFolder.path()));
-    const std::string changed = "セーブファイル「" + file + "」は、読み込んだ後にほかで書き換えられてい";
     KeptBeside kept;
     switch (displaced.kind()) {
     case Displaced::Kind::Link:
@@ -140,10 +112,9 @@ Expected<KeptBeside> keepWhatWasThere(const HeldFolder& saveFolder, Displaced& d
         if (now.ok() && (!seen.unseen(*now) || *now == saving))
             return kept;
         if (now.ok())
-            if (const auto already = keptCopyHolding(saveFolder, saveFolderNames::other, *now)) {
+            if (auto already = keptCopyHolding(saveFolder, saveFolderNames::other, *now)) {
                 kept.what = KeptBeside::What::AlreadyKept;
-                kept.line =
-                    changed + "ましたが、その内容はもう「" + pathText(*already) + "」に残してあります。";
+                kept.at = std::move(*already);
                 return kept;
             }
         kept.what = KeptBeside::What::OtherVersion;
@@ -153,23 +124,12 @@ Expected<KeptBeside> keepWhatWasThere(const HeldFolder& saveFolder, Displaced& d
         saveFolder, saveFolderNames::other,
         [&displaced](const std::filesystem::path& place) { return displaced.keepAs(place); });
     if (!at.ok()) {
-        const std::string names =
-            "「" + pathText(keptCopyPath(saveFolder.path(), saveFolderNames::other)) + "」などの名前";
-        const std::string why = "（" + at.error().message + "）ので、上書きしません。";
-        if (kept.what == KeptBeside::What::ForeignLink)
-            return Error{"セーブファイル「" + file +
-                         "」は、ほかのユーザーが置いたシンボリックリンクになっていて、それを" + names +
-                         "に移せなかった" + why};
-        return Error{changed + "たのに、その内容を" + names + "に残せなかった" + why};
+        const bool link = kept.what == KeptBeside::What::ForeignLink;
+        return Error{.kind = link ? Error::Kind::ForeignLinkNotKept : Error::Kind::VersionNotKept,
+                     .path = keptCopyPath(saveFolder.path(), saveFolderNames::other)}
+            .because(at.error());
     }
-    if (kept.what == KeptBeside::What::ForeignLink)
-        kept.line = "セーブファイル「" + file +
-                    "」は、ほかのユーザーが置いたシンボリックリンクになっていました。リンクの先は読まず、書き"
-                    "こみもせずに、"
-                    "リンクのまま「" +
-                    pathText(*at) + "」に移し、ペットはファイルとして保存しました。";
-    else
-        kept.line = changed + "たので、その内容を「" + pathText(*at) + "」に残しました。";
+    kept.at = *at;
     return kept;
 }
 
@@ -182,10 +142,9 @@ std::filesystem::path saveFilePath(const std::filesystem::path& saveFolder)
 
 Expected<KeptBeside> SaveData(const PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen)
 {
-    const std::filesystem::path file = saveFilePath(saveFolder.path());
-    const std::string cannotSave = "セーブファイル「" + pathText(file) + "」に保存できません: ";
+    const Error saveFailed{.kind = Error::Kind::SaveFailed, .path = saveFilePath(saveFolder.path())};
     if (auto character = unsavableCharacter(pet.PetName))
-        return Error{cannotSave + "名前の文字" + characterText(*character) + "はファイルに書けません"};
+        return Error(saveFailed).because({.kind = Error::Kind::NameNotSavable, .detail = *character});
 
     // Every character converts on its own, so the whole name does.
     std::string bytes = *utf8ToShiftJis(pet.PetName);
@@ -194,27 +153,22 @@ Expected<KeptBeside> SaveData(const PetRecord& pet, const HeldFolder& saveFolder
         bytes += numberLine(pet.*field);
         bytes += lineEnd;
     }
-    Expected<KeptBeside> kept = KeptBeside{};
-    const Expected<> replaced =
-        replaceWholeFile(saveFolder, saveFolderNames::saveFile, bytes, AtALink::WriteThrough,
-                         [&](Displaced& displaced) -> Expected<> {
-                             kept = keepWhatWasThere(saveFolder, displaced, seen, bytes);
-                             if (!kept.ok())
-                                 return kept.error();
-                             return success();
-                         });
-    const std::string alsoKept = kept.ok() && !kept->line.empty() ? "\n" + kept->line : "";
-    if (saveFolder.vanished())
-        return Error{cannotSave + "フォルダ「" + pathText(saveFolder.path()) +
-                     "」は、ゲームを始めた後に削除されました。元の場所に作り直すことはしません。" + alsoKept};
-    if (!kept.ok())
-        return Error{cannotSave + kept.error().message};
-    if (replaced.failedAs(Error::Kind::Denied))
-        return Error{cannotSave + "このファイルを読む権限がありません（" + replaced.error().message +
-                         "）。ほかのユーザーのペットかもしれないので、上書きしません。",
-                     Error::Kind::Denied};
+    KeptBeside kept;
+    const Expected<> replaced = replaceWholeFile(
+        saveFolder, saveFolderNames::saveFile, bytes, AtALink::WriteThrough, [&](Displaced& displaced) -> Expected<> {
+            Expected<KeptBeside> keeping = keepWhatWasThere(saveFolder, displaced, seen, bytes);
+            if (!keeping.ok())
+                return keeping.error();
+            kept = std::move(*keeping);
+            return success();
+        });
+    if (saveFolder.vanished()) {
+        // Set aside: whatever the replace came to, it was in no folder of the player's any more.
+        replaced.ignore();
+        return Error(saveFailed).because({.kind = Error::Kind::FolderRemoved, .path = saveFolder.path()});
+    }
     if (!replaced.ok())
-        return Error{cannotSave + replaced.error().message + alsoKept};
+        return Error(saveFailed).because(replaced.error());
     seen.see(std::move(bytes));
     return kept;
 }
@@ -230,50 +184,32 @@ Expected<> SaveData(const PetRecord& pet, const HeldFolder& saveFolder)
 
 Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen)
 {
-    const std::filesystem::path file = saveFilePath(saveFolder.path());
-    const Expected<std::string> content =
-        readWholeFile(saveFolder.at(saveFolderNames::saveFile), largestSaveFile);
+    const Error loadFailed{.kind = Error::Kind::LoadFailed, .path = saveFilePath(saveFolder.path())};
+    const Expected<std::string> content = readWholeFile(saveFolder.at(saveFolderNames::saveFile), largestSaveFile);
     if (content.ok())
         seen.see(*content);
     else if (content.failedAs(Error::Kind::Missing))
         seen.see(std::nullopt);
-    if (!content.ok()) {
-        const std::string cannotRead = "セーブファイル「" + pathText(file) + "」が読めません: ";
-        switch (content.error().kind) {
-        case Error::Kind::Missing:
-            return Error{"セーブファイル「" + pathText(file) + "」がありません", Error::Kind::Missing};
-        case Error::Kind::Denied:
-            return Error{cannotRead + content.error().message, Error::Kind::Denied};
-        case Error::Kind::ForeignLink:
-            return Error{"セーブファイル「" + pathText(file) +
-                         "」は、ほかのユーザーが置いたシンボリックリンクなので、リンクの先は読みません"};
-        case Error::Kind::Failed:
-        case Error::Kind::Taken:
-            break;
-        case Error::Kind::NotAFile:
-            return Error{cannotRead + "普通のファイルではありません（FIFO やデバイスなど）"};
-        case Error::Kind::TooLarge:
-            return Error{cannotRead + std::to_string(largestSaveFile / 1024) +
-                         " KiB より大きく、このプログラムのセーブファイルではありません"};
-        }
-        return Error{cannotRead + content.error().message};
-    }
+    if (!content.ok())
+        return Error(loadFailed).because(content.error());
 
     const std::vector<std::string_view> lines = fileLines(*content);
     if (lines.size() < lineCount)
-        return lineFailed(file, lines.size() + 1, "行がありません");
+        return Error(loadFailed).because(
+            {.kind = Error::Kind::LineMissing, .number = static_cast<long long>(lines.size() + 1)});
 
     PetRecord loaded = pet;
     const auto name = shiftJisToUtf8(lines[0]);
     if (!name)
-        return lineFailed(file, 1, "Shift-JIS として正しくないバイトがあります");
+        return Error(loadFailed).because({.kind = Error::Kind::LineNotShiftJis, .number = 1});
     loaded.PetName = *name;
     for (std::size_t i = 0; i < numberFields.size(); ++i) {
         const auto value = numberValue(lines[i + 1]);
         if (!value) {
             // The line is shown as the file's code page has it, so a stray Shift-JIS "４" reads.
-            const std::string shown = shiftJisToUtf8(lines[i + 1]).value_or("?");
-            return lineFailed(file, i + 2, "「" + shown + "」は -32768 から 32767 の数ではありません");
+            return Error(loadFailed).because({.kind = Error::Kind::LineNotANumber,
+                                              .detail = shiftJisToUtf8(lines[i + 1]).value_or("?"),
+                                              .number = static_cast<long long>(i + 2)});
         }
         loaded.*numberFields[i] = *value;
     }
@@ -283,8 +219,8 @@ Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen
 
 Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder)
 {
-    SeenSave ignored;
-    return LoadData(pet, saveFolder, ignored);
+    SeenSave nothingSeen;
+    return LoadData(pet, saveFolder, nothingSeen);
 }
 
 std::optional<std::string> unsavableCharacter(const std::string& name)

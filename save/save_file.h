@@ -32,7 +32,7 @@ class SeenSave {
     bool known_ = false;
 };
 
-// What a save kept beside the save file for the player, and the line that tells where and why.
+// What a save kept beside the save file for the player, and where, as messages name it.
 struct KeptBeside {
     enum class What {
         Nothing,
@@ -41,13 +41,14 @@ struct KeptBeside {
         ForeignLink,  // a link another user laid at the name, moved aside as it stands
     };
     What what = What::Nothing;
-    std::string line;
+    std::filesystem::path at;
 };
 
 // Writes the record to a temporary file of this save's own beside the save file (or the file a
 // trusted link leads to) and puts it in that file's place, so a failed or interrupted save
 // leaves the previous one whole and saves at once never cross. An error says, in Japanese, which
-// file, where and why, and names the folder when it was removed while the game ran.
+// file, where and why (SaveFailed, for its cause), and names the folder when it was removed while
+// the game ran.
 //
 // Whatever stood in the file's place when the new file took it, however late another writer put
 // it there, is kept when it is not the version seen (nor these very bytes): under the first free
@@ -60,9 +61,9 @@ Expected<KeptBeside> SaveData(const PetRecord& pet, const HeldFolder& saveFolder
 Expected<> SaveData(const PetRecord& pet, const HeldFolder& saveFolder);
 
 // Reads and checks all twelve lines before it changes any field: on failure the record is
-// left exactly as it was. An error of kind Missing means there is no save file at all, one of kind
-// Denied a file the player may not read (another user's, not to be moved aside); any other is of
-// kind Failed, a link another user laid among them. Only a regular file no larger than any this program
+// left exactly as it was. The error is LoadFailed, for its cause: Missing when there is no save
+// file at all, Denied for a file the player may not read (another user's, not to be moved aside),
+// and any other for a file that no load can take, a link another user laid among them. Only a regular file no larger than any this program
 // writes is read. The version read, even one that does not load, or none when there is no file, becomes the
 // seen one.
 Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen);

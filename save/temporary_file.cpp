@@ -81,9 +81,4 @@ void removeStaleTemporaryFiles(const std::filesystem::path& target)
     }
 }
 
-Error temporaryFileFailed(const std::filesystem::path& temporary, const std::string& reason)
-{
-    return {"一時ファイル「" + pathText(temporary) + "」に書けません: " + reason};
-}
-
 } // namespace ponipuramu

@@ -25,7 +25,4 @@ std::filesystem::path newTemporaryFilePath(const std::filesystem::path& target);
 // Another running save's file stays, so saves at once never undo each other.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
 
-// Writing the temporary file failed for the reason: the message names that file.
-Error temporaryFileFailed(const std::filesystem::path& temporary, const std::string& reason);
-
 } // namespace ponipuramu

@@ -21,21 +21,15 @@ namespace {
 // The largest file kept by copying where it cannot be moved: far above any save file.
 constexpr std::size_t largestCopy = 64 * 1024 * 1024;
 
-std::string systemReason(int error)
+// The last system call's failure, on the path.
+Error lastError(const char* call, const std::filesystem::path& path)
 {
-    return std::strerror(error);
+    return systemError(call, posixCode(errno), path);
 }
 
-Error systemError(int error)
+Error failure(const char* call, int error, const std::filesystem::path& path)
 {
-    // Where a folder of the path is a file, there is no such file either.
-    if (error == ENOENT || error == ENOTDIR)
-        return {systemReason(error), Error::Kind::Missing};
-    if (error == EACCES || error == EPERM)
-        return {systemReason(error), Error::Kind::Denied};
-    if (error == EEXIST)
-        return {systemReason(error), Error::Kind::Taken};
-    return {systemReason(error)};
+    return systemError(call, posixCode(error), path);
 }
 
 // The file system cannot rename with that flag (an older kernel, NFS, FAT and FUSE file systems).
@@ -86,21 +80,26 @@ Expected<> writeDurably(const std::filesystem::path& file, std::string_view byte
     OwnedDescriptor out{
         ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode || like ? 0600 : 0666)};
     if (!out)
-        return systemError(errno);
+        return lastError("open", file);
     struct stat made {};
     if (like && ::fstat(out.get(), &made) == 0)
         mode = copyMode(*like, made);
-    bool written =
-        (!mode || ::fchmod(out.get(), *mode) == 0) && writeAll(out.get(), bytes) && ::fsync(out.get()) == 0;
+    const char* call = nullptr;
+    if (mode && ::fchmod(out.get(), *mode) != 0)
+        call = "fchmod";
+    else if (!writeAll(out.get(), bytes))
+        call = "write";
+    else if (::fsync(out.get()) != 0)
+        call = "fsync";
     int error = errno;
-    if (!out.close() && written) {
-        written = false;
+    if (!out.close() && !call) {
+        call = "close";
         error = errno;
     }
-    if (written)
+    if (!call)
         return success();
     ::unlink(file.c_str());
-    return Error{systemReason(error)};
+    return failure(call, error, file);
 }
 
 // Whether a link may be followed: the player laid it, or no one but the player may write the
@@ -151,16 +150,17 @@ Displaced::Kind kindOf(const std::filesystem::path& file, const struct stat& inf
     return Displaced::Kind::NoFile;
 }
 
-// Reads an open file of at most limit bytes; anything but a regular file is refused unread.
-Expected<std::string> readOpen(const OwnedDescriptor& in, std::size_t limit)
+// Reads the open file at the path, of at most limit bytes; anything but a regular file is refused
+// unread.
+Expected<std::string> readOpen(const OwnedDescriptor& in, const std::filesystem::path& file, std::size_t limit)
 {
     struct stat info {};
     if (::fstat(in.get(), &info) != 0)
-        return Error{systemReason(errno)};
+        return lastError("fstat", file);
     if (S_ISDIR(info.st_mode))
-        return Error{systemReason(EISDIR)};
+        return failure("read", EISDIR, file);
     if (!S_ISREG(info.st_mode))
-        return Error{{}, Error::Kind::NotAFile};
+        return Error{.kind = Error::Kind::NotAFile, .path = file};
     std::string bytes;
     char buffer[4096];
     while (bytes.size() <= limit) {
@@ -169,12 +169,12 @@ Expected<std::string> readOpen(const OwnedDescriptor& in, std::size_t limit)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return Error{systemReason(errno)};
+            return lastError("read", file);
         if (got == 0)
             return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    return Error{{}, Error::Kind::TooLarge};
+    return Error{.kind = Error::Kind::TooLarge, .path = file, .number = static_cast<long long>(limit)};
 }
 
 // Opens what stands at the path itself, never through a link; without O_NONBLOCK, opening a FIFO
@@ -207,14 +207,14 @@ Expected<> replaceAfterALook(const std::filesystem::path& temporary, const std::
     struct stat now {};
     if (::lstat(file.c_str(), &now) == 0) {
         if (S_ISDIR(now.st_mode))
-            return Error{systemReason(EISDIR)};
+            return failure("rename", EISDIR, file);
         Displaced displaced(file, kindOf(file, now), false);
         if (decide)
             if (const Expected<> decided = decide(displaced); !decided.ok())
                 return decided;
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0)
-        return Error{systemReason(errno)};
+        return lastError("rename", file);
     return success();
 }
 
@@ -227,12 +227,10 @@ Expected<> settleDisplaced(const std::filesystem::path& temporary, const std::fi
     // Gone: another save of this player's removed what it took for a leftover.
     if (::lstat(temporary.c_str(), &out) != 0)
         return success();
-    Expected<> decided = success();
     Displaced displaced(temporary, kindOf(temporary, out), true);
-    if (S_ISDIR(out.st_mode))
-        decided = Error{systemReason(EISDIR)};
-    else if (decide)
-        decided = decide(displaced);
+    const Expected<> decided = S_ISDIR(out.st_mode) ? Expected<>(failure("renameat2", EISDIR, file))
+                               : decide                ? decide(displaced)
+                                                       : success();
     if (decided.ok()) {
         if (!displaced.movedAway())
             ::unlink(temporary.c_str());
@@ -281,12 +279,12 @@ Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size
     for (int look = 0;; ++look) {
         const Reached reached = followTrustedLinks(file);
         if (reached.foreignLink)
-            return Error{{}, Error::Kind::ForeignLink};
+            return Error{.kind = Error::Kind::ForeignLink, .path = reached.file};
         const OwnedDescriptor in = openAsItStands(reached.file);
         if (in)
-            return readOpen(in, limit);
+            return readOpen(in, reached.file, limit);
         if (errno != ELOOP || look == 3)
-            return systemError(errno);
+            return lastError("open", reached.file);
     }
 }
 
@@ -294,8 +292,8 @@ Expected<std::string> Displaced::bytes(std::size_t limit) const
 {
     const OwnedDescriptor in = openAsItStands(where_);
     if (!in)
-        return systemError(errno);
-    return readOpen(in, limit);
+        return lastError("open", where_);
+    return readOpen(in, where_, limit);
 }
 
 Expected<> Displaced::keepAs(const std::filesystem::path& path)
@@ -309,31 +307,31 @@ Expected<> Displaced::keepAs(const std::filesystem::path& path)
             return success();
         // Across file systems (a save file that links to another) it can only be copied.
         if (error != EXDEV)
-            return systemError(error);
+            return failure("renameat2", error, path);
     }
     if (kind_ != Kind::File) {
         std::error_code error;
         const std::filesystem::path target = std::filesystem::read_symlink(where_, error);
         if (error)
-            return Error{error.message()};
+            return systemError("readlink", codeOf(error), where_);
         if (::symlink(target.c_str(), path.c_str()) != 0)
-            return systemError(errno);
+            return lastError("symlink", path);
         return success();
     }
     const OwnedDescriptor in = openAsItStands(where_);
     struct stat original {};
     if (!in || ::fstat(in.get(), &original) != 0)
-        return systemError(errno);
-    const Expected<std::string> content = readOpen(in, largestCopy);
+        return lastError(in ? "fstat" : "open", where_);
+    const Expected<std::string> content = readOpen(in, where_, largestCopy);
     if (!content.ok())
-        return content.failedAs(Error::Kind::TooLarge) ? Error{systemReason(EFBIG)} : content.error();
+        return content.failedAs(Error::Kind::TooLarge) ? failure("read", EFBIG, where_) : content.error();
     return writeDurably(path, *content, std::nullopt, &original);
 }
 
 Expected<> moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     if (const int error = moveAsItStands(from, to); error != 0)
-        return systemError(error);
+        return failure("renameat2", error, to);
     return success();
 }
 
@@ -346,23 +344,23 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
     std::optional<mode_t> mode;
     if (struct stat info{}; ::lstat(file.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode))
-            return Error{systemReason(EISDIR)};
+            return failure("rename", EISDIR, file);
         if (S_ISREG(info.st_mode)) {
             mode = info.st_mode & 07777;
             // A file that no one may write is the player's read-only mark, as on Windows: it is not
             // replaced, though the folder would let the rename do it.
             if ((*mode & 0222) == 0)
-                return Error{systemReason(EACCES)};
+                return Error{.call = "rename", .code = posixCode(EACCES), .path = file};
             // Nor is a file the player may not read: another user's, in a folder they share.
             if (::faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) != 0 &&
                 (errno == EACCES || errno == EPERM))
-                return systemError(errno);
+                return lastError("access", file);
         }
     }
     removeStaleTemporaryFiles(file);
     const std::filesystem::path temporary = newTemporaryFilePath(file);
     if (const Expected<> written = writeDurably(temporary, bytes, mode); !written.ok())
-        return temporaryFileFailed(folder.shown(temporary), written.error().message);
+        return Error{.kind = Error::Kind::TemporaryFileFailed, .path = folder.shown(temporary)}.because(written.error());
 
     // The new file takes the name as one step with what stood there leaving it, so that whatever
     // another writer put there, however late, is what decide is handed: an exchange where the name
@@ -383,7 +381,7 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
                 continue;
         }
         const Expected<> put =
-            unsupported(error) ? replaceAfterALook(temporary, file, decide) : Error{systemReason(error)};
+            unsupported(error) ? replaceAfterALook(temporary, file, decide) : failure("renameat2", error, file);
         if (!put.ok()) {
             ::unlink(temporary.c_str());
             return put;

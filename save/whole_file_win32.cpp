@@ -17,30 +17,14 @@ namespace {
 // A virus scanner, an indexer or another save may hold a file for a moment.
 constexpr int tries = 20;
 
-std::string systemReason(DWORD error)
+Error failure(const char* call, DWORD error, const std::filesystem::path& path)
 {
-    wchar_t* text = nullptr;
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                      FORMAT_MESSAGE_IGNORE_INSERTS,
-                                  nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length == 0)
-        return "Windows error " + std::to_string(error);
-    std::wstring reason(text, length);
-    LocalFree(text);
-    while (!reason.empty() && (reason.back() == L'\r' || reason.back() == L'\n' || reason.back() == L' '))
-        reason.pop_back();
-    return utf8Text(reason);
+    return systemError(call, windowsCode(error), path);
 }
 
-Error systemError(DWORD error)
+Error lastError(const char* call, const std::filesystem::path& path)
 {
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-        return {systemReason(error), Error::Kind::Missing};
-    if (error == ERROR_ACCESS_DENIED)
-        return {systemReason(error), Error::Kind::Denied};
-    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
-        return {systemReason(error), Error::Kind::Taken};
-    return {systemReason(error)};
+    return failure(call, GetLastError(), path);
 }
 
 bool held(DWORD error)
@@ -66,17 +50,21 @@ Expected<> writeDurably(const std::filesystem::path& file, std::string_view byte
 {
     OwnedHandle out{CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr)};
     if (!out)
-        return Error{systemReason(GetLastError())};
-    bool written = writeAll(out.get(), bytes) && FlushFileBuffers(out.get());
+        return lastError("CreateFileW", file);
+    const char* call = nullptr;
+    if (!writeAll(out.get(), bytes))
+        call = "WriteFile";
+    else if (!FlushFileBuffers(out.get()))
+        call = "FlushFileBuffers";
     DWORD error = GetLastError();
-    if (!out.close() && written) {
-        written = false;
+    if (!out.close() && !call) {
+        call = "CloseHandle";
         error = GetLastError();
     }
-    if (written)
+    if (!call)
         return success();
     DeleteFileW(file.c_str());
-    return Error{systemReason(error)};
+    return failure(call, error, file);
 }
 
 // Whether a link may be followed: the player (or a group the player acts in, as the
@@ -110,24 +98,24 @@ Displaced::Kind kindOf(const std::filesystem::path& file, DWORD attributes)
     return Displaced::Kind::File;
 }
 
-// Reads an open file of at most limit bytes; a pipe or a device (a console, a serial port), which
-// could block or never end, is refused unread.
-Expected<std::string> readOpen(const OwnedHandle& in, std::size_t limit)
+// Reads the open file at the path, of at most limit bytes; a pipe or a device (a console, a
+// serial port), which could block or never end, is refused unread.
+Expected<std::string> readOpen(const OwnedHandle& in, const std::filesystem::path& file, std::size_t limit)
 {
     if (GetFileType(in.get()) != FILE_TYPE_DISK)
-        return Error{{}, Error::Kind::NotAFile};
+        return Error{.kind = Error::Kind::NotAFile, .path = file};
     std::string bytes;
     char buffer[4096];
     while (bytes.size() <= limit) {
         const DWORD wanted = static_cast<DWORD>(std::min(sizeof buffer, limit + 1 - bytes.size()));
         DWORD got = 0;
         if (!ReadFile(in.get(), buffer, wanted, &got, nullptr))
-            return Error{systemReason(GetLastError())};
+            return lastError("ReadFile", file);
         if (got == 0)
             return bytes;
         bytes.append(buffer, got);
     }
-    return Error{{}, Error::Kind::TooLarge};
+    return Error{.kind = Error::Kind::TooLarge, .path = file, .number = static_cast<long long>(limit)};
 }
 
 // Opens a file to read; sharing deletion lets a save replace it meanwhile, as on other systems.
@@ -205,25 +193,25 @@ Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size
 {
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (isLink(attributes) && !trusted(file))
-        return Error{{}, Error::Kind::ForeignLink};
+        return Error{.kind = Error::Kind::ForeignLink, .path = file};
     const OwnedHandle in = openToRead(file, 0);
     if (!in) {
         const DWORD error = GetLastError();
         // A folder is refused so too, and is no one's pet to keep away from.
         if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
             (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return Error{systemReason(error)};
-        return systemError(error);
+            return Error{.call = "CreateFileW", .code = windowsCode(error), .path = file};
+        return failure("CreateFileW", error, file);
     }
-    return readOpen(in, limit);
+    return readOpen(in, file, limit);
 }
 
 Expected<std::string> Displaced::bytes(std::size_t limit) const
 {
     const OwnedHandle in = openToRead(where_, FILE_FLAG_OPEN_REPARSE_POINT);
     if (!in)
-        return systemError(GetLastError());
-    return readOpen(in, limit);
+        return lastError("CreateFileW", where_);
+    return readOpen(in, where_, limit);
 }
 
 Expected<> Displaced::keepAs(const std::filesystem::path& path)
@@ -233,7 +221,7 @@ Expected<> Displaced::keepAs(const std::filesystem::path& path)
         const DWORD error = GetLastError();
         if (error != ERROR_NOT_SAME_DEVICE ||
             !MoveFileExW(where_.c_str(), path.c_str(), MOVEFILE_COPY_ALLOWED))
-            return systemError(error);
+            return failure("MoveFileExW", error, path);
     }
     movedAway_ = true;
     return success();
@@ -242,7 +230,7 @@ Expected<> Displaced::keepAs(const std::filesystem::path& path)
 Expected<> moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     if (!MoveFileExW(from.c_str(), to.c_str(), 0))
-        return systemError(GetLastError());
+        return lastError("MoveFileExW", to);
     return success();
 }
 
@@ -257,11 +245,11 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
     // Wine's does not.
     constexpr DWORD refused = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & refused))
-        return Error{systemReason(ERROR_ACCESS_DENIED)};
+        return Error{.call = "MoveFileExW", .code = windowsCode(ERROR_ACCESS_DENIED), .path = file};
     // Nor is a file the player may not read: another user's, in a folder they share.
     if (attributes != INVALID_FILE_ATTRIBUTES && !isLink(attributes) && !openToRead(file, 0) &&
         GetLastError() == ERROR_ACCESS_DENIED)
-        return systemError(ERROR_ACCESS_DENIED);
+        return failure("CreateFileW", ERROR_ACCESS_DENIED, file);
     // The player's marks stay.
     constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     const DWORD marks = attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes & kept;
@@ -269,7 +257,7 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
     const std::filesystem::path temporary = newTemporaryFilePath(file);
     if (const Expected<> written = writeDurably(temporary, bytes, marks ? marks : FILE_ATTRIBUTE_NORMAL);
         !written.ok())
-        return temporaryFileFailed(folder.shown(temporary), written.error().message);
+        return Error{.kind = Error::Kind::TemporaryFileFailed, .path = folder.shown(temporary)}.because(written.error());
 
     // The new file takes the name as one step with what stood there leaving it for a backup of
     // its own, so that whatever another writer put there, however late, is what decide is handed:
@@ -307,7 +295,7 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
         Sleep(5);
     }
     DeleteFileW(temporary.c_str());
-    return Error{systemReason(error)};
+    return failure("ReplaceFileW", error, file);
 }
 
 } // namespace ponipuramu

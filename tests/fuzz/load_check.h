@@ -2,6 +2,7 @@
 
 #include "support/bytes.h"
 #include "save/save_file.h"
+#include "window/commands/failure_words.h"
 
 #include <filesystem>
 #include <string>
@@ -19,7 +20,8 @@ inline std::string checkLoad(const std::string& bytes, const std::filesystem::pa
     PetRecord pet = sentinel;
     const Expected<> loaded = LoadData(pet, folder);
     if (!loaded.ok()) {
-        if (!loaded.failedAs(Error::Kind::Failed) || loaded.error().message.empty())
+        if (!loaded.failedAs(Error::Kind::LoadFailed) || loaded.failedAs(Error::Kind::Missing) ||
+            sentence(loaded.error()).empty())
             return "a file that is there failed without a message, or as missing";
         if (pet != sentinel)
             return "a failed load changed the record";

@@ -2,6 +2,7 @@
 // its pet under the given name once it reads a byte, and writes what the save kept (its line for
 // the player) or why it failed.
 #include "save/save_file.h"
+#include "window/commands/failure_words.h"
 
 #include <cstdio>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         return 2;
     pet.PetName = argv[2];
     const Expected<KeptBeside> saved = SaveData(pet, folder, seen);
-    std::fputs(saved.ok() ? saved->line.c_str() : saved.error().message.c_str(), stdout);
+    const std::filesystem::path file = saveFilePath(folder);
+    std::fputs((saved.ok() ? keptBesideLine(*saved, file) : sentence(saved.error())).c_str(), stdout);
     return saved.ok() ? 0 : 1;
 }

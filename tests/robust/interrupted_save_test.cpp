@@ -1,6 +1,7 @@
 #include "support/temp_folder.h"
 #include "save/save_file.h"
 #include "two_pets.h"
+#include "window/commands/failure_words.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(InterruptedSave, AKilledSaveLeavesTheOldPetOrTheNewAndNoClutter)
         ASSERT_TRUE(names.count("data.brizel")) << "kill " << kill << ": the save file is gone";
         PetRecord pet;
         const Expected<> loaded = LoadData(pet, folder.path());
-        ASSERT_TRUE(loaded.ok()) << "kill " << kill << ": " << loaded.error().message;
+        ASSERT_TRUE(loaded.ok()) << "kill " << kill << ": " << sentence(loaded.error());
         ASSERT_TRUE(pet == twoPets[0] || pet == twoPets[1])
             << "kill " << kill << ": a torn pet " << pet.PetName;
         ++seen[pet == twoPets[0] ? 0 : 1];

@@ -1,5 +1,6 @@
 #include "support/temp_folder.h"
 #include "save/save_file.h"
+#include "window/commands/failure_words.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,7 @@ TEST(RacingSaves, SavesAtOnceNeverCross)
         }
         PetRecord pet;
         const Expected<> loaded = LoadData(pet, folder.path());
-        ASSERT_TRUE(loaded.ok()) << "round " << round << ": " << loaded.error().message;
+        ASSERT_TRUE(loaded.ok()) << "round " << round << ": " << sentence(loaded.error());
         ASSERT_EQ(pet.AgeTicks, round)
             << "round " << round << ": the file holds " << pet.PetName << " of round " << pet.AgeTicks;
         // Of the racer in the file, the last save of the round that succeeded, which must be its

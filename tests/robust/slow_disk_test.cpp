@@ -4,6 +4,7 @@
 #include "support/save_text.h"
 #include "support/temp_folder.h"
 #include "save/save_file.h"
+#include "window/commands/failure_words.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST(SlowDisk, AVersionSavedWhileAnotherSaveWaitsOnTheDiskIsKept)
 
         quick.PetName = "quick";
         const Expected<KeptBeside> saved = SaveData(quick, folder.path(), seen);
-        ASSERT_TRUE(saved.ok()) << saved.error().message;
+        ASSERT_TRUE(saved.ok()) << sentence(saved.error());
         const std::string quickVersion = folder.read("data.brizel");
         marks.write("release", "");
         const std::string line = slow.finish();

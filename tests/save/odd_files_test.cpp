@@ -4,6 +4,7 @@
 #include "base/path_text.h"
 #include "save/save_file.h"
 #include "save/whole_file.h"
+#include "window/commands/failure_words.h"
 
 #include <gtest/gtest.h>
 
@@ -49,14 +50,14 @@ TEST(LoadData, RefusesAFileLargerThanAnyThisProgramWrites)
         PetRecord pet;
         const Expected<> outcome = LoadData(pet, folder.path());
         if (size == largest) {
-            ASSERT_TRUE(outcome.ok()) << outcome.error().message;
+            ASSERT_TRUE(outcome.ok()) << sentence(outcome.error());
             EXPECT_EQ(pet, somePet());
             continue;
         }
-        EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed)) << size;
-        EXPECT_NE(outcome.error().message.find(pathText(file) + "」が読めません: 256 KiB より大きく"),
+        EXPECT_TRUE(outcome.failedAs(Error::Kind::TooLarge)) << size;
+        EXPECT_NE(sentence(outcome.error()).find(pathText(file) + "」が読めません: 256 KiB より大きく"),
                   std::string::npos)
-            << outcome.error().message;
+            << sentence(outcome.error());
         EXPECT_EQ(pet, PetRecord{});
     }
 }
@@ -120,9 +121,9 @@ TEST(SaveData, FailsOnAReadOnlySaveFileAndLeavesIt)
     const std::string denied = std::strerror(EACCES);
 #endif
     EXPECT_EQ(
-        saved.error().message.rfind("セーブファイル「" + pathText(file) + "」に保存できません: " + denied, 0),
+        sentence(saved.error()).rfind("セーブファイル「" + pathText(file) + "」に保存できません: " + denied, 0),
         0u)
-        << saved.error().message;
+        << sentence(saved.error());
 }
 
 #ifndef _WIN32
@@ -151,11 +152,11 @@ TEST(LoadData, RefusesWhatIsNoRegularFileWithoutWaiting)
             fs::create_symlink(kind, file);
         PetRecord pet;
         const Expected<> outcome = LoadData(pet, folder.path());
-        EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed)) << kind;
+        EXPECT_TRUE(outcome.failedAs(Error::Kind::NotAFile)) << kind;
         EXPECT_NE(
-            outcome.error().message.find(pathText(file) + "」が読めません: 普通のファイルではありません"),
+            sentence(outcome.error()).find(pathText(file) + "」が読めません: 普通のファイルではありません"),
             std::string::npos)
-            << outcome.error().message;
+            << sentence(outcome.error());
         EXPECT_EQ(pet, PetRecord{});
     }
 }

@@ -6,6 +6,7 @@
 #include "save/save_file.h"
 #include "save/temporary_file.h"
 #include "save/whole_file.h"
+#include "window/commands/failure_words.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ std::string fileWith(const std::string& culture, const std::string& end = "\r\n"
 
 bool mentions(const Expected<>& outcome, const std::string& part)
 {
-    return !outcome.ok() && outcome.error().message.find(part) != std::string::npos;
+    return !outcome.ok() && sentence(outcome.error()).find(part) != std::string::npos;
 }
 
 // The system's own words for an error; the Windows build words them its own way.
@@ -178,7 +179,7 @@ TEST(SaveData, WritesEachPetAsTheseBytes)
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const Expected<> outcome = SaveData(c.pet, folder.path());
-        ASSERT_TRUE(outcome.ok()) << outcome.error().message;
+        ASSERT_TRUE(outcome.ok()) << sentence(outcome.error());
         EXPECT_EQ(readBytes(folder.path() / "data.brizel"), c.bytes);
     }
 }
@@ -223,7 +224,7 @@ TEST(LoadData, ReadsEachFileAsItsRecord)
         writeBytes(saveFilePath(folder.path()), c.bytes);
         PetRecord pet = untouched();
         const Expected<> outcome = LoadData(pet, folder.path());
-        ASSERT_TRUE(outcome.ok()) << outcome.error().message;
+        ASSERT_TRUE(outcome.ok()) << sentence(outcome.error());
         EXPECT_EQ(pet, c.pet);
     }
 }
@@ -265,7 +266,7 @@ TEST(LoadData, ReadsNumberLinesAsFlooredDoubles)
         writeBytes(saveFilePath(folder.path()), fileWith(c.text));
         PetRecord pet = untouched();
         const Expected<> outcome = LoadData(pet, folder.path());
-        ASSERT_TRUE(outcome.ok()) << c.text << ": " << outcome.error().message;
+        ASSERT_TRUE(outcome.ok()) << c.text << ": " << sentence(outcome.error());
         EXPECT_EQ(pet.Culture, c.value) << c.text;
     }
 }
@@ -278,8 +279,8 @@ TEST(LoadData, RefusesNumberLinesThatAreNoSixteenBitNumber)
         writeBytes(saveFilePath(folder.path()), fileWith(text));
         PetRecord pet = untouched();
         const Expected<> outcome = LoadData(pet, folder.path());
-        EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed)) << text;
-        EXPECT_TRUE(mentions(outcome, "7行目")) << outcome.error().message;
+        EXPECT_TRUE(outcome.failedAs(Error::Kind::LineNotANumber)) << text;
+        EXPECT_TRUE(mentions(outcome, "7行目")) << sentence(outcome.error());
         EXPECT_EQ(pet, untouched()) << text;
     }
 }
@@ -304,7 +305,7 @@ TEST(LoadData, IgnoresACommaDecimalLocale)
 
     std::locale::global(oldCpp);
     std::setlocale(LC_ALL, oldC.c_str());
-    ASSERT_TRUE(outcome.ok()) << outcome.error().message;
+    ASSERT_TRUE(outcome.ok()) << sentence(outcome.error());
     EXPECT_EQ(pet.Culture, 2);
 }
 
@@ -331,9 +332,9 @@ TEST(LoadData, MalformedFileChangesNothingAndNamesTheLine)
         writeBytes(file, c.bytes);
         PetRecord pet = untouched();
         const Expected<> outcome = LoadData(pet, folder.path());
-        EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed)) << c.line;
-        EXPECT_TRUE(mentions(outcome, c.line)) << outcome.error().message;
-        EXPECT_TRUE(mentions(outcome, pathText(file))) << outcome.error().message;
+        EXPECT_TRUE(outcome.failedAs(Error::Kind::LoadFailed)) << c.line;
+        EXPECT_TRUE(mentions(outcome, c.line)) << sentence(outcome.error());
+        EXPECT_TRUE(mentions(outcome, pathText(file))) << sentence(outcome.error());
         EXPECT_EQ(pet, untouched()) << c.line;
     }
 }
@@ -356,7 +357,7 @@ TEST(LoadData, UnreadableFileFailsWithTheReason)
     const Expected<> outcome = LoadData(pet, folder.path());
     EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed));
     EXPECT_TRUE(mentions(outcome, pathText(saveFilePath(folder.path()))));
-    EXPECT_TRUE(mentions(outcome, posixReason(EISDIR))) << outcome.error().message;
+    EXPECT_TRUE(mentions(outcome, posixReason(EISDIR))) << sentence(outcome.error());
     EXPECT_EQ(pet, untouched());
 }
 
@@ -372,7 +373,7 @@ TEST(LoadData, FileWithoutReadPermissionIsDenied)
         PetRecord pet = untouched();
         const Expected<> outcome = LoadData(pet, folder.path());
         EXPECT_TRUE(outcome.failedAs(Error::Kind::Denied));
-        EXPECT_EQ(outcome.error().message, "セーブファイル「" + pathText(saveFilePath(folder.path())) +
+        EXPECT_EQ(sentence(outcome.error()), "セーブファイル「" + pathText(saveFilePath(folder.path())) +
                                                "」が読めません: " + posixReason(EACCES));
         EXPECT_EQ(pet, untouched());
     });
@@ -391,7 +392,7 @@ TEST(SaveData, FailureLeavesTheOldFileAsItWas)
         return SaveData(untouched(), folder.path());
     }();
     EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed));
-    EXPECT_TRUE(mentions(outcome, pathText(file))) << outcome.error().message;
+    EXPECT_TRUE(mentions(outcome, pathText(file))) << sentence(outcome.error());
     EXPECT_EQ(readBytes(file), fixtureBytes());
     EXPECT_EQ(folderListing(folder.path()), std::set<std::string>{"data.brizel"});
 }
@@ -415,7 +416,7 @@ TEST(ReplaceWholeFile, HandsOverWhatStoodThereAndPutsBackWhatCannotBeKept)
                                  if (end == "kept")
                                      return displaced.keepAs(folder.path() / "kept");
                                  if (end == "cannot be kept")
-                                     return Error{"cannot keep"};
+                                     return Error{.kind = Error::Kind::VersionNotKept};
                                  return success();
                              });
         std::set<std::string> left = {"data.brizel"};
@@ -423,7 +424,7 @@ TEST(ReplaceWholeFile, HandsOverWhatStoodThereAndPutsBackWhatCannotBeKept)
             left.insert("kept");
         EXPECT_EQ(folderListing(folder.path()), left) << end;
         if (end == "cannot be kept") {
-            EXPECT_TRUE(mentions(replaced, "cannot keep"));
+            EXPECT_TRUE(replaced.failedAs(Error::Kind::VersionNotKept));
             EXPECT_EQ(folder.read("data.brizel"), "theirs");
             continue;
         }
@@ -443,8 +444,8 @@ TEST(SaveData, FailureOnTheTemporaryFileNamesIt)
         const SaveBlocked blocked(file);
         return SaveData(untouched(), folder.path());
     }();
-    EXPECT_TRUE(mentions(outcome, "一時ファイル「" + pathText(file) + ".tmp.")) << outcome.error().message;
-    EXPECT_TRUE(mentions(outcome, posixReason(EFBIG))) << outcome.error().message;
+    EXPECT_TRUE(mentions(outcome, "一時ファイル「" + pathText(file) + ".tmp.")) << sentence(outcome.error());
+    EXPECT_TRUE(mentions(outcome, posixReason(EFBIG))) << sentence(outcome.error());
 }
 #endif
 
@@ -458,8 +459,8 @@ TEST(SaveData, FailsWhereNoFileCanBe)
     EXPECT_EQ(folderListing(folder.path()), std::set<std::string>{"data.brizel"});
 
     const Expected<> noFolder = SaveData(ponipura(), folder.path() / "gone");
-    EXPECT_TRUE(noFolder.failedAs(Error::Kind::Failed));
-    EXPECT_TRUE(mentions(noFolder, posixReason(ENOENT))) << noFolder.error().message;
+    EXPECT_TRUE(noFolder.failedAs(Error::Kind::Missing));
+    EXPECT_TRUE(mentions(noFolder, posixReason(ENOENT))) << sentence(noFolder.error());
     EXPECT_TRUE(mentions(noFolder, pathText(folder.path() / "gone")));
 }
 
@@ -482,7 +483,7 @@ TEST(SaveData, StaleTemporaryFileDoesNotStopTheNextSave)
     kept.insert(temporaryFilePath(file, static_cast<unsigned long>(::getppid()), 1).filename().string());
 #endif
     const Expected<> outcome = SaveData(ponipura(), folder.path());
-    ASSERT_TRUE(outcome.ok()) << outcome.error().message;
+    ASSERT_TRUE(outcome.ok()) << sentence(outcome.error());
     EXPECT_EQ(readBytes(file), fixtureBytes());
     EXPECT_EQ(folderListing(folder.path()), kept);
 }
@@ -502,8 +503,8 @@ TEST(SaveData, UnsavableNameWritesNothing)
         pet.PetName = c.name;
         pet.Age = 5;
         const Expected<> outcome = SaveData(pet, folder.path());
-        EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed)) << c.named;
-        EXPECT_TRUE(mentions(outcome, c.named)) << outcome.error().message;
+        EXPECT_TRUE(outcome.failedAs(Error::Kind::NameNotSavable)) << c.named;
+        EXPECT_TRUE(mentions(outcome, c.named)) << sentence(outcome.error());
         EXPECT_EQ(readBytes(file), fixtureBytes()) << c.named;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << c.named;
     }

@@ -8,6 +8,7 @@
 #include "support/temp_folder.h"
 #include "base/path_text.h"
 #include "save/save_file.h"
+#include "window/commands/failure_words.h"
 
 #include <gtest/gtest.h>
 
@@ -118,11 +119,11 @@ TEST_P(LinkInASharedFolder, IsFollowedOnlyWhereThePlayerOrTheFoldersSoleWriterLa
     const Expected<> load = LoadData(loaded, folder);
     ASSERT_FALSE(load.ok());
     if (c.followed) {
-        EXPECT_EQ(load.error().message.find("リンク"), std::string::npos) << load.error().message;
+        EXPECT_EQ(sentence(load.error()).find("リンク"), std::string::npos) << sentence(load.error());
     } else {
-        EXPECT_NE(load.error().message.find("ほかのユーザーが置いたシンボリックリンク"), std::string::npos)
-            << load.error().message;
-        EXPECT_EQ(load.error().message.find("not a pet"), std::string::npos) << load.error().message;
+        EXPECT_NE(sentence(load.error()).find("ほかのユーザーが置いたシンボリックリンク"), std::string::npos)
+            << sentence(load.error());
+        EXPECT_EQ(sentence(load.error()).find("not a pet"), std::string::npos) << sentence(load.error());
     }
     EXPECT_EQ(loaded, pet("before"));
 
@@ -175,14 +176,14 @@ TEST(SharedFolder, ALinkLaidAfterTheLoadIsKeptAsItStandsAndTheBoxSaysWhy)
     mine.Age = 5;
     const Expected<KeptBeside> saved = SaveData(mine, root.path(), seen);
 
-    ASSERT_TRUE(saved.ok()) << saved.error().message;
+    ASSERT_TRUE(saved.ok()) << sentence(saved.error());
     EXPECT_EQ(readBytes(target), secret);
     EXPECT_EQ(modeOf(target), 0600u);
     EXPECT_EQ(root.read("data.brizel"), bytesOf(mine));
     EXPECT_TRUE(fs::is_symlink(root.path() / "data.brizel.other"));
     EXPECT_FALSE(anyFileHolds(root.path(), "not a pet"));
     EXPECT_EQ(saved->what, KeptBeside::What::ForeignLink);
-    EXPECT_EQ(saved->line,
+    EXPECT_EQ(keptBesideLine(*saved, root.path() / "data.brizel"),
               "セーブファイル「" + pathText(root.path() / "data.brizel") +
                   "」は、ほかのユーザーが置いたシンボリックリンクになっていました。リンクの先は読まず、"
                   "書きこみもせずに、リンクのまま「" +
@@ -211,7 +212,7 @@ TEST_P(AnotherWritersMode, IsTheMostTheKeptCopyGives)
     ::chmod((folder.path() / "data.brizel").c_str(), theirs);
 
     const Expected<KeptBeside> saved = SaveData(mine, folder.path(), seen);
-    ASSERT_TRUE(saved.ok()) << saved.error().message;
+    ASSERT_TRUE(saved.ok()) << sentence(saved.error());
     EXPECT_EQ(saved->what, KeptBeside::What::OtherVersion);
     EXPECT_EQ(folder.read("data.brizel.other"), bytesOf(pet("theirs")));
     EXPECT_EQ(modeOf(folder.path() / "data.brizel.other") & ~theirs, 0u)
@@ -239,11 +240,12 @@ TEST(SharedFolder, AFileThePlayerMayNotReadIsNeverReplaced)
         const fs::path file = folder.path() / "data.brizel";
         PetRecord loaded;
         SeenSave seen, nothingSeen;
-        static_cast<void>(LoadData(loaded, folder.path(), seen));
+        // Set aside: what matters is what the load left seen, which is nothing.
+        LoadData(loaded, folder.path(), seen).ignore();
         for (SeenSave* seenNow : {&seen, &nothingSeen}) {
             const Expected<KeptBeside> saved = SaveData(pet("mine"), folder.path(), *seenNow);
             EXPECT_TRUE(saved.failedAs(Error::Kind::Denied));
-            EXPECT_EQ(saved.error().message,
+            EXPECT_EQ(sentence(saved.error()),
                       "セーブファイル「" + pathText(file) +
                           "」に保存できません: このファイルを読む権限がありません（" + std::strerror(EACCES) +
                           "）。ほかのユーザーのペットかもしれないので、上書きしません。");

@@ -3,6 +3,7 @@
 // two programs and reads back as the same pet.
 // Usage: save_copy FROM_FOLDER TO_FOLDER
 #include "save/save_file.h"
+#include "window/commands/failure_words.h"
 
 #include <cstdio>
 
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
     }
     PetRecord pet;
     if (const Expected<> read = LoadData(pet, std::filesystem::path(argv[1])); !read.ok()) {
-        std::fprintf(stderr, "save_copy: %s\n", read.error().message.c_str());
+        std::fprintf(stderr, "save_copy: %s\n", sentence(read.error()).c_str());
         return 1;
     }
     std::printf("[%s]\n", pet.PetName.c_str());
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
                       pet.CultureTicks, pet.Stress, pet.StressTicks, pet.StressStep, pet.GameOver})
         std::printf("%d\n", value);
     if (const Expected<> written = SaveData(pet, std::filesystem::path(argv[2])); !written.ok()) {
-        std::fprintf(stderr, "save_copy: %s\n", written.error().message.c_str());
+        std::fprintf(stderr, "save_copy: %s\n", sentence(written.error()).c_str());
         return 1;
     }
     return 0;

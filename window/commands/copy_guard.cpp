@@ -1,5 +1,7 @@
 #include "copy_guard.h"
 
+#include "failure_words.h"
+
 #include <cstdio>
 
 namespace ponipuramu {
@@ -20,7 +22,7 @@ StartOnFolder startOnFolder(CopyGuard& guard)
         return StartOnFolder::Play;
     case CopyGuard::Lock::Unavailable:
         std::fprintf(stderr, "ponipuramu: playing without the guard against a second copy: %s\n",
-                     guard.whyUnavailable().c_str());
+                     warningLine(guard.whyUnavailable()).c_str());
         std::fflush(stderr);
         return StartOnFolder::Play;
     case CopyGuard::Lock::HeldByRunningCopy:

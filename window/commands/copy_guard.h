@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -32,7 +34,7 @@ class CopyGuard {
     // What this start's attempt at the lock came to.
     [[nodiscard]] virtual Lock lock() const = 0;
     // For Unavailable: which folder and what the system said.
-    [[nodiscard]] virtual std::string whyUnavailable() const = 0;
+    [[nodiscard]] virtual Error whyUnavailable() const = 0;
     // Asks the running copy to bring its window to the front; true once it has answered, false
     // when it has not within the wait.
     [[nodiscard]] virtual bool askToRaise(std::chrono::milliseconds wait) = 0;

@@ -1,12 +1,12 @@
 #include "form1.h"
 
 #include "captions.h"
+#include "failure_words.h"
 
 #include "pet/care.h"
 #include "pet/life.h"
 #include "pet/number.h"
 #include "save/broken_save.h"
-#include "base/path_text.h"
 #include "save/save_file.h"
 #include "window_place.h"
 
@@ -32,21 +32,19 @@ void Form1::Form_Load()
     window_.setPanelVisible(Panel::Status, false);
     window_.setPanelVisible(Panel::Main, true);
     const Expected<> loaded = LoadData(pet_, saveFolder_, seen_);
-    if (loaded.failedAs(Error::Kind::Failed)) {
-        // Keep the unreadable file where no save can overwrite it, and start a new pet. The
-        // clock stops before the message so that no tick runs on the empty pet meanwhile.
-        const std::string kept = keepUnreadableFile();
+    if (loaded.failedAs(Error::Kind::Missing) || (loaded.ok() && pet_.GameOver == 1)) {
         NewPet(pet_, window_);
-        platform_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.error().message + "\n" +
-                              kept);
     } else if (loaded.failedAs(Error::Kind::Denied)) {
         // Another user's pet, made unreadable since the start looked: neither moved nor replaced,
         // for every save is refused while it stands there.
         NewPet(pet_, window_);
-        platform_.showMessage("セーブファイルを読み込めませんでした。\n" + loaded.error().message +
-                              "\nほかのユーザーのペットかもしれないので、上書きも移動もしません。");
-    } else if (loaded.failedAs(Error::Kind::Missing) || pet_.GameOver == 1) {
+        platform_.showMessage(unreadablePetAtStartBox(loaded.error()));
+    } else if (!loaded.ok()) {
+        // Keep the unreadable file where no save can overwrite it, and start a new pet. The
+        // clock stops before the message so that no tick runs on the empty pet meanwhile.
+        const Expected<std::filesystem::path> moved = keepUnreadableFile();
         NewPet(pet_, window_);
+        platform_.showMessage(loadAtStartFailedBox(loaded.error(), moved));
     }
     platform_.setCaption(pet_.PetName + " - " + productName);
     if (const auto place = loadWindowPlace(saveFolder_))
@@ -107,11 +105,10 @@ void Form1::Command6_Click()
     window_.setTimerEnabled(false);
     if (platform_.askYesNo("ロードしますか？")) {
         const Expected<> loaded = LoadData(pet_, saveFolder_, seen_);
-        if (loaded.failedAs(Error::Kind::Failed))
-            platform_.showMessage("ロードできませんでした。\n" + loaded.error().message + "\n" +
-                                  keepUnreadableFile());
+        if (loaded.failedAs(Error::Kind::Missing) || loaded.failedAs(Error::Kind::Denied))
+            platform_.showMessage(loadFailedBox(loaded.error()));
         else if (!loaded.ok())
-            platform_.showMessage("ロードできませんでした。\n" + loaded.error().message);
+            platform_.showMessage(loadFailedBox(loaded.error(), keepUnreadableFile()));
     }
     window_.setTimerEnabled(true);
 }
@@ -129,9 +126,7 @@ void Form1::Command8_Click()
     const std::string name = typed.empty() ? defaultName : typed;
     // A name the save file cannot hold would be lost or would shift the file's lines.
     if (const auto bad = unsavableCharacter(name)) {
-        const bool lineBreak = *bad == "\r" || *bad == "\n";
-        platform_.showMessage(lineBreak ? "改行は名前に使えません。"
-                                        : "「" + *bad + "」は名前に使えません。");
+        platform_.showMessage(nameRefusedBox(*bad));
         return;
     }
     pet_.PetName = name;
@@ -220,21 +215,18 @@ bool Form1::save()
     // was there at start is never made again at its old path.
     if (!saveFolder_.held()) {
         if (const Expected<> made = makeSaveFolder(folders_.save); !made.ok()) {
-            platform_.showMessage("ペットを保存できませんでした。\n" + made.error().message);
+            platform_.showMessage(saveFailedBox(made.error()));
             return false;
         }
         saveFolder_ = HeldFolder(folders_.save);
     }
     if (unreadableFileInTheWay()) {
-        platform_.showMessage("ペットを保存できませんでした。\nセーブファイル「" +
-                              pathText(saveFilePath(folders_.save)) +
-                              "」は読めないファイルのままで、その写しを残せなかったので、上書きしません。"
-                              "このファイルをほかの場所に移してください。");
+        platform_.showMessage(unreadableFileInTheWayBox(saveFilePath(folders_.save)));
         return false;
     }
     const Expected<KeptBeside> saved = SaveData(pet_, saveFolder_, seen_);
     if (!saved.ok()) {
-        platform_.showMessage("ペットを保存できませんでした。\n" + saved.error().message);
+        platform_.showMessage(saveFailedBox(saved.error()));
         return false;
     }
     tellWhatWasKept(*saved);
@@ -243,11 +235,12 @@ bool Form1::save()
 
 void Form1::tellWhatWasKept(const KeptBeside& kept)
 {
+    const std::filesystem::path saveFile = saveFilePath(saveFolder_.path());
     switch (kept.what) {
     case KeptBeside::What::Nothing:
         return;
     case KeptBeside::What::ForeignLink:
-        platform_.showMessage("ペットを保存しました。\n" + kept.line);
+        platform_.showMessage(keptBesideBox(kept, saveFile, false));
         return;
     case KeptBeside::What::OtherVersion:
     case KeptBeside::What::AlreadyKept:
@@ -256,20 +249,18 @@ void Form1::tellWhatWasKept(const KeptBeside& kept)
     // Two copies that keep crossing would bury the player in boxes: the first is told, the later
     // ones of the session are kept as quietly, each said in one line.
     if (std::exchange(crossingTold_, true)) {
-        std::fprintf(stderr, "ponipuramu: %s\n", kept.line.c_str());
+        std::fprintf(stderr, "ponipuramu: %s\n", keptBesideLine(kept, saveFile).c_str());
         std::fflush(stderr);
         return;
     }
-    platform_.showMessage(
-        "ペットを保存しました。\n" + kept.line +
-        "\nこの後もほかで書き換えられていたときは、同じように残して、もうお知らせしません。");
+    platform_.showMessage(keptBesideBox(kept, saveFile, true));
 }
 
-std::string Form1::keepUnreadableFile()
+Expected<std::filesystem::path> Form1::keepUnreadableFile()
 {
-    const Expected<std::string> moved = moveBrokenSaveAside(saveFolder_);
+    Expected<std::filesystem::path> moved = moveBrokenSaveAside(saveFolder_);
     unreadableInPlace_ = !moved.ok();
-    return moved.ok() ? *moved : moved.error().message;
+    return moved;
 }
 
 bool Form1::unreadableFileInTheWay()
@@ -278,7 +269,9 @@ bool Form1::unreadableFileInTheWay()
         return false;
     // The player may have moved the file, or made room for its rescue, meanwhile.
     PetRecord probe;
-    if (!LoadData(probe, saveFolder_).failedAs(Error::Kind::Failed) || moveBrokenSaveAside(saveFolder_).ok())
+    const Expected<> load = LoadData(probe, saveFolder_);
+    const bool readable = load.ok() || load.failedAs(Error::Kind::Missing) || load.failedAs(Error::Kind::Denied);
+    if (readable || moveBrokenSaveAside(saveFolder_).ok())
         unreadableInPlace_ = false;
     return unreadableInPlace_;
 }

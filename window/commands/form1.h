@@ -54,9 +54,9 @@ class Form1 {
     bool save();
     // Tells the player what a save kept beside the save file, and where.
     void tellWhatWasKept(const KeptBeside& kept);
-    // Moves an unreadable save file aside, and otherwise keeps every save off it; the line
-    // that tells the player which.
-    std::string keepUnreadableFile();
+    // Moves an unreadable save file aside, and otherwise keeps every save off it: where it went,
+    // or why it could not go.
+    Expected<std::filesystem::path> keepUnreadableFile();
     bool unreadableFileInTheWay();
 
     WindowSurface& window_;

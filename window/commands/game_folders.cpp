@@ -1,8 +1,8 @@
 #include "game_folders.h"
 
 #include "pet/number.h"
-#include "base/path_text.h"
 
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -37,12 +37,18 @@ bool sameFile(const PetPicture& a, const PetPicture& b)
 Expected<GameFolders> findGameFolders(const FoundFolder& program, const Installation& installation,
                                       const FoundFolder& dataHome)
 {
-    if (!program.ok())
+    if (!program.ok()) {
+        // Set aside: the first folder not found is the one said.
+        dataHome.ignore();
         return program.error();
+    }
     const std::filesystem::path& folder = *program;
     std::error_code ignored;
-    if (!std::filesystem::exists(folder / installation.laidDown, ignored))
+    if (!std::filesystem::exists(folder / installation.laidDown, ignored)) {
+        // Set aside: a portable folder keeps nothing in the data home.
+        dataHome.ignore();
         return portableFolders(folder);
+    }
     if (!dataHome.ok())
         return dataHome.error();
     std::filesystem::path pictures = (folder / installation.pictures).lexically_normal();
@@ -54,52 +60,60 @@ Expected<GameFolders> findGameFolders(const FoundFolder& program, const Installa
 namespace {
 
 // Why the variable's value cannot hold the data home, or nothing when it can.
-std::string unusable(const char* variable, const std::filesystem::path& value)
+std::optional<Error> unusable(const char* variable, const std::filesystem::path& value)
 {
-    const std::string named = std::string(variable) + "「" + pathText(value) + "」";
+    const auto fact = [&](Error::Kind kind) { return Error{.kind = kind, .path = value, .detail = variable}; };
     if (!value.is_absolute())
-        return named + "は絶対パスではありません";
+        return fact(Error::Kind::NotAbsolute);
     std::error_code ignored;
     const std::filesystem::file_status status = std::filesystem::status(value, ignored);
     if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
-        return named + "はフォルダではありません";
+        return fact(Error::Kind::NotAFolder);
     // No folder could be made there: the link stands in the way.
     if (!std::filesystem::exists(status) &&
         std::filesystem::is_symlink(std::filesystem::symlink_status(value, ignored)))
-        return named + "は行き先のないリンクです";
-    return {};
+        return fact(Error::Kind::LinkToNothing);
+    return std::nullopt;
+}
+
+Error notFound(Error why)
+{
+    return Error{.kind = Error::Kind::DataHomeNotFound}.because(std::move(why));
 }
 
 } // namespace
 
 FoundFolder xdgDataHome(const char* xdgDataHome, const char* home)
 {
-    std::string why;
+    std::optional<Error> passedOver;
     if (xdgDataHome && *xdgDataHome) {
-        why = unusable("XDG_DATA_HOME", xdgDataHome);
-        if (why.empty())
+        std::optional<Error> why = unusable("XDG_DATA_HOME", xdgDataHome);
+        if (!why)
             return std::filesystem::path(xdgDataHome);
         // Only a relative one is passed over for the default, as the XDG rules say.
         if (std::filesystem::path(xdgDataHome).is_absolute())
-            return dataHomeNotFound(why);
-        why += "。";
+            return notFound(std::move(*why));
+        passedOver = std::move(why);
     }
+    // What HOME is, after what XDG_DATA_HOME was when it was passed over.
+    const auto homeFact = [&](Error fact) {
+        return notFound(passedOver ? std::move(*passedOver).because(std::move(fact)) : std::move(fact));
+    };
     if (!home || !*home)
-        return dataHomeNotFound(why +
-                                (why.empty() ? "XDG_DATA_HOME も HOME もありません" : "HOME もありません"));
-    if (const std::string homeWhy = unusable("HOME", home); !homeWhy.empty())
-        return dataHomeNotFound(why + homeWhy);
+        return homeFact({.kind = Error::Kind::Unset, .detail = passedOver ? "HOME" : "XDG_DATA_HOME も HOME"});
+    if (std::optional<Error> why = unusable("HOME", home))
+        return homeFact(std::move(*why));
     return std::filesystem::path(home) / ".local" / "share";
 }
 
-Error programFolderNotFound(const std::string& why)
+Error programFolderNotFound(Error why)
 {
-    return {"プログラムのフォルダが見つかりません（" + why + "）。"};
+    return Error{.kind = Error::Kind::ProgramFolderNotFound}.because(std::move(why));
 }
 
-Error dataHomeNotFound(const std::string& why)
+Error dataHomeNotFound(Error why)
 {
-    return {"データの保存先が見つかりません（" + why + "）。"};
+    return notFound(std::move(why));
 }
 
 Expected<> makeSaveFolder(const std::filesystem::path& folder)
@@ -108,7 +122,8 @@ Expected<> makeSaveFolder(const std::filesystem::path& folder)
     std::filesystem::create_directories(folder, error);
     if (!error)
         return success();
-    return Error{"フォルダ「" + pathText(folder) + "」を作れませんでした（" + error.message() + "）。"};
+    return Error{.kind = Error::Kind::FolderNotMade, .path = folder}.because(
+        systemError("create_directories", codeOf(error), folder));
 }
 
 } // namespace ponipuramu

@@ -3,12 +3,13 @@
 #include "pet/pictures.h"
 #include "base/result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace ponipuramu {
 
-// A folder as a backend found it, or why it could not (in Japanese, naming what it asked).
+// A folder as a backend found it, or why it could not.
 using FoundFolder = Expected<std::filesystem::path>;
 
 struct GameFolders {
@@ -42,6 +43,10 @@ std::filesystem::path pictureFile(const std::filesystem::path& pictureFolder, co
 // Whether the two pictures are shown from the same file.
 bool sameFile(const PetPicture& a, const PetPicture& b);
 
+// No picture of the game comes near these; a file beyond them is refused before it is decoded.
+constexpr std::uint64_t maxPictureBytes = 16 * 1024 * 1024;
+constexpr int maxPictureSide = 4096;
+
 // The marker file that only the Windows installer lays beside the program.
 constexpr const char* installedMarker = "installed.txt";
 
@@ -58,10 +63,10 @@ Expected<GameFolders> findGameFolders(const FoundFolder& program, const Installa
 // a file or a link to nothing, or an XDG_DATA_HOME that is, is named as what it is.
 FoundFolder xdgDataHome(const char* xdgDataHome, const char* home);
 
-// What a backend says when it cannot find the program's folder or the player's data home, with
-// the system's reason.
-Error programFolderNotFound(const std::string& why);
-Error dataHomeNotFound(const std::string& why);
+// What a backend says when it cannot find the program's folder or the player's data home, for
+// the system's failure.
+Error programFolderNotFound(Error why);
+Error dataHomeNotFound(Error why);
 
 // Makes the save folder when it is missing; the error names it when that cannot be done.
 Expected<> makeSaveFolder(const std::filesystem::path& folder);

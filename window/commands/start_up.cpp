@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include "already_running.h"
+#include "failure_words.h"
 
 #include "save/save_file.h"
 
@@ -9,9 +10,9 @@ namespace ponipuramu {
 std::optional<EndBeforeWindow> prepareFolders(const Expected<GameFolders>& found)
 {
     if (!found.ok())
-        return EndBeforeWindow{found.error().message, 1};
+        return EndBeforeWindow{startFailedBox(found.error()), 1};
     // Set aside: the first save reports a folder that could not be made, with its reason.
-    static_cast<void>(makeSaveFolder(found->save));
+    makeSaveFolder(found->save).ignore();
     return std::nullopt;
 }
 
@@ -35,10 +36,7 @@ std::optional<EndBeforeWindow> keepOffAnotherUsersPet(const std::filesystem::pat
     const Expected<> read = LoadData(probe, HeldFolder(saveFolder));
     if (!read.failedAs(Error::Kind::Denied))
         return std::nullopt;
-    return EndBeforeWindow{read.error().message +
-                               "\nほかのユーザーのペットかもしれないので、このフォルダでは遊べません。"
-                               "ファイルは上書きも移動もしていません。",
-                           1};
+    return EndBeforeWindow{anotherUsersPetBox(read.error()), 1};
 }
 
 int startGame(StartingPlatform& platform)

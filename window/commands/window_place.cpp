@@ -66,9 +66,10 @@ std::optional<WindowPlace> loadWindowPlace(const HeldFolder& saveFolder)
 void saveWindowPlace(const HeldFolder& saveFolder, WindowPlace place)
 {
     // Set aside: a place not kept only means the platform's place at the next start.
-    static_cast<void>(replaceWholeFile(saveFolder, saveFolderNames::windowPlace,
+    replaceWholeFile(saveFolder, saveFolderNames::windowPlace,
                                        std::to_string(place.left) + " " + std::to_string(place.top) + "\n",
-                                       AtALink::Replace));
+                                       AtALink::Replace)
+        .ignore();
 }
 
 WindowPlace placeOnScreens(DesktopRect frame, std::span<const DesktopRect> screens)

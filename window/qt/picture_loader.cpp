@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -36,84 +35,77 @@ class OpenFile {
     OwnedDescriptor descriptor_;
 };
 
-// Why a file of this kind and size is no picture; empty for a regular file within the bound.
-std::string refusal(const struct stat& info)
+// Why a file of this kind and size is no picture; none for a regular file within the bound.
+std::optional<Error> refusal(const struct stat& info, const std::filesystem::path& file)
 {
     if (!S_ISREG(info.st_mode))
-        return "not a regular file";
+        return Error{.kind = Error::Kind::NotAFile, .path = file};
     return pictureBytesRefusal(static_cast<std::uint64_t>(info.st_size));
 }
 
 constexpr char pngSignature[] = "\x89PNG\r\n\x1a\n";
 
 // A reader that cannot tell the size before decoding gives an invalid one, checked after.
-std::string oversize(QSize size)
+std::optional<Error> oversize(QSize size)
 {
-    return size.isValid() ? pictureSidesRefusal(size.width(), size.height()) : std::string();
+    return size.isValid() ? pictureSidesRefusal(size.width(), size.height()) : std::nullopt;
 }
 
 // A picture in a format other than PNG: only for such a file is every image plug-in of Qt's loaded
 // to ask whether it knows it.
-QImage readOther(QByteArray bytes, std::string& reason)
+Expected<QImage> readOther(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     // The size its header declares is checked before any pixel is decoded.
-    if (reason = oversize(reader.size()); !reason.empty())
-        return {};
+    if (std::optional<Error> refused = oversize(reader.size()))
+        return *refused;
     QImage image = reader.read();
     if (image.isNull())
-        reason = reader.errorString().toStdString();
-    else
-        reason = oversize(image.size());
-    return reason.empty() ? image : QImage();
+        return Error{.kind = Error::Kind::NotAPicture, .detail = reader.errorString().toStdString()};
+    if (std::optional<Error> refused = oversize(image.size()))
+        return *refused;
+    return image;
 }
 
 struct QtPictures {
     qreal devicePixelRatio;
     FolderWatch& folderWatch;
 
-    OpenFile open(const std::filesystem::path& file, std::string& reason)
+    Expected<OpenFile> open(const std::filesystem::path& file)
     {
         // The type is checked before opening, since opening a device may itself act; O_NONBLOCK
         // keeps a FIFO put in the file's place since then from holding the window.
         struct stat info {};
-        if (::stat(file.c_str(), &info) != 0) {
-            reason = std::strerror(errno);
-            return {};
-        }
-        if (reason = refusal(info); !reason.empty())
-            return {};
+        if (::stat(file.c_str(), &info) != 0)
+            return systemError("stat", posixCode(errno), file);
+        if (std::optional<Error> refused = refusal(info, file))
+            return *refused;
         OpenFile opened(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!opened) {
-            reason = std::strerror(errno);
-            return {};
-        }
-        if (::fstat(opened.descriptor(), &info) != 0) {
-            reason = std::strerror(errno);
-            return {};
-        }
-        if (reason = refusal(info); !reason.empty())
-            return {};
+        if (!opened)
+            return systemError("open", posixCode(errno), file);
+        if (::fstat(opened.descriptor(), &info) != 0)
+            return systemError("fstat", posixCode(errno), file);
+        if (std::optional<Error> refused = refusal(info, file))
+            return *refused;
         opened.stamp = {static_cast<std::uint64_t>(info.st_size),
                         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
                             info.st_mtim.tv_nsec};
         return opened;
     }
 
-    std::optional<QPixmap> decode(OpenFile& file, PixelSize box, std::string& reason)
+    Expected<QPixmap> decode(OpenFile& file, PixelSize box)
     {
         QFile in;
-        if (!in.open(file.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-            reason = in.errorString().toStdString();
-            return std::nullopt;
-        }
+        if (!in.open(file.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            return Error{.kind = Error::Kind::NotAPicture, .detail = in.errorString().toStdString()};
         // No more than it held when it was opened; should it have changed since, so has its stamp.
         const QByteArray bytes = in.read(static_cast<qint64>(file.stamp.bytes));
-        QImage image = bytes.startsWith(pngSignature) ? readPng(bytes, reason) : readOther(bytes, reason);
-        if (image.isNull())
-            return std::nullopt;
+        Expected<QImage> read = bytes.startsWith(pngSignature) ? readPng(bytes) : readOther(bytes);
+        if (!read.ok())
+            return read.error();
+        QImage& image = *read;
         // Made smaller by more than half, a palette, one-bit or 16-bit picture keeps its format in
         // Qt's smooth scaling, which loses its colours and transparency there (Qt 6.4); the 32-bit
         // formats scale true, and are what the pixmap is made of anyway.
@@ -128,10 +120,7 @@ struct QtPictures {
     // locale at start, a third of a MiB of pages that no one reads.
     void warn(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
-    bool watch(const std::vector<std::filesystem::path>& files, std::string& reason)
-    {
-        return folderWatch.watch(files, reason);
-    }
+    Expected<> watch(const std::vector<std::filesystem::path>& files) { return folderWatch.watch(files); }
     bool changed() { return folderWatch.changed(); }
 };
 

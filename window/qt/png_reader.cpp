@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <optional>
 
 namespace ponipuramu {
 
@@ -14,7 +15,7 @@ namespace {
 struct Reading {
     const QByteArray& bytes;
     qsizetype at = 0;
-    std::string reason;
+    std::optional<Error> failure;
 };
 
 void readFromBytes(png_structp png, png_bytep out, size_t length)
@@ -30,7 +31,7 @@ void readFromBytes(png_structp png, png_bytep out, size_t length)
 // would print its own line too.
 [[noreturn]] void keepReason(png_structp png, png_const_charp message)
 {
-    static_cast<Reading*>(png_get_error_ptr(png))->reason = message;
+    static_cast<Reading*>(png_get_error_ptr(png))->failure = Error{.kind = Error::Kind::NotAPicture, .detail = message};
     png_longjmp(png, 1);
 }
 
@@ -48,7 +49,7 @@ bool read(png_structp png, png_infop info, Reading& reading, QImage& image)
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (reading.reason = pictureSidesRefusal(width, height); !reading.reason.empty())
+    if (reading.failure = pictureSidesRefusal(width, height); reading.failure)
         return false;
     const bool transparent =
         (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
@@ -80,18 +81,17 @@ bool decode(png_structp png, png_infop info, Reading& reading, QImage& image)
 
 } // namespace
 
-QImage readPng(const QByteArray& bytes, std::string& reason)
+Expected<QImage> readPng(const QByteArray& bytes)
 {
-    Reading reading{bytes, 0, {}};
+    Reading reading{bytes, 0, std::nullopt};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, keepReason, passOver);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     QImage image;
-    if (!info || !decode(png, info, reading, image)) {
-        image = QImage();
-        reason = info ? reading.reason : "out of memory";
-    }
+    const bool read = info && decode(png, info, reading, image);
     png_destroy_read_struct(&png, &info, nullptr);
-    return image;
+    if (read)
+        return image;
+    return reading.failure ? *reading.failure : Error{.kind = Error::Kind::NotAPicture, .detail = "out of memory"};
 }
 
 } // namespace ponipuramu

@@ -26,9 +26,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string failure(const std::filesystem::path& folder, int error)
+Error failure(const char* call, const std::filesystem::path& path)
 {
-    return pathText(folder) + ": " + std::strerror(error);
+    return systemError(call, posixCode(errno), path);
 }
 
 // A mark's name as the player would find it.
@@ -72,27 +72,28 @@ bool lockWaiting(const OwnedDescriptor& file)
 
 // The player's runtime folder, as the XDG rules give it: a folder of this user's own that no one
 // else may enter, emptied at logout. Held open, with the reason in why when there is none.
-OwnedDescriptor openRuntimeFolder(std::string& why)
+OwnedDescriptor openRuntimeFolder(Error& why)
 {
-    const char* path = std::getenv("XDG_RUNTIME_DIR");
+    constexpr const char* variable = "XDG_RUNTIME_DIR";
+    const char* path = std::getenv(variable);
     if (!path || *path != '/') {
-        why = path ? std::string("XDG_RUNTIME_DIR is not an absolute path: ") + path
-                   : "XDG_RUNTIME_DIR is not set";
+        why = path ? Error{.kind = Error::Kind::NotAbsolute, .path = path, .detail = variable}
+                   : Error{.kind = Error::Kind::Unset, .detail = variable};
         return {};
     }
     OwnedDescriptor folder{::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC)};
     struct stat seen {};
     if (!folder || ::fstat(folder.get(), &seen) != 0) {
-        why = "XDG_RUNTIME_DIR " + failure(path, errno);
+        why = failure(folder ? "fstat" : "open", path);
+        why.detail = variable;
         return {};
     }
     if (seen.st_uid == ::getuid() && (seen.st_mode & 077) == 0)
         return folder;
-    char mode[8];
-    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(seen.st_mode & 07777));
-    why = std::string("XDG_RUNTIME_DIR ") + path +
-          (seen.st_uid != ::getuid() ? ": owned by another user"
-                                     : std::string(": open to other users (mode ") + mode + ")");
+    why = Error{.kind = seen.st_uid != ::getuid() ? Error::Kind::NotOwn : Error::Kind::OpenToOthers,
+                .path = path,
+                .detail = variable,
+                .number = seen.st_mode & 07777};
     return {};
 }
 
@@ -156,7 +157,7 @@ CopyGuardPosix::CopyGuardPosix(const std::filesystem::path& saveFolder)
     const std::filesystem::path folder = linkedFile(saveFilePath(saveFolder)).parent_path();
     struct stat identity {};
     if (::stat(folder.empty() ? "." : folder.c_str(), &identity) != 0) {
-        why_ = failure(folder, errno);
+        why_ = failure("stat", folder);
         return;
     }
     name_ = copyGuardName({identity.st_dev, identity.st_ino}, ::getuid());
@@ -195,7 +196,7 @@ CopyGuard::Lock CopyGuardPosix::layLock()
         if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK)
                 return Lock::HeldByRunningCopy;
-            why_ = failure(shown(name), errno);
+            why_ = failure("flock", shown(name));
             return Lock::Unavailable;
         }
         struct stat locked {};
@@ -205,7 +206,7 @@ CopyGuard::Lock CopyGuardPosix::layLock()
             return Lock::Taken;
         }
     }
-    why_ = pathText(shown(name)) + ": replaced each time the lock was laid";
+    why_ = Error{.kind = Error::Kind::Replaced, .path = shown(name)};
     return Lock::Unavailable;
 }
 
@@ -220,7 +221,7 @@ bool CopyGuardPosix::clearLockName(const std::string& name)
     // flock removes anything, and a new lock is made only where nothing stands.
     const OwnedDescriptor folder{::openat(runtime_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (!folder || !lockWaiting(folder)) {
-        why_ = failure("$XDG_RUNTIME_DIR", errno);
+        why_ = failure("flock", "$XDG_RUNTIME_DIR");
         return false;
     }
     struct stat seen {};
@@ -230,7 +231,7 @@ bool CopyGuardPosix::clearLockName(const std::string& name)
     std::error_code error;
     std::filesystem::remove_all(inRuntimeFolder(name), error);
     if (error)
-        why_ = failure(shown(name), error.value());
+        why_ = systemError("remove_all", codeOf(error), shown(name));
     return !error;
 }
 

@@ -27,7 +27,7 @@ class CopyGuardPosix : public CopyGuard {
     CopyGuardPosix& operator=(const CopyGuardPosix&) = delete;
 
     Lock lock() const override { return lock_; }
-    std::string whyUnavailable() const override { return why_; }
+    Error whyUnavailable() const override { return why_; }
     bool askToRaise(std::chrono::milliseconds wait) override;
 
     // For the copy that took the lock: the socket later starts ask on, to be watched for reading;
@@ -57,7 +57,7 @@ class CopyGuardPosix : public CopyGuard {
     std::string inRuntimeFolder(const std::string& name) const;
 
     Lock lock_ = Lock::Unavailable;
-    std::string why_;
+    Error why_;
     std::string name_;
     OwnedDescriptor runtime_;    // the runtime folder, held so that its marks are reached wherever it lies
     OwnedDescriptor lockFile_;   // open as long as the copy runs: its flock is the lock

@@ -13,9 +13,9 @@ namespace ponipuramu {
 
 namespace {
 
-std::string failure(const std::filesystem::path& folder, std::string_view call, DWORD error)
+Error failure(const std::filesystem::path& folder, const char* call, DWORD error)
 {
-    return pathText(folder) + ": " + std::string(call) + ": error " + std::to_string(error);
+    return systemError(call, windowsCode(error), folder);
 }
 
 // Opens a file or a folder (after any links) to read its identity, sharing it with everyone.

@@ -20,7 +20,7 @@ class CopyGuardWin32 : public CopyGuard {
     CopyGuardWin32& operator=(const CopyGuardWin32&) = delete;
 
     Lock lock() const override { return lock_; }
-    std::string whyUnavailable() const override { return why_; }
+    Error whyUnavailable() const override { return why_; }
 
   protected:
     // The lock's name, the same for every start of this session on the folder.
@@ -28,7 +28,7 @@ class CopyGuardWin32 : public CopyGuard {
 
   private:
     Lock lock_ = Lock::Unavailable;
-    std::string why_;
+    Error why_;
     std::wstring name_;
     OwnedHandle mutex_;
 };

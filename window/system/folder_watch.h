@@ -1,8 +1,9 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace ponipuramu {
@@ -18,8 +19,8 @@ class FolderWatch {
 
     // Watches the files (on Windows through their folders, where a file's change is the folder's),
     // the folders that hold them and those folders' names in their parents, instead of what it
-    // watched before (see PictureCache); false with the reason when it cannot.
-    bool watch(const std::vector<std::filesystem::path>& files, std::string& reason);
+    // watched before (see PictureCache); why not when it cannot.
+    Expected<> watch(const std::vector<std::filesystem::path>& files);
     // Whether anything watched changed since the last call.
     bool changed();
 

@@ -50,14 +50,13 @@ struct FolderWatch::Watched {
 FolderWatch::FolderWatch() = default;
 FolderWatch::~FolderWatch() = default;
 
-bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::string& reason)
+Expected<> FolderWatch::watch(const std::vector<std::filesystem::path>& files)
 {
     // A new descriptor forgets the old watches, and the paths may name other files now.
     watched_ = std::make_unique<Watched>();
     if (!watched_->descriptor) {
-        reason = std::strerror(errno);
         watched_.reset();
-        return false;
+        return systemError("inotify_init1", posixCode(errno));
     }
     const auto add = [this](const std::filesystem::path& path, std::uint32_t mask) {
         return inotify_add_watch(watched_->descriptor.get(), path.c_str(), mask | IN_MASK_ADD);
@@ -71,22 +70,20 @@ bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::st
     }
     for (const std::filesystem::path& folder : folders) {
         if (!seesEveryChange(folder) || !seesEveryChange(folder.parent_path())) {
-            reason = "a network or user-space file system, whose changes inotify may not see";
             watched_.reset();
-            return false;
+            return Error{.kind = Error::Kind::ChangesUnseen, .path = folder};
         }
         // The parent sees the folder made, removed or replaced.
         const int parent =
             add(folder.parent_path(), entryChanges | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
         if (parent < 0 || (add(folder, fileChanges | entryChanges | IN_ONLYDIR) < 0 && errno != ENOENT &&
                            errno != ENOTDIR)) {
-            reason = std::strerror(errno);
             watched_.reset();
-            return false;
+            return systemError("inotify_add_watch", posixCode(errno));
         }
         watched_->parents.push_back({parent, folder.filename().string()});
     }
-    return true;
+    return success();
 }
 
 bool FolderWatch::changed()

@@ -24,7 +24,7 @@ struct FolderWatch::Watched {
 FolderWatch::FolderWatch() = default;
 FolderWatch::~FolderWatch() = default;
 
-bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::string& reason)
+Expected<> FolderWatch::watch(const std::vector<std::filesystem::path>& files)
 {
     // New notices, since the paths may name other folders now.
     watched_ = std::make_unique<Watched>();
@@ -46,14 +46,12 @@ bool FolderWatch::watch(const std::vector<std::filesystem::path>& files, std::st
                                     FILE_NOTIFY_CHANGE_LAST_WRITE))
             set = GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
         if (!set) {
-            char text[48];
-            std::snprintf(text, sizeof text, "Windows error 0x%08lx", GetLastError());
-            reason = text;
+            const DWORD error = GetLastError();
             watched_.reset();
-            return false;
+            return systemError("FindFirstChangeNotificationW", windowsCode(error), folder);
         }
     }
-    return true;
+    return success();
 }
 
 bool FolderWatch::changed()

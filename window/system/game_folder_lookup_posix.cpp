@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -19,7 +18,7 @@ FoundFolder programFolder()
     for (;;) {
         const ssize_t length = ::readlink(self, file.data(), file.size());
         if (length < 0)
-            return programFolderNotFound(std::string(self) + ": " + std::strerror(errno));
+            return programFolderNotFound(systemError("readlink", posixCode(errno), self));
         if (static_cast<std::size_t>(length) < file.size()) {
             file.resize(static_cast<std::size_t>(length));
             return std::filesystem::path(file).parent_path();

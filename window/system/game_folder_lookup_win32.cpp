@@ -6,16 +6,10 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include <string>
 
 namespace ponipuramu {
 
 namespace {
-
-std::string failure(const char* call, unsigned long error)
-{
-    return std::string(call) + ": エラー " + std::to_string(error);
-}
 
 // The folder of the program file, however it is named: the wide path, never a code page's.
 FoundFolder programFolder()
@@ -24,7 +18,7 @@ FoundFolder programFolder()
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0)
-            return programFolderNotFound(failure("GetModuleFileNameW", GetLastError()));
+            return programFolderNotFound(systemError("GetModuleFileNameW", windowsCode(GetLastError())));
         if (length < path.size()) {
             path.resize(length);
             return std::filesystem::path(path).parent_path();
@@ -39,7 +33,7 @@ FoundFolder dataHome()
     const HRESULT found = SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path);
     FoundFolder home =
         SUCCEEDED(found) ? FoundFolder(path)
-                         : dataHomeNotFound(failure("SHGetKnownFolderPath", static_cast<unsigned long>(found)));
+                         : dataHomeNotFound(systemError("SHGetKnownFolderPath", windowsCode(static_cast<unsigned long>(found))));
     CoTaskMemFree(path);
     return home;
 }

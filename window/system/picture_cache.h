@@ -1,5 +1,6 @@
 #pragma once
 
+#include "window/commands/failure_words.h"
 #include "window/commands/game_folders.h"
 #include "pet/pictures.h"
 #include "base/path_text.h"
@@ -36,23 +37,20 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
-// No picture of the game comes near these; a file beyond them is refused before it is decoded.
-constexpr std::uint64_t maxPictureBytes = 16 * 1024 * 1024;
-constexpr int maxPictureSide = 4096;
-
-// Why a file of this size is refused; empty within the bound.
-inline std::string pictureBytesRefusal(std::uint64_t bytes)
+// Why a file of this size is refused; none within the bound.
+inline std::optional<Error> pictureBytesRefusal(std::uint64_t bytes)
 {
-    return bytes > maxPictureBytes ? "larger than 16 MiB" : "";
+    if (bytes <= maxPictureBytes)
+        return std::nullopt;
+    return Error{.kind = Error::Kind::TooLarge, .number = static_cast<long long>(maxPictureBytes)};
 }
 
-// Why a picture of these sides (as its header declares them) is refused; empty within the bound.
-inline std::string pictureSidesRefusal(long long width, long long height)
+// Why a picture of these sides (as its header declares them) is refused; none within the bound.
+inline std::optional<Error> pictureSidesRefusal(long long width, long long height)
 {
     if (width >= 1 && height >= 1 && width <= maxPictureSide && height <= maxPictureSide)
-        return {};
-    return std::to_string(width) + " by " + std::to_string(height) + " pixels, not 1 to " +
-           std::to_string(maxPictureSide) + " a side";
+        return std::nullopt;
+    return Error{.kind = Error::Kind::TooManyPixels, .number = width, .otherNumber = height};
 }
 
 // Whether the cache may trust a watch of the picture folder instead of looking at the files.
@@ -60,16 +58,16 @@ enum class Watching { On, Off };
 
 // The one policy of both backends for when to look at a picture's file, when to decode it and
 // when to warn. A backend supplies
-//   File open(path, std::string& reason): opens a regular file of at most maxPictureBytes
-//       without blocking; File has a `stamp` and tells `false` with the reason when refused;
-//   std::optional<Picture> decode(File&, PixelSize box, std::string& reason): decodes it,
-//       refusing more than maxPictureSide pixels a side, and scales it to the box;
+//   Expected<File> open(path): opens a regular file of at most maxPictureBytes without
+//       blocking; File has a `stamp`;
+//   Expected<Picture> decode(File&, PixelSize box): decodes it, refusing more than
+//       maxPictureSide pixels a side, and scales it to the box;
 //   void warn(const std::string& line): writes a warning where a developer looks;
-//   bool watch(const std::vector<std::filesystem::path>& files, std::string& reason): from now
+//   Expected<> watch(const std::vector<std::filesystem::path>& files): from now
 //       on, and instead of what it watched before, changed() tells of any change to these
 //       files, to the folders that hold them and to those folders' names in their parents (a
 //       file or folder that does not exist is watched through the one that would hold it);
-//       false with the reason when no such watch can be set;
+//       why not where no such watch can be set;
 //   bool changed(): whether the watch saw a change since the last call; it neither blocks nor
 //       touches a file.
 // While the watch sees no change, a file once looked at is not looked at again, so an idle tick
@@ -117,10 +115,11 @@ template <class Picture> class PictureCache {
     // The two frames of the animation, the dead and the ending picture.
     static constexpr std::size_t capacity = 4;
 
-    // What a file failed with: its stamp, or none when it could not be opened.
+    // What a file failed with: its stamp, or none when it could not be opened, and the warning's
+    // words, by which a failure told of already is known.
     struct Failure {
         std::optional<FileStamp> stamp;
-        std::string reason;
+        std::string why;
         bool operator==(const Failure&) const = default;
     };
     // A picture's file shown before, with what it held when it was last looked at.
@@ -137,14 +136,13 @@ template <class Picture> class PictureCache {
     template <class Backend> const Picture* look(Backend& backend, Known& known, PixelSize box)
     {
         known.checked = watched_;
-        std::string reason;
-        auto opened = backend.open(known.file, reason);
-        if (!opened) {
+        auto opened = backend.open(known.file);
+        if (!opened.ok()) {
             known.picture.reset();
-            fail(backend, known, {std::nullopt, reason});
+            fail(backend, known, {std::nullopt, warningLine(opened.error())});
             return nullptr;
         }
-        const FileStamp stamp = opened.stamp;
+        const FileStamp stamp = opened->stamp;
         if (known.picture && known.stamp == stamp && known.box == box) {
             known.failure.reset();
             return &*known.picture;
@@ -152,13 +150,13 @@ template <class Picture> class PictureCache {
         if (known.failure && known.failure->stamp == stamp)
             return nullptr;
         known.picture.reset();
-        std::optional<Picture> decoded = backend.decode(opened, box, reason);
-        if (!decoded) {
-            fail(backend, known, {stamp, reason});
+        auto decoded = backend.decode(*opened, box);
+        if (!decoded.ok()) {
+            fail(backend, known, {stamp, warningLine(decoded.error())});
             return nullptr;
         }
         known.failure.reset();
-        known.picture = std::move(decoded);
+        known.picture = std::move(*decoded);
         known.stamp = stamp;
         known.box = box;
         keepFewPictures();
@@ -183,14 +181,14 @@ template <class Picture> class PictureCache {
         std::vector<std::filesystem::path> files;
         for (const Known& known : known_)
             files.push_back(known.file);
-        std::string reason;
-        if (backend.watch(files, reason))
+        const Expected<> watching = backend.watch(files);
+        if (watching.ok())
             return;
         watched_ = false;
         for (Known& known : known_)
             known.checked = false;
-        backend.warn("ponipuramu: cannot watch the pictures in " + pathText(named_) + ": " + reason +
-                     "; they are looked at on every tick");
+        backend.warn("ponipuramu: cannot watch the pictures in " + pathText(named_) + ": " +
+                     warningLine(watching.error()) + "; they are looked at on every tick");
     }
 
     template <class Backend> void fail(Backend& backend, Known& known, Failure failure)
@@ -200,7 +198,7 @@ template <class Picture> class PictureCache {
         known.failure = std::move(failure);
         backend.warn("ponipuramu: cannot show the picture " +
                      pathText(named_ / known.file.lexically_relative(folder_)) + ": " +
-                     known.failure->reason);
+                     known.failure->why);
     }
 
     std::filesystem::path folder_;

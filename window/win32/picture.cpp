@@ -5,7 +5,6 @@
 
 #include <wincodec.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,81 +25,72 @@ class OpenFile {
     OwnedHandle handle_;
 };
 
-std::string failure(const char* what, unsigned long code)
+Error failure(const char* call, HRESULT result)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s 0x%08lx", what, code);
-    return text;
+    return systemError(call, windowsCode(static_cast<unsigned long>(result)));
 }
 
 struct WicPictures {
     IWICImagingFactory* factory;
     FolderWatch& folderWatch;
 
-    OpenFile open(const std::filesystem::path& file, std::string& reason)
+    Expected<OpenFile> open(const std::filesystem::path& file)
     {
         OpenFile opened(CreateFileW(file.c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!opened) {
-            reason = failure("Windows error", GetLastError());
-            return {};
-        }
+        if (!opened)
+            return systemError("CreateFileW", windowsCode(GetLastError()), file);
         BY_HANDLE_FILE_INFORMATION info{};
         if (GetFileType(opened.handle()) != FILE_TYPE_DISK ||
             !GetFileInformationByHandle(opened.handle(), &info) ||
-            (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-            reason = "not a regular file";
-            return {};
-        }
+            (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            return Error{.kind = Error::Kind::NotAFile, .path = file};
         const std::uint64_t bytes = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-        if (reason = pictureBytesRefusal(bytes); !reason.empty())
-            return {};
+        if (std::optional<Error> refused = pictureBytesRefusal(bytes))
+            return *refused;
         const std::uint64_t modified =
             (std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) | info.ftLastWriteTime.dwLowDateTime;
         opened.stamp = {bytes, static_cast<std::int64_t>(modified)};
         return opened;
     }
 
-    std::optional<Picture> decode(OpenFile& file, PixelSize box, std::string& reason)
+    Expected<Picture> decode(OpenFile& file, PixelSize box)
     {
-        if (!factory) {
-            reason = "no picture decoder";
-            return std::nullopt;
-        }
+        if (!factory)
+            return Error{.kind = Error::Kind::NotAPicture, .detail = "no picture decoder"};
         ComRef<IWICBitmapDecoder> decoder;
         ComRef<IWICBitmapFrameDecode> frame;
         ComRef<IWICBitmapSource> pixels;
         ComRef<IWICBitmapScaler> scaler;
         UINT width = 0;
         UINT height = 0;
+        const char* call = "IWICImagingFactory::CreateDecoderFromFileHandle";
         HRESULT result =
             factory->CreateDecoderFromFileHandle(reinterpret_cast<ULONG_PTR>(file.handle()), nullptr,
                                                  WICDecodeMetadataCacheOnDemand, decoder.out());
         if (SUCCEEDED(result))
-            result = decoder->GetFrame(0, frame.out());
+            result = (call = "IWICBitmapDecoder::GetFrame", decoder->GetFrame(0, frame.out()));
         // The size its header declares is checked before any pixel is decoded.
         if (SUCCEEDED(result))
-            result = frame->GetSize(&width, &height);
-        if (FAILED(result)) {
-            reason = failure("Windows Imaging Component error", static_cast<unsigned long>(result));
-            return std::nullopt;
-        }
-        if (reason = pictureSidesRefusal(width, height); !reason.empty())
-            return std::nullopt;
+            result = (call = "IWICBitmapFrameDecode::GetSize", frame->GetSize(&width, &height));
+        if (FAILED(result))
+            return failure(call, result);
+        if (std::optional<Error> refused = pictureSidesRefusal(width, height))
+            return *refused;
         // Enlarged, the picture keeps its hard pixels; made smaller, each pixel is an average.
         const bool smaller = static_cast<UINT>(box.width) < width || static_cast<UINT>(box.height) < height;
+        call = "WICConvertBitmapSource";
         result = WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.get(), pixels.out());
         if (SUCCEEDED(result))
-            result = factory->CreateBitmapScaler(scaler.out());
+            result = (call = "IWICImagingFactory::CreateBitmapScaler", factory->CreateBitmapScaler(scaler.out()));
         if (SUCCEEDED(result))
-            result = scaler->Initialize(
-                pixels.get(), static_cast<UINT>(box.width), static_cast<UINT>(box.height),
-                smaller ? WICBitmapInterpolationModeFant : WICBitmapInterpolationModeNearestNeighbor);
-        if (FAILED(result)) {
-            reason = failure("Windows Imaging Component error", static_cast<unsigned long>(result));
-            return std::nullopt;
-        }
+            result = (call = "IWICBitmapScaler::Initialize",
+                      scaler->Initialize(pixels.get(), static_cast<UINT>(box.width), static_cast<UINT>(box.height),
+                                         smaller ? WICBitmapInterpolationModeFant
+                                                 : WICBitmapInterpolationModeNearestNeighbor));
+        if (FAILED(result))
+            return failure(call, result);
 
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -112,27 +102,20 @@ struct WicPictures {
         void* bits = nullptr;
         Picture picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), box.width,
                         box.height);
-        if (!bits) {
-            reason = failure("Windows error", GetLastError());
-            return std::nullopt;
-        }
+        if (!bits)
+            return systemError("CreateDIBSection", windowsCode(GetLastError()));
         const UINT stride = static_cast<UINT>(box.width) * 4;
         result = scaler->CopyPixels(nullptr, stride, stride * static_cast<UINT>(box.height),
                                     static_cast<BYTE*>(bits));
-        if (FAILED(result)) {
-            reason = failure("Windows Imaging Component error", static_cast<unsigned long>(result));
-            return std::nullopt;
-        }
+        if (FAILED(result))
+            return failure("IWICBitmapScaler::CopyPixels", result);
         return picture;
     }
 
     // For a developer with a debugger; the player sees an empty box.
     void warn(const std::string& line) { OutputDebugStringW(wideText(line + "\n").c_str()); }
 
-    bool watch(const std::vector<std::filesystem::path>& files, std::string& reason)
-    {
-        return folderWatch.watch(files, reason);
-    }
+    Expected<> watch(const std::vector<std::filesystem::path>& files) { return folderWatch.watch(files); }
     bool changed() { return folderWatch.changed(); }
 };
 } // namespace

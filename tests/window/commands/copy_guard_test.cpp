@@ -2,10 +2,13 @@
 
 #include "support/temp_folder.h"
 #include "window/commands/already_running.h"
+#include "window/commands/failure_words.h"
+#include "window/commands/game_folders.h"
 #include "window/commands/start_up.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -25,7 +28,7 @@ class FakeGuard : public CopyGuard {
     FakeGuard(Lock lock, bool answers) : lock_(lock), answers_(answers) {}
 
     Lock lock() const override { return lock_; }
-    std::string whyUnavailable() const override { return "/games/ponipuramu: Function not implemented"; }
+    Error whyUnavailable() const override { return systemError("stat", posixCode(ENOSYS), "/games/ponipuramu"); }
     bool askToRaise(std::chrono::milliseconds wait) override
     {
         waits.push_back(wait);
@@ -70,7 +73,7 @@ TEST_P(StartOnFolderTest, PlaysOrAsksTheRunningCopy)
     EXPECT_EQ(guard.waits, c.asks ? Waits{std::chrono::seconds(5)} : Waits{});
     if (c.warns)
         EXPECT_EQ(said, "ponipuramu: playing without the guard against a second copy: "
-                        "/games/ponipuramu: Function not implemented\n");
+                        "/games/ponipuramu: stat: Function not implemented\n");
     else
         EXPECT_EQ(said, "");
 }
@@ -104,8 +107,9 @@ TEST(StartUp, ALaterStartEndsBeforeItsWindowAndSaysSoOnlyWhenTheRunningCopyIsSil
 // before the guard takes its lock on it.
 TEST(StartUp, FoldersNotFoundEndTheStartAndFoundOnesHaveTheirSaveFolderMade)
 {
-    EXPECT_EQ(prepareFolders(Error{"フォルダが見つかりません"}),
-              (EndBeforeWindow{"フォルダが見つかりません", 1}));
+    const Error notFound = programFolderNotFound(systemError("readlink", posixCode(ENOENT), "/proc/self/exe"));
+    EXPECT_EQ(prepareFolders(notFound), (EndBeforeWindow{sentence(notFound), 1}));
+    EXPECT_EQ(sentence(notFound), "プログラムのフォルダが見つかりません（/proc/self/exe: " + systemText(posixCode(ENOENT)) + "）。");
     TempFolder root;
     const std::filesystem::path save = root.path() / "data" / "ponipuramu";
     EXPECT_EQ(prepareFolders(GameFolders{root.path(), save}), std::nullopt);
@@ -178,7 +182,7 @@ TEST_P(StartGameTest, TakesTheStepsInOrderAndEndsWithTheStatus)
     TempFolder root;
     const GameFolders folders{root.path(), root.path() / "saves"};
     FakePlatform platform(c.found ? Expected<GameFolders>(folders)
-                                  : Expected<GameFolders>(Error{"見つかりません"}),
+                                  : Expected<GameFolders>(dataHomeNotFound({.kind = Error::Kind::Unset, .detail = "HOME"})),
                           FakeGuard(c.lock, c.answers), c.end);
     testing::internal::CaptureStderr();
     EXPECT_EQ(startGame(platform), c.status);
@@ -193,7 +197,7 @@ TEST_P(StartGameTest, TakesTheStepsInOrderAndEndsWithTheStatus)
 INSTANTIATE_TEST_SUITE_P(
     Starts, StartGameTest,
     testing::Values(
-        GameStart{"NoFolders", false, Lock::Taken, true, {}, {"folders", "box 見つかりません"}, 1},
+        GameStart{"NoFolders", false, Lock::Taken, true, {}, {"folders", "box データの保存先が見つかりません（HOME もありません）。"}, 1},
         GameStart{
             "RunningCopyRaised", true, Lock::HeldByRunningCopy, true, {}, {"folders", "guard saves"}, 0},
         GameStart{"RunningCopySilent",

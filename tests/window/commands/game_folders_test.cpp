@@ -3,8 +3,11 @@
 #include "support/temp_folder.h"
 #include "window/commands/form1.h"
 #include "window/commands/game_folders.h"
+#include "window/commands/failure_words.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <ostream>
 
@@ -50,7 +53,7 @@ TEST_P(LayoutTest, PicturesAndSaveFileLieWhereTheLayoutSays)
     const fs::path home = root.path() / "home" / "data";
 
     const Expected<GameFolders> found = findGameFolders(program, *c.installation, home);
-    ASSERT_TRUE(found.ok()) << found.error().message;
+    ASSERT_TRUE(found.ok()) << sentence(found.error());
     EXPECT_EQ(found->pictures, c.picturesBeside ? program : root.path() / "usr" / "share" / "ponipuramu");
     EXPECT_EQ(found->save, c.portable ? program : home / "ponipuramu");
 }
@@ -74,20 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameFolders, AProgramFolderThatCannotBeFoundIsAnErrorNeverTheCurrentFolder)
 {
-    const Expected<GameFolders> found =
-        findGameFolders(Error{"no folder"}, linuxInstallation, fs::path("/home"));
+    const Error noFolder = programFolderNotFound(systemError("readlink", posixCode(ENOENT), "/proc/self/exe"));
+    const Expected<GameFolders> found = findGameFolders(noFolder, linuxInstallation, fs::path("/home"));
     ASSERT_FALSE(found.ok());
-    EXPECT_EQ(found.error().message, "no folder");
+    EXPECT_EQ(sentence(found.error()), sentence(noFolder));
 }
 
 TEST(GameFolders, TheDataHomeIsNeededOnlyWhenInstalled)
 {
     TempFolder portable;
-    EXPECT_EQ(findGameFolders(portable.path(), windowsInstallation, Error{"no home"})->save, portable.path());
+    const Error noHome = dataHomeNotFound({.kind = Error::Kind::Unset, .detail = "HOME"});
+    EXPECT_EQ(findGameFolders(portable.path(), windowsInstallation, noHome)->save, portable.path());
     TempFolder installed;
     installed.write("installed.txt", "");
-    EXPECT_EQ(findGameFolders(installed.path(), windowsInstallation, Error{"no home"}).error().message,
-              "no home");
+    EXPECT_EQ(sentence(findGameFolders(installed.path(), windowsInstallation, noHome).error()), sentence(noHome));
 }
 
 #ifndef _WIN32
@@ -122,7 +125,7 @@ TEST_P(DataHomeTest, IsTheXdgFolderOrTheHomesOrNamesWhatIsWrong)
     const std::string xdg = inRoot(c.xdg), home = inRoot(c.home);
     const FoundFolder found = xdgDataHome(c.xdg ? xdg.c_str() : nullptr, c.home ? home.c_str() : nullptr);
     if (c.found) {
-        ASSERT_TRUE(found.ok()) << found.error().message;
+        ASSERT_TRUE(found.ok()) << sentence(found.error());
         EXPECT_EQ(*found, fs::path(inRoot(c.found)));
         return;
     }
@@ -130,7 +133,7 @@ TEST_P(DataHomeTest, IsTheXdgFolderOrTheHomesOrNamesWhatIsWrong)
     std::string why = c.why;
     for (auto at = why.find('@'); at != std::string::npos; at = why.find('@'))
         why.replace(at, 1, root.path().string());
-    EXPECT_EQ(found.error().message, "データの保存先が見つかりません（" + why + "）。");
+    EXPECT_EQ(sentence(found.error()), "データの保存先が見つかりません（" + why + "）。");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -27,7 +28,6 @@ struct FakeBackend {
     struct OpenFile {
         const FakeFile* file = nullptr;
         FileStamp stamp;
-        explicit operator bool() const { return file != nullptr; }
     };
 
     void put(const std::filesystem::path& path, FakeFile file)
@@ -41,37 +41,31 @@ struct FakeBackend {
         seenChange = true;
     }
 
-    OpenFile open(const std::filesystem::path& path, std::string& reason)
+    Expected<OpenFile> open(const std::filesystem::path& path)
     {
         ++opens;
         if (watchable && std::ranges::find(watched, path) == watched.end())
             unwatchedOpens.push_back(path);
         const auto found = files.find(path);
-        if (found == files.end()) {
-            reason = "No such file or directory";
-            return {};
-        }
-        return {&found->second, found->second.stamp};
+        if (found == files.end())
+            return Error{.kind = Error::Kind::Missing, .code = posixCode(ENOENT)};
+        return OpenFile{&found->second, found->second.stamp};
     }
-    std::optional<int> decode(OpenFile& file, PixelSize, std::string& reason)
+    Expected<int> decode(OpenFile& file, PixelSize)
     {
         ++decodes;
-        if (!file.file->decodes) {
-            reason = "Unsupported image format";
-            return std::nullopt;
-        }
+        if (!file.file->decodes)
+            return Error{.kind = Error::Kind::NotAPicture, .detail = "Unsupported image format"};
         return decodes;
     }
     void warn(const std::string& line) { warnings.push_back(line); }
-    bool watch(const std::vector<std::filesystem::path>& paths, std::string& reason)
+    Expected<> watch(const std::vector<std::filesystem::path>& paths)
     {
         ++watches;
-        if (!watchable) {
-            reason = "No space left on device";
-            return false;
-        }
+        if (!watchable)
+            return Error{.code = posixCode(ENOSPC)};
         watched = paths;
-        return true;
+        return success();
     }
     bool changed() { return std::exchange(seenChange, false); }
 
