@@ -15,8 +15,8 @@ Expected<std::filesystem::path> moveBrokenSaveAside(const HeldFolder& saveFolder
     const std::filesystem::path file = saveFilePath(saveFolder.path());
     // Moved as it stands, a link itself and never what it points to, and never over anything.
     Expected<std::filesystem::path> rescue =
-        keepUnderFreeName(saveFolder, saveFolderNames::broken, [&](const std::filesystem::path& place) {
-            return moveWithoutReplacing(saveFolder.at(file.filename()), place);
+        keepUnderFreeName(saveFolder, saveFolderNames::broken, [&](const std::filesystem::path& kept) {
+            return moveWithoutReplacing(saveFolder.at(file.filename()), kept);
         });
     if (!rescue.ok())
         return Error{.kind = Error::Kind::BrokenNotMoved, .path = file}.because(rescue.error());

@@ -17,7 +17,7 @@ namespace ponipuramu {
 std::filesystem::path keptCopyPath(const std::filesystem::path& saveFolder, const char* kind, int number = 1);
 
 // Keeps something under the first of those names where nothing lies (a link to nowhere counts as
-// something): put is given the name's place in the folder, and answers Taken where it finds one.
+// something): put is given the name as the folder reaches it, and answers Taken where it finds one.
 // The path kept at, as messages name it, or why nothing could be kept.
 Expected<std::filesystem::path>
 keepUnderFreeName(const HeldFolder& saveFolder, const char* kind,

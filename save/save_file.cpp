@@ -122,7 +122,7 @@ Expected<KeptBeside> keepWhatWasThere(const HeldFolder& saveFolder, Displaced& d
     }
     const Expected<std::filesystem::path> at = keepUnderFreeName(
         saveFolder, saveFolderNames::other,
-        [&displaced](const std::filesystem::path& place) { return displaced.keepAs(place); });
+        [&displaced](const std::filesystem::path& name) { return displaced.keepAs(name); });
     if (!at.ok()) {
         const bool link = kept.what == KeptBeside::What::ForeignLink;
         return Error{.kind = link ? Error::Kind::ForeignLinkNotKept : Error::Kind::VersionNotKept,

@@ -279,11 +279,11 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
             // What stood there went to the backup, and the name is free for the new file, unless
             // another save takes it first.
             if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
-                const bool placed = MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_WRITE_THROUGH);
-                const Expected<> settled = settleDisplaced(backup, file, decide, placed);
-                if (!settled.ok() && !placed)
+                const bool moved = MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_WRITE_THROUGH);
+                const Expected<> settled = settleDisplaced(backup, file, decide, moved);
+                if (!settled.ok() && !moved)
                     DeleteFileW(temporary.c_str());
-                if (!settled.ok() || placed)
+                if (!settled.ok() || moved)
                     return settled;
                 continue;
             }

@@ -259,21 +259,21 @@ void Form1::tellWhatWasKept(const KeptBeside& kept)
 Expected<std::filesystem::path> Form1::keepUnreadableFile()
 {
     Expected<std::filesystem::path> moved = moveBrokenSaveAside(saveFolder_);
-    unreadableInPlace_ = !moved.ok();
+    unreadableStays_ = !moved.ok();
     return moved;
 }
 
 bool Form1::unreadableFileInTheWay()
 {
-    if (!unreadableInPlace_)
+    if (!unreadableStays_)
         return false;
     // The player may have moved the file, or made room for its rescue, meanwhile.
     PetRecord probe;
     const Expected<> load = LoadData(probe, saveFolder_);
     const bool readable = load.ok() || load.failedAs(Error::Kind::Missing) || load.failedAs(Error::Kind::Denied);
     if (readable || moveBrokenSaveAside(saveFolder_).ok())
-        unreadableInPlace_ = false;
-    return unreadableInPlace_;
+        unreadableStays_ = false;
+    return unreadableStays_;
 }
 
 } // namespace ponipuramu

@@ -67,7 +67,7 @@ class Form1 {
     SeenSave seen_;         // the save file's version this copy last loaded or saved
     PetRecord pet_;
     bool neededCare_ = false; // the message line of the last tick asked for care
-    bool unreadableInPlace_ = false;
+    bool unreadableStays_ = false;
     bool crossingTold_ = false; // the player has been told once that another writer's version was kept
     bool finalSaveFailed_ = false;
     bool unloaded_ = false;
