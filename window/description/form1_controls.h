@@ -17,14 +17,14 @@ constexpr int clientHeightTwips = 2412;
 // The panels fill it, each laid out three twips wider and taller than the area; the area's edge
 // cuts off what overhangs.
 constexpr int panelOverhangTwips = 3;
-constexpr Twips panelPlace{0, 0, clientWidthTwips + panelOverhangTwips,
+constexpr TwipsRect panelRect{0, 0, clientWidthTwips + panelOverhangTwips,
                            clientHeightTwips + panelOverhangTwips};
 
 struct ControlSpec {
     const char* name;
     Panel panel;
     ControlKind kind;
-    Twips place;
+    TwipsRect rect;
     const char* text;
     ControlStyle style;
     Command command = Command::None; // buttons only

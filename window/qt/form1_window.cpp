@@ -68,7 +68,7 @@ void Form1Window::buildControls()
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         auto* panel = new QWidget(client);
         panel->setObjectName(panelName(static_cast<Panel>(i)));
-        panel->setGeometry(pixels(panelPlace));
+        panel->setGeometry(pixels(panelRect));
         fill(*panel, panelBackground(static_cast<Panel>(i)));
         panel->raise();
         panels_[i] = panel;
@@ -100,7 +100,7 @@ void Form1Window::buildControls()
             textBoxLabel_ = lastLabel;
             continue;
         }
-        place(*control, entry);
+        setUpControl(*control, entry);
     }
 
     image1_ = findChild<QLabel*>("Image1");
@@ -117,7 +117,7 @@ void Form1Window::makeTextBox()
     // A screen reader names the text box by the label before it, as Windows does.
     if (textBoxLabel_)
         text1_->setAccessibleName(textBoxLabel_->text());
-    place(*text1_, *textBox_);
+    setUpControl(*text1_, *textBox_);
     text1_->show();
     orderTabs();
 }

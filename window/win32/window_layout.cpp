@@ -231,18 +231,18 @@ HWND WindowLayout::control(int id) const
     return entry ? GetDlgItem(panel(entry->panel), id) : nullptr;
 }
 
-// The panels and every control at their places and in their fonts at the form's DPI.
+// The panels and every control at their rectangles and in their fonts at the form's DPI.
 void WindowLayout::layOut() const
 {
-    const auto place = [](HWND window, const PixelRect& box) {
+    const auto setRect = [](HWND window, const PixelRect& box) {
         SetWindowPos(window, nullptr, box.left, box.top, box.width, box.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     };
     for (HWND each : panels_)
-        place(each, pixelRect(panelPlace, dpi_));
+        setRect(each, pixelRect(panelRect, dpi_));
     for (const ControlSpec& entry : form1Controls()) {
         HWND item = control(controlId(entry));
-        place(item, pixelRect(entry.place, dpi_));
+        setRect(item, pixelRect(entry.rect, dpi_));
         SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font(styleParts(entry.style).font)), TRUE);
     }
 }

@@ -40,7 +40,7 @@ OwnedAccelerators createShortcuts();
 int systemDpi();
 SIZE clientSize(int dpi);
 
-// The panels and controls of the table on the form, each at its place and in its font at the
+// The panels and controls of the table on the form, each at its rectangle and in its font at the
 // form's DPI.
 class WindowLayout {
   public:

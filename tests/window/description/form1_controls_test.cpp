@@ -9,10 +9,10 @@ using namespace ponipuramu;
 
 namespace {
 
-Twips placeOf(std::string_view name)
+TwipsRect rectOf(std::string_view name)
 {
     const auto controls = form1Controls();
-    return std::ranges::find(controls, name, &ControlSpec::name)->place;
+    return std::ranges::find(controls, name, &ControlSpec::name)->rect;
 }
 
 // Worked out by hand: 15 twips a pixel at 96 dpi, 10 at 144 dpi, halves rounded up.
@@ -30,13 +30,13 @@ TEST(PixelRect, PlacesOfTheTableInPixelsAt96And144Dpi)
         {"Text1", 144, {24, 84, 218, 38}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(pixelRect(placeOf(c.name), c.dpi), c.pixels) << c.name << " at " << c.dpi << " dpi";
+        EXPECT_EQ(pixelRect(rectOf(c.name), c.dpi), c.pixels) << c.name << " at " << c.dpi << " dpi";
 }
 
 // A width rounded on its own would leave a gap or an overlap of a pixel between some of them.
 TEST(PixelRect, ButtonsSideBySideInTwipsMeetInPixelsAtEveryDpi)
 {
-    const Twips button = placeOf("Command1");
+    const TwipsRect button = rectOf("Command1");
     for (const int dpi : {96, 120, 144, 168, 192, 240}) {
         for (int step = 0; step < 12; ++step) {
             const int left = button.left + step * button.width;
