@@ -5,7 +5,9 @@
 #include "window/commands/captions.h"
 #include "window/description/picture_description.h"
 
+#include <functional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace ponipuramu {
@@ -143,16 +145,13 @@ void Form1Window::onCommand(int id, int code, HWND control)
     if (control) {
         // An owner-drawn button reports the second click of a quick pair as a double click.
         const ControlSpec* entry = findControl(id);
-        if (entry && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
-            form_.run(entry->command);
+        const Handler* click = entry ? std::get_if<Handler>(&entry->role) : nullptr;
+        if (click && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
+            std::invoke(*click, form_);
         return;
     }
-    if (id == helpMenuId) {
-        form_.IDhelp_Click();
-        return;
-    }
-    if (const MenuItem* item = findMenuItem(id))
-        form_.run(item->command);
+    if (const MenuItem* item = findMenuItem(id); item && item->click)
+        std::invoke(item->click, form_);
 }
 
 void Form1Window::onTimer()
@@ -182,7 +181,7 @@ void Form1Window::onDrawItem(const DRAWITEMSTRUCT& item)
 {
     if (item.CtlType == ODT_BUTTON)
         drawPinkButton(item);
-    else if (static_cast<int>(item.CtlID) == controlId("Image1"))
+    else if (static_cast<int>(item.CtlID) == controlId(PictureBox{}))
         drawImage(item);
 }
 
@@ -258,7 +257,7 @@ void Form1Window::drawImage(const DRAWITEMSTRUCT& item) const
 
 void Form1Window::showPicture(const PetPicture& picture)
 {
-    HWND image1 = layout_.control(controlId("Image1"));
+    HWND image1 = layout_.control(PictureBox{});
     RECT box;
     GetClientRect(image1, &box);
     const Picture* shown = pictures_.load(picture, {box.right - box.left, box.bottom - box.top});
@@ -271,7 +270,7 @@ void Form1Window::showPicture(const PetPicture& picture)
 
 void Form1Window::setLabel(Label label, const std::string& text)
 {
-    SetWindowTextW(layout_.control(controlId(labelName(label))), wideText(text).c_str());
+    SetWindowTextW(layout_.control(label), wideText(text).c_str());
 }
 
 void Form1Window::setPanelVisible(Panel panel, bool visible)
@@ -293,7 +292,7 @@ void Form1Window::setTimerEnabled(bool enabled)
 
 std::string Form1Window::typedName() const
 {
-    return utf8Text(windowText(layout_.control(controlId("Text1"))));
+    return utf8Text(windowText(layout_.control(NameTextBox{})));
 }
 
 void Form1Window::setCaption(const std::string& text)

@@ -58,6 +58,7 @@ class WindowLayout {
     // None for a window that is no panel.
     std::optional<Panel> panelOf(HWND window) const;
     HWND control(int id) const; // null for an id that is no control's
+    HWND control(const ControlRole& role) const;
     HFONT font(FontKind kind) const { return fonts_[static_cast<std::size_t>(kind)].get(); }
 
   private:

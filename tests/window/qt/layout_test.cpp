@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
+#include <vector>
 
 using namespace ponipuramu;
 
@@ -267,8 +269,10 @@ class LayoutTest : public QObject {
         QCOMPARE(game.action("IDhelp")->text(), QString("バージョン"));
         QVERIFY(!game.action("IDhelp")->menu());
 
-        // Each item of the window's table, in its order.
-        const std::span<const MenuItem> table = fileMenuItems();
+        // Each item of the file menu in the window's table, in its order.
+        std::vector<MenuItem> table;
+        std::ranges::copy_if(form1Menu(), std::back_inserter(table),
+                             [](const MenuItem& item) { return item.level == MenuLevel::Menu; });
         const QList<QAction*> items = fileMenu->actions();
         QCOMPARE(items.size(), static_cast<qsizetype>(table.size()));
         for (std::size_t i = 0; i < table.size(); ++i) {

@@ -29,6 +29,19 @@ LOGFONTW fontOf(HWND control)
     return font;
 }
 
+// The ids of the control and of the menu item that the tables name so.
+int controlId(std::string_view name)
+{
+    const auto controls = form1Controls();
+    const auto found = std::ranges::find(controls, name, &ControlSpec::name);
+    return found == controls.end() ? 0 : controlId(*found);
+}
+int menuId(std::string_view name)
+{
+    const auto items = form1Menu();
+    return menuId(*std::ranges::find(items, name, &MenuItem::name));
+}
+
 // A pet with a stored name and the clock running: the window opens on the main panel.
 const std::string livingPet = petFile("pochi", 0, 3);
 
@@ -182,8 +195,7 @@ std::wstring accessibleName(HWND control)
 
 int statusMenuId()
 {
-    const auto items = fileMenuItems();
-    return menuId(*std::ranges::find(items, std::string_view("idsta"), &MenuItem::name));
+    return menuId("idsta");
 }
 
 COLORREF brushColour(LRESULT brush)
@@ -211,7 +223,7 @@ TEST_F(Form1WindowTest, FixedWindowWhoseClientAreaIsTheFormsTwipsAtTheSystemDpi)
     ASSERT_EQ(GetMenuItemCount(bar), 2);
     EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 0)), 6);
     EXPECT_EQ(GetSubMenu(bar, 1), nullptr); // "バージョン" acts when clicked
-    EXPECT_EQ(GetMenuItemID(bar, 1), static_cast<UINT>(helpMenuId));
+    EXPECT_EQ(GetMenuItemID(bar, 1), static_cast<UINT>(menuId("IDhelp")));
 }
 
 TEST_F(Form1WindowTest, ControlsSitAtTheirTwipsInPixelsOnTheirPanels)
