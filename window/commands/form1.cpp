@@ -175,40 +175,6 @@ void Form1::IDhelp_Click()
     platform_.showMessage(std::string(productName) + "\nバージョン " PONIPURAMU_VERSION);
 }
 
-void Form1::run(Command command)
-{
-    switch (command) {
-    case Command::Meal:
-        return Command1_Click();
-    case Command::Play:
-        return Command2_Click();
-    case Command::Study:
-        return Command3_Click();
-    case Command::Reset:
-        return Command4_Click();
-    case Command::Save:
-        return Command5_Click();
-    case Command::Load:
-        return Command6_Click();
-    case Command::CloseStatus:
-        return Command7_Click();
-    case Command::GiveName:
-        return Command8_Click();
-    case Command::SaveFromMenu:
-        return IDsave_Click();
-    case Command::LoadFromMenu:
-        return IDload_Click();
-    case Command::ResetFromMenu:
-        return IDreset_Click();
-    case Command::ShowStatus:
-        return idsta_Click();
-    case Command::End:
-        return IDend_Click();
-    case Command::None:
-        return;
-    }
-}
-
 bool Form1::save()
 {
     // An installed game's data folder is made when it is missing, as on the first save. One that

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "command.h"
 #include "command_surface.h"
 #include "desktop_surface.h"
 #include "game_folders.h"
@@ -41,9 +40,6 @@ class Form1 {
     void idsta_Click();
     void IDend_Click();
     void IDhelp_Click();
-
-    // The handler of the event that the command stands for.
-    void run(Command command);
 
     PetRecord& pet() { return pet_; }
     // True when the save at closing failed, so that the program can end with a failure status.

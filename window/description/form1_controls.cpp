@@ -1,5 +1,6 @@
 #include "form1_controls.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ponipuramu {
@@ -10,78 +11,90 @@ namespace {
 // clang-format off
 const std::array controls{
     ControlSpec{"Label6", Panel::Main, ControlKind::Label, {0, 120, 495, 255}, "名前", ControlStyle::Caption},
-    ControlSpec{"Label2", Panel::Main, ControlKind::Label, {480, 120, 1095, 255}, "", ControlStyle::NameBox},
+    ControlSpec{"Label2", Panel::Main, ControlKind::Label, {480, 120, 1095, 255}, "", ControlStyle::NameBox, Label::Name},
     ControlSpec{"Label5", Panel::Main, ControlKind::Label, {1560, 120, 495, 255}, "年齢", ControlStyle::Caption},
-    ControlSpec{"Label1", Panel::Main, ControlKind::Label, {2040, 120, 495, 255}, "", ControlStyle::NumberBox},
-    ControlSpec{"Image1", Panel::Main, ControlKind::Image, {120, 480, 1500, 1500}, "", ControlStyle::Picture},
-    ControlSpec{"Command1", Panel::Main, ControlKind::Button, {1680, 480, 855, 255}, "ごはん", ControlStyle::PinkButton, Command::Meal},
-    ControlSpec{"Command2", Panel::Main, ControlKind::Button, {1680, 720, 855, 255}, "遊び", ControlStyle::PinkButton, Command::Play},
-    ControlSpec{"Command3", Panel::Main, ControlKind::Button, {1680, 960, 855, 255}, "勉強", ControlStyle::PinkButton, Command::Study},
-    ControlSpec{"Command4", Panel::Main, ControlKind::Button, {1680, 1200, 855, 255}, "リセット", ControlStyle::PinkButton, Command::Reset},
-    ControlSpec{"Command5", Panel::Main, ControlKind::Button, {1680, 1440, 855, 255}, "セーブ", ControlStyle::PinkButton, Command::Save},
-    ControlSpec{"Command6", Panel::Main, ControlKind::Button, {1680, 1680, 855, 255}, "ロード", ControlStyle::PinkButton, Command::Load},
-    ControlSpec{"Label9", Panel::Main, ControlKind::Label, {120, 2040, 2415, 255}, " ", ControlStyle::MessageLine},
+    ControlSpec{"Label1", Panel::Main, ControlKind::Label, {2040, 120, 495, 255}, "", ControlStyle::NumberBox, Label::Age},
+    ControlSpec{"Image1", Panel::Main, ControlKind::Image, {120, 480, 1500, 1500}, "", ControlStyle::Picture, PictureBox{}},
+    ControlSpec{"Command1", Panel::Main, ControlKind::Button, {1680, 480, 855, 255}, "ごはん", ControlStyle::PinkButton, &Form1::Command1_Click},
+    ControlSpec{"Command2", Panel::Main, ControlKind::Button, {1680, 720, 855, 255}, "遊び", ControlStyle::PinkButton, &Form1::Command2_Click},
+    ControlSpec{"Command3", Panel::Main, ControlKind::Button, {1680, 960, 855, 255}, "勉強", ControlStyle::PinkButton, &Form1::Command3_Click},
+    ControlSpec{"Command4", Panel::Main, ControlKind::Button, {1680, 1200, 855, 255}, "リセット", ControlStyle::PinkButton, &Form1::Command4_Click},
+    ControlSpec{"Command5", Panel::Main, ControlKind::Button, {1680, 1440, 855, 255}, "セーブ", ControlStyle::PinkButton, &Form1::Command5_Click},
+    ControlSpec{"Command6", Panel::Main, ControlKind::Button, {1680, 1680, 855, 255}, "ロード", ControlStyle::PinkButton, &Form1::Command6_Click},
+    ControlSpec{"Label9", Panel::Main, ControlKind::Label, {120, 2040, 2415, 255}, " ", ControlStyle::MessageLine, Label::Message},
 
     ControlSpec{"Label10(0)", Panel::Status, ControlKind::Label, {120, 120, 975, 255}, "名前", ControlStyle::Heading},
     ControlSpec{"Label10(1)", Panel::Status, ControlKind::Label, {120, 480, 855, 255}, "年齢", ControlStyle::Heading},
     ControlSpec{"Label10(2)", Panel::Status, ControlKind::Label, {120, 840, 855, 255}, "空腹", ControlStyle::Heading},
     ControlSpec{"Label10(4)", Panel::Status, ControlKind::Label, {120, 1200, 855, 255}, "ストレス", ControlStyle::Heading},
     ControlSpec{"Label10(3)", Panel::Status, ControlKind::Label, {120, 1560, 855, 255}, "教養", ControlStyle::Heading},
-    ControlSpec{"Label11", Panel::Status, ControlKind::Label, {1320, 120, 1095, 255}, "", ControlStyle::ValueBox},
-    ControlSpec{"Label12", Panel::Status, ControlKind::Label, {1320, 480, 1095, 255}, "", ControlStyle::ValueBox},
-    ControlSpec{"Label13", Panel::Status, ControlKind::Label, {1320, 840, 1095, 255}, "", ControlStyle::ValueBox},
-    ControlSpec{"Label14", Panel::Status, ControlKind::Label, {1320, 1200, 1095, 255}, "", ControlStyle::ValueBox},
-    ControlSpec{"Label15", Panel::Status, ControlKind::Label, {1320, 1560, 1095, 255}, "", ControlStyle::ValueBox},
-    ControlSpec{"Command7", Panel::Status, ControlKind::Button, {960, 1920, 975, 255}, "Ｏ　Ｋ", ControlStyle::PlainButton, Command::CloseStatus},
+    ControlSpec{"Label11", Panel::Status, ControlKind::Label, {1320, 120, 1095, 255}, "", ControlStyle::ValueBox, Label::StatusName},
+    ControlSpec{"Label12", Panel::Status, ControlKind::Label, {1320, 480, 1095, 255}, "", ControlStyle::ValueBox, Label::StatusAge},
+    ControlSpec{"Label13", Panel::Status, ControlKind::Label, {1320, 840, 1095, 255}, "", ControlStyle::ValueBox, Label::StatusHunger},
+    ControlSpec{"Label14", Panel::Status, ControlKind::Label, {1320, 1200, 1095, 255}, "", ControlStyle::ValueBox, Label::StatusStress},
+    ControlSpec{"Label15", Panel::Status, ControlKind::Label, {1320, 1560, 1095, 255}, "", ControlStyle::ValueBox, Label::StatusCulture},
+    ControlSpec{"Command7", Panel::Status, ControlKind::Button, {960, 1920, 975, 255}, "Ｏ　Ｋ", ControlStyle::PlainButton, &Form1::Command7_Click},
 
     ControlSpec{"Label17", Panel::Naming, ControlKind::Label, {360, 360, 1935, 255}, "名前を入力してください", ControlStyle::Caption},
-    ControlSpec{"Text1", Panel::Naming, ControlKind::TextBox, {240, 840, 2175, 375}, "", ControlStyle::NameEntry},
-    ControlSpec{"Command8", Panel::Naming, ControlKind::Button, {720, 1680, 1215, 375}, "命名", ControlStyle::PlainButton, Command::GiveName},
+    ControlSpec{"Text1", Panel::Naming, ControlKind::TextBox, {240, 840, 2175, 375}, "", ControlStyle::NameEntry, NameTextBox{}},
+    ControlSpec{"Command8", Panel::Naming, ControlKind::Button, {720, 1680, 1215, 375}, "命名", ControlStyle::PlainButton, &Form1::Command8_Click},
 };
 // clang-format on
 
 // The main panel's buttons run from the bottom one upward.
-constexpr std::array tabOrder{"Command6", "Command5", "Command4", "Command3", "Command2",
-                              "Command1", "Command7", "Text1",    "Command8"};
+const std::array<ControlRole, 9> tabOrder{
+    &Form1::Command6_Click, &Form1::Command5_Click, &Form1::Command4_Click,
+    &Form1::Command3_Click, &Form1::Command2_Click, &Form1::Command1_Click,
+    &Form1::Command7_Click, NameTextBox{},          &Form1::Command8_Click};
 
-const std::array fileMenu{
-    MenuItem{"IDsave", "保存", 'S', Command::SaveFromMenu},
-    MenuItem{"IDload", "呼出", 'L', Command::LoadFromMenu},
-    MenuItem{"IDreset", "リセット", 0, Command::ResetFromMenu},
-    MenuItem{"idsta", "ステータス", 0, Command::ShowStatus},
-    MenuItem{"separator", nullptr, 0, Command::None},
-    MenuItem{"IDend", "終了", 'E', Command::End},
+const std::array panels{
+    PanelSpec{"Frame1", Panel::Main},
+    PanelSpec{"Frame2", Panel::Status},
+    PanelSpec{"Frame3", Panel::Naming},
+};
+
+const std::array menu{
+    MenuItem{"IDfile", MenuLevel::Bar, "ファイル"},
+    MenuItem{"IDsave", MenuLevel::Menu, "保存", 'S', &Form1::IDsave_Click},
+    MenuItem{"IDload", MenuLevel::Menu, "呼出", 'L', &Form1::IDload_Click},
+    MenuItem{"IDreset", MenuLevel::Menu, "リセット", 0, &Form1::IDreset_Click},
+    MenuItem{"idsta", MenuLevel::Menu, "ステータス", 0, &Form1::idsta_Click},
+    MenuItem{"separator", MenuLevel::Menu, nullptr},
+    MenuItem{"IDend", MenuLevel::Menu, "終了", 'E', &Form1::IDend_Click},
+    MenuItem{"IDhelp", MenuLevel::Bar, "バージョン", 0, &Form1::IDhelp_Click},
 };
 
 } // namespace
+
+std::span<const PanelSpec> form1Panels()
+{
+    return panels;
+}
 
 std::span<const ControlSpec> form1Controls()
 {
     return controls;
 }
 
-std::span<const char* const> form1TabOrder()
+const ControlSpec& form1Control(const ControlRole& role)
+{
+    // The table's test checks that every role has its row.
+    return *std::ranges::find(controls, role, &ControlSpec::role);
+}
+
+std::size_t controlIndex(const ControlSpec& control)
+{
+    return static_cast<std::size_t>(&control - controls.data());
+}
+
+std::span<const ControlRole> form1TabOrder()
 {
     return tabOrder;
 }
 
-std::span<const MenuItem> fileMenuItems()
+std::span<const MenuItem> form1Menu()
 {
-    return fileMenu;
-}
-
-const char* labelName(Label label)
-{
-    // In the order of the enumerators.
-    constexpr std::array<const char*, labelCount> names{"Label1",  "Label2",  "Label9",  "Label11",
-                                                        "Label12", "Label13", "Label14", "Label15"};
-    return names[static_cast<std::size_t>(label)];
-}
-
-const char* panelName(Panel panel)
-{
-    constexpr std::array<const char*, panelCount> names{"Frame1", "Frame2", "Frame3"};
-    return names[static_cast<std::size_t>(panel)];
+    return menu;
 }
 
 } // namespace ponipuramu

@@ -11,12 +11,12 @@ int pixelEdge(int twips, int dpi)
 }
 } // namespace
 
-PixelRect pixelRect(Twips place, int dpi)
+PixelRect pixelRect(TwipsRect rect, int dpi)
 {
-    const int left = pixelEdge(place.left, dpi);
-    const int top = pixelEdge(place.top, dpi);
-    return {left, top, pixelEdge(place.left + place.width, dpi) - left,
-            pixelEdge(place.top + place.height, dpi) - top};
+    const int left = pixelEdge(rect.left, dpi);
+    const int top = pixelEdge(rect.top, dpi);
+    return {left, top, pixelEdge(rect.left + rect.width, dpi) - left,
+            pixelEdge(rect.top + rect.height, dpi) - top};
 }
 
 } // namespace ponipuramu

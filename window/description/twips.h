@@ -2,12 +2,12 @@
 
 namespace ponipuramu {
 
-// Left, top, width and height in twips within the panel.
-struct Twips {
+// A rectangle in twips within its panel: left, top, width and height.
+struct TwipsRect {
     int left, top, width, height;
 };
 
-// A place in device pixels: left, top, width, height.
+// A rectangle in device pixels: left, top, width, height.
 struct PixelRect {
     int left, top, width, height;
     bool operator==(const PixelRect&) const = default;
@@ -17,8 +17,8 @@ constexpr int twipsPerInch = 1440;
 // Qt lays out in device-independent pixels, which are pixels at this DPI.
 constexpr int standardDpi = 96;
 
-// The place in pixels at the DPI. Both edges are rounded from twips, so that controls that meet
+// The rectangle in pixels at the DPI. Both edges are rounded from twips, so that controls that meet
 // in twips meet in pixels too, without a gap or an overlap from rounding.
-PixelRect pixelRect(Twips place, int dpi);
+PixelRect pixelRect(TwipsRect rect, int dpi);
 
 } // namespace ponipuramu

@@ -56,9 +56,9 @@ void applyStyle(QWidget& widget, ControlStyle style)
 } // namespace
 
 // Qt's high-DPI scaling turns device-independent pixels into the screen's.
-QRect pixels(Twips place)
+QRect pixels(TwipsRect rect)
 {
-    const PixelRect box = pixelRect(place, standardDpi);
+    const PixelRect box = pixelRect(rect, standardDpi);
     return {box.left, box.top, box.width, box.height};
 }
 
@@ -80,10 +80,10 @@ void fill(QWidget& widget, Rgb rgb)
     widget.setPalette(palette);
 }
 
-void place(QWidget& control, const ControlSpec& entry)
+void setUpControl(QWidget& control, const ControlSpec& entry)
 {
     control.setObjectName(entry.name);
-    control.setGeometry(pixels(entry.place));
+    control.setGeometry(pixels(entry.rect));
     applyStyle(control, entry.style);
 }
 

@@ -11,16 +11,16 @@ class QWidget;
 
 namespace ponipuramu {
 
-// The table of controls in Qt's terms: places in pixels, the fonts, the panels' colours and each
+// The table of controls in Qt's terms: rectangles in pixels, the fonts, the panels' colours and each
 // control's style.
 
-// A place in the twips of the table, in device-independent pixels.
-QRect pixels(Twips place);
+// A rectangle in the twips of the table, in device-independent pixels.
+QRect pixels(TwipsRect rect);
 // The gothic of the table's font in one of its sizes.
 QFont gothic(FontKind kind);
 // Fills the widget's background with the colour.
 void fill(QWidget& widget, Rgb rgb);
-// Puts a control of the table where the table says, in its style.
-void place(QWidget& control, const ControlSpec& entry);
+// Gives a control of the table its name, its rectangle and its style.
+void setUpControl(QWidget& control, const ControlSpec& entry);
 
 } // namespace ponipuramu

@@ -1,7 +1,6 @@
 #include "form1_window.h"
 
 #include "window/description/form1_controls.h"
-#include "window/commands/captions.h"
 #include "application.h"
 #include "window/description/picture_description.h"
 #include "control_style.h"
@@ -21,7 +20,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace ponipuramu {
@@ -65,13 +66,13 @@ void Form1Window::buildControls()
 
     // Created in this order and raised in turn, so the naming panel lies above the status panel
     // above the main one.
-    for (std::size_t i = 0; i < panels_.size(); ++i) {
+    for (const PanelSpec& spec : form1Panels()) {
         auto* panel = new QWidget(client);
-        panel->setObjectName(panelName(static_cast<Panel>(i)));
-        panel->setGeometry(pixels(panelPlace));
-        fill(*panel, panelBackground(static_cast<Panel>(i)));
+        panel->setObjectName(spec.name);
+        panel->setGeometry(pixels(panelRect));
+        fill(*panel, panelBackground(spec.panel));
         panel->raise();
-        panels_[i] = panel;
+        panels_[static_cast<std::size_t>(spec.panel)] = panel;
     }
 
     QLabel* lastLabel = nullptr;
@@ -89,49 +90,53 @@ void Form1Window::buildControls()
         case ControlKind::Button: {
             auto* button = new QPushButton(entry.text, panel);
             connect(button, &QPushButton::clicked, this,
-                    [this, command = entry.command] { form_->run(command); });
+                    [this, click = std::get<Handler>(entry.role)] { std::invoke(click, *form_); });
             control = button;
             break;
         }
         case ControlKind::TextBox:
             // Made when its panel is first shown (makeTextBox): a named pet's start never needs
             // it, and a text box is the dearest control to make.
-            textBox_ = &entry;
             textBoxLabel_ = lastLabel;
-            continue;
+            break;
         }
-        place(*control, entry);
+        if (control)
+            setUpControl(*control, entry);
+        controls_.push_back(control);
     }
-
-    image1_ = findChild<QLabel*>("Image1");
-    for (std::size_t i = 0; i < labels_.size(); ++i)
-        labels_[i] = findChild<QLabel*>(labelName(static_cast<Label>(i)));
     orderTabs();
+}
+
+QWidget* Form1Window::control(const ControlRole& role) const
+{
+    return controls_[controlIndex(form1Control(role))];
 }
 
 void Form1Window::makeTextBox()
 {
-    text1_ = new QLineEdit(panels_[static_cast<std::size_t>(textBox_->panel)]);
-    text1_->setValidator(new SingleLineValidator(text1_));
-    text1_->installEventFilter(this);
+    const ControlSpec& entry = form1Control(NameTextBox{});
+    auto* text1 = new QLineEdit(panels_[static_cast<std::size_t>(entry.panel)]);
+    text1->setValidator(new SingleLineValidator(text1));
+    text1->installEventFilter(this);
     // A screen reader names the text box by the label before it, as Windows does.
     if (textBoxLabel_)
-        text1_->setAccessibleName(textBoxLabel_->text());
-    place(*text1_, *textBox_);
-    text1_->show();
+        text1->setAccessibleName(textBoxLabel_->text());
+    setUpControl(*text1, entry);
+    text1->show();
+    controls_[controlIndex(entry)] = text1;
     orderTabs();
 }
 
 void Form1Window::orderTabs()
 {
     QWidget* previous = nullptr;
-    for (const char* name : form1TabOrder()) {
-        auto* control = findChild<QWidget*>(name);
-        if (!control) // the text box, until it is made
+    for (const ControlRole& role : form1TabOrder()) {
+        QWidget* widget = control(role);
+        if (!widget) // the text box, until it is made
             continue;
         if (previous)
-            setTabOrder(previous, control);
-        previous = control;
+            setTabOrder(previous, widget);
+        previous = widget;
     }
 }
 
@@ -141,34 +146,38 @@ void Form1Window::buildMenu()
     // Inside the window on every desktop, so the client area lies right below it.
     menuBar_->setNativeMenuBar(false);
     layout()->setMenuBar(menuBar_);
-    QMenu* file = menuBar_->addMenu(fileMenuCaption);
-    file->setObjectName("IDfile");
-    for (const MenuItem& item : fileMenuItems()) {
-        if (!item.caption) {
-            file->addSeparator()->setObjectName(item.name);
+    QMenu* menu = nullptr; // that of the last bar item
+    for (const MenuItem& item : form1Menu()) {
+        const bool onBar = item.level == MenuLevel::Bar;
+        if (onBar && !item.click) {
+            menu = menuBar_->addMenu(item.caption);
+            menu->setObjectName(item.name);
             continue;
         }
-        QAction* action = file->addAction(item.caption);
+        if (!item.caption) {
+            menu->addSeparator()->setObjectName(item.name);
+            continue;
+        }
+        QAction* action = onBar ? menuBar_->addAction(item.caption) : menu->addAction(item.caption);
         action->setObjectName(item.name);
-        if (item.ctrlKey)
+        if (item.ctrlKey) {
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(item.ctrlKey)));
-        // Held by the window as well, so the shortcuts work on every panel with the menu closed.
-        addAction(action);
-        connect(action, &QAction::triggered, this, [this, command = item.command] { form_->run(command); });
+            // Held by the window as well, so that the shortcut works on every panel with the menu closed.
+            addAction(action);
+        }
+        connect(action, &QAction::triggered, this,
+                [this, click = item.click] { std::invoke(click, *form_); });
     }
-    QAction* help = menuBar_->addAction(helpMenuCaption);
-    help->setObjectName("IDhelp");
-    connect(help, &QAction::triggered, this, [this] { form_->IDhelp_Click(); });
 }
 
 void Form1Window::start()
 {
     form_->Form_Load();
     show();
-    for (const char* name : form1TabOrder()) {
-        auto* control = findChild<QWidget*>(name);
-        if (control && control->isVisible()) {
-            control->setFocus();
+    for (const ControlRole& role : form1TabOrder()) {
+        QWidget* widget = control(role);
+        if (widget && widget->isVisible()) {
+            widget->setFocus();
             break;
         }
     }
@@ -176,29 +185,30 @@ void Form1Window::start()
 
 void Form1Window::showPicture(const PetPicture& picture)
 {
-    const qreal ratio = image1_->devicePixelRatio();
-    const QSize box = image1_->contentsRect().size() * ratio; // as the label scales its pixmap
+    auto* image1 = static_cast<QLabel*>(control(PictureBox{}));
+    const qreal ratio = image1->devicePixelRatio();
+    const QSize box = image1->contentsRect().size() * ratio; // as the label scales its pixmap
     const QPixmap* shown = pictures_.load(picture, {box.width(), box.height()}, ratio);
     // Only a picture that changed is painted again.
     if (const qint64 key = shown ? shown->cacheKey() : 0; std::exchange(shownPicture_, key) != key) {
         if (shown)
-            image1_->setPixmap(*shown);
+            image1->setPixmap(*shown);
         else
-            image1_->clear();
+            image1->clear();
     }
     if (const auto words = words_.changed(picture))
-        image1_->setAccessibleName(QString::fromStdString(*words));
+        image1->setAccessibleName(QString::fromStdString(*words));
 }
 
 void Form1Window::setLabel(Label label, const std::string& text)
 {
     // A label's new text reaches a screen reader as a change of its accessible name.
-    labels_[static_cast<std::size_t>(label)]->setText(QString::fromStdString(text));
+    static_cast<QLabel*>(control(label))->setText(QString::fromStdString(text));
 }
 
 void Form1Window::setPanelVisible(Panel panel, bool visible)
 {
-    if (visible && panel == textBox_->panel && !text1_)
+    if (visible && panel == form1Control(NameTextBox{}).panel && !control(NameTextBox{}))
         makeTextBox();
     panels_[static_cast<std::size_t>(panel)]->setVisible(visible);
 }
@@ -213,7 +223,8 @@ void Form1Window::setTimerEnabled(bool enabled)
 
 std::string Form1Window::typedName() const
 {
-    return text1_ ? text1_->text().toStdString() : std::string();
+    const auto* text1 = static_cast<QLineEdit*>(control(NameTextBox{}));
+    return text1 ? text1->text().toStdString() : std::string();
 }
 
 void Form1Window::setCaption(const std::string& text)
@@ -294,7 +305,7 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 {
     // The text box claims some Ctrl keys for editing (Ctrl+E is the end of the line on X11); the
     // menu's shortcuts win on the naming panel too.
-    if (watched == text1_ && event->type() == QEvent::ShortcutOverride) {
+    if (event->type() == QEvent::ShortcutOverride && watched == control(NameTextBox{})) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
         for (const QAction* action : actions())
             if (action->shortcut() == pressed)

@@ -2,6 +2,7 @@
 
 #include "picture_loader.h"
 #include "window/commands/form1.h"
+#include "window/description/form1_controls.h"
 #include "window/description/picture_description.h"
 
 #include <QWidget>
@@ -11,15 +12,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class QLabel;
-class QLineEdit;
 class QMenuBar;
 class QTimer;
 
 namespace ponipuramu {
-
-struct ControlSpec;
 
 // Form1 in Qt Widgets: builds the controls and the menu, routes every event to Form1's
 // handlers and gives them its surfaces.
@@ -71,6 +70,8 @@ class Form1Window : public QWidget, public WindowSurface, public CommandSurface,
 
   private:
     void buildControls();
+    // The control of the table with the role; the text box is null until it is made.
+    QWidget* control(const ControlRole& role) const;
     void makeTextBox();
     void orderTabs();
     void buildMenu();
@@ -82,11 +83,8 @@ class Form1Window : public QWidget, public WindowSurface, public CommandSurface,
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
     std::array<QWidget*, panelCount> panels_{};
-    std::array<QLabel*, labelCount> labels_{};
-    QLabel* image1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    const ControlSpec* textBox_ = nullptr; // the text box's row of the table, and the label before it
-    QLabel* textBoxLabel_ = nullptr;
+    std::vector<QWidget*> controls_; // one a row of the table
+    QLabel* textBoxLabel_ = nullptr; // the label before the text box in the table
     QTimer* timer1_ = nullptr;
     PictureLoader pictures_;
     qint64 shownPicture_ = 0; // the shown pixmap's cache key; 0 for an empty box

@@ -1,7 +1,5 @@
 #include "controls.h"
 
-#include <algorithm>
-
 namespace ponipuramu {
 
 namespace {
@@ -15,7 +13,12 @@ template <class Row> const Row* rowAt(std::span<const Row> rows, int index)
 
 int controlId(const ControlSpec& control)
 {
-    return firstControlId + static_cast<int>(&control - form1Controls().data());
+    return firstControlId + static_cast<int>(controlIndex(control));
+}
+
+int controlId(const ControlRole& role)
+{
+    return controlId(form1Control(role));
 }
 
 const ControlSpec* findControl(int id)
@@ -23,21 +26,14 @@ const ControlSpec* findControl(int id)
     return rowAt(form1Controls(), id - firstControlId);
 }
 
-int controlId(std::string_view name)
-{
-    const auto controls = form1Controls();
-    const auto found = std::ranges::find(controls, name, &ControlSpec::name);
-    return found == controls.end() ? 0 : controlId(*found);
-}
-
 int menuId(const MenuItem& item)
 {
-    return firstMenuId + static_cast<int>(&item - fileMenuItems().data());
+    return firstMenuId + static_cast<int>(&item - form1Menu().data());
 }
 
 const MenuItem* findMenuItem(int id)
 {
-    return rowAt(fileMenuItems(), id - firstMenuId);
+    return rowAt(form1Menu(), id - firstMenuId);
 }
 
 } // namespace ponipuramu

@@ -21,8 +21,8 @@ bool FocusRing::takeTab(const MSG& message)
 
 void FocusRing::focusFirst()
 {
-    for (const char* name : form1TabOrder())
-        if (takeFocus(name))
+    for (const ControlRole& role : form1TabOrder())
+        if (takeFocus(role))
             return;
 }
 
@@ -60,7 +60,7 @@ bool FocusRing::focusNext(bool backward)
     HWND focus = GetFocus();
     const int focusId = IsChild(layout_.form(), focus) ? GetDlgCtrlID(focus) : 0;
     const auto current =
-        std::ranges::find_if(order, [&](const char* name) { return controlId(name) == focusId; });
+        std::ranges::find_if(order, [&](const ControlRole& role) { return controlId(role) == focusId; });
     int index = current == order.end() ? (backward ? 0 : -1) : static_cast<int>(current - order.begin());
     for (int step = 0; step < count; ++step) {
         index = (index + (backward ? count - 1 : 1)) % count;
@@ -70,9 +70,9 @@ bool FocusRing::focusNext(bool backward)
     return false;
 }
 
-bool FocusRing::takeFocus(const char* name) const
+bool FocusRing::takeFocus(const ControlRole& role) const
 {
-    HWND candidate = layout_.control(controlId(name));
+    HWND candidate = layout_.control(role);
     if (!IsWindowVisible(candidate) || !IsWindowEnabled(candidate))
         return false;
     SetFocus(candidate);

@@ -23,8 +23,8 @@ class FocusRing {
 
   private:
     bool focusNext(bool backward);
-    // Focuses the named control when one can see it and it is enabled.
-    bool takeFocus(const char* name) const;
+    // Focuses the control when one can see it and it is enabled.
+    bool takeFocus(const ControlRole& role) const;
 
     const WindowLayout& layout_;
     HWND lastFocus_ = nullptr;

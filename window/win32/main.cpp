@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "form1_window.h"
 #include "base/wide_text_win32.h"
 #include "window_copy_guard.h"
 #include "window/commands/start_up.h"
@@ -44,7 +44,7 @@ class Win32Start final : public StartingPlatform {
 
         WindowEnd end{1};
         {
-            MainWindow window(module_, pictures, folders);
+            Form1Window window(module_, pictures, folders);
             if (window.open(show_)) {
                 guard_->markWindow(window.handle());
                 MSG message{};

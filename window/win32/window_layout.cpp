@@ -3,7 +3,6 @@
 #include "controls.h"
 #include "gothic_face.h"
 #include "base/wide_text_win32.h"
-#include "window/commands/captions.h"
 #include "window/description/picture_description.h"
 
 #include <algorithm>
@@ -17,7 +16,6 @@ namespace ponipuramu {
 namespace {
 constexpr const wchar_t* panelClass = L"PonipuramuPanel";
 constexpr int iconResource = 1;
-constexpr Panel allPanels[] = {Panel::Main, Panel::Status, Panel::Naming};
 
 OwnedGdi<HBRUSH> solidBrush(Rgb rgb)
 {
@@ -99,8 +97,8 @@ void createControl(const ControlSpec& entry, HWND panel, HINSTANCE instance)
 Brushes::Brushes()
     : form(solidBrush(formBackground)), whiteBox(solidBrush(white)), pinkButton(solidBrush(pinkFace))
 {
-    for (Panel panel : allPanels)
-        panels[static_cast<std::size_t>(panel)] = solidBrush(panelBackground(panel));
+    for (const PanelSpec& spec : form1Panels())
+        panels[static_cast<std::size_t>(spec.panel)] = solidBrush(panelBackground(spec.panel));
 }
 
 // Each window paints its own background, so the classes hold no brush of any one window.
@@ -129,28 +127,33 @@ void registerWindowClasses(HINSTANCE instance, WNDPROC form)
 
 HMENU createMenu()
 {
-    HMENU file = CreatePopupMenu();
-    for (const MenuItem& item : fileMenuItems()) {
+    HMENU bar = CreateMenu();
+    HMENU menu = nullptr; // that of the last bar item
+    for (const MenuItem& item : form1Menu()) {
+        const bool onBar = item.level == MenuLevel::Bar;
+        if (onBar && !item.click) {
+            menu = CreatePopupMenu();
+            AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), wideText(item.caption).c_str());
+            continue;
+        }
         if (!item.caption) {
-            AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }
         std::string caption = item.caption;
         if (item.ctrlKey)
             caption += std::string("\tCtrl+") + item.ctrlKey;
-        AppendMenuW(file, MF_STRING, static_cast<UINT_PTR>(menuId(item)), wideText(caption).c_str());
+        // An item of the bar without a menu acts as soon as it is clicked.
+        AppendMenuW(onBar ? bar : menu, MF_STRING, static_cast<UINT_PTR>(menuId(item)),
+                    wideText(caption).c_str());
     }
-    HMENU bar = CreateMenu();
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), wideText(fileMenuCaption).c_str());
-    // A top-level item without a submenu acts as soon as it is clicked.
-    AppendMenuW(bar, MF_STRING, helpMenuId, wideText(helpMenuCaption).c_str());
     return bar;
 }
 
 OwnedAccelerators createShortcuts()
 {
     std::vector<ACCEL> keys;
-    for (const MenuItem& item : fileMenuItems())
+    for (const MenuItem& item : form1Menu())
         if (item.ctrlKey)
             keys.push_back(
                 {FCONTROL | FVIRTKEY, static_cast<WORD>(item.ctrlKey), static_cast<WORD>(menuId(item))});
@@ -176,13 +179,13 @@ void WindowLayout::build(HWND form, HINSTANCE instance)
     form_ = form;
     dpi_ = windowDpi(form);
     fonts_ = createFonts(dpi_);
-    for (Panel panel : allPanels) {
+    for (const PanelSpec& spec : form1Panels()) {
         HWND created = CreateWindowExW(WS_EX_CONTROLPARENT, panelClass, nullptr,
                                        WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 0, 0, form,
                                        nullptr, instance, nullptr);
         // Each later panel lies above the earlier ones: Frame3 above Frame2 above Frame1.
         SetWindowPos(created, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        panels_[static_cast<std::size_t>(panel)] = created;
+        panels_[static_cast<std::size_t>(spec.panel)] = created;
     }
     for (const ControlSpec& entry : form1Controls())
         createControl(entry, panel(entry.panel), instance);
@@ -231,18 +234,23 @@ HWND WindowLayout::control(int id) const
     return entry ? GetDlgItem(panel(entry->panel), id) : nullptr;
 }
 
-// The panels and every control at their places and in their fonts at the form's DPI.
+HWND WindowLayout::control(const ControlRole& role) const
+{
+    return control(controlId(role));
+}
+
+// The panels and every control at their rectangles and in their fonts at the form's DPI.
 void WindowLayout::layOut() const
 {
-    const auto place = [](HWND window, const PixelRect& box) {
+    const auto setRect = [](HWND window, const PixelRect& box) {
         SetWindowPos(window, nullptr, box.left, box.top, box.width, box.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     };
     for (HWND each : panels_)
-        place(each, pixelRect(panelPlace, dpi_));
+        setRect(each, pixelRect(panelRect, dpi_));
     for (const ControlSpec& entry : form1Controls()) {
         HWND item = control(controlId(entry));
-        place(item, pixelRect(entry.place, dpi_));
+        setRect(item, pixelRect(entry.rect, dpi_));
         SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font(styleParts(entry.style).font)), TRUE);
     }
 }

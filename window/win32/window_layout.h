@@ -40,7 +40,7 @@ OwnedAccelerators createShortcuts();
 int systemDpi();
 SIZE clientSize(int dpi);
 
-// The panels and controls of the table on the form, each at its place and in its font at the
+// The panels and controls of the table on the form, each at its rectangle and in its font at the
 // form's DPI.
 class WindowLayout {
   public:
@@ -58,6 +58,7 @@ class WindowLayout {
     // None for a window that is no panel.
     std::optional<Panel> panelOf(HWND window) const;
     HWND control(int id) const; // null for an id that is no control's
+    HWND control(const ControlRole& role) const;
     HFONT font(FontKind kind) const { return fonts_[static_cast<std::size_t>(kind)].get(); }
 
   private:

@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
+#include <vector>
 
 using namespace ponipuramu;
 
@@ -31,9 +33,9 @@ const QColor green(192, 255, 192);
 const QColor orange(255, 192, 128);
 
 // Through the program's one conversion, which PixelRect's own test checks against hand values.
-QRect pixels(Twips place)
+QRect pixels(TwipsRect rect)
 {
-    const PixelRect box = pixelRect(place, standardDpi);
+    const PixelRect box = pixelRect(rect, standardDpi);
     return {box.left, box.top, box.width, box.height};
 }
 
@@ -111,7 +113,7 @@ class LayoutTest : public QObject {
         QVERIFY(isA(control, want.kind));
         QCOMPARE(control->parentWidget()->objectName(),
                  QString("Frame%1").arg(static_cast<int>(want.panel) + 1));
-        QCOMPARE(control->geometry(), pixels(want.place));
+        QCOMPARE(control->geometry(), pixels(want.rect));
         QCOMPARE(textOf(control), QString(want.text));
 
         const QFont font = control->font();
@@ -216,7 +218,7 @@ class LayoutTest : public QObject {
         for (const auto& [name, colour] : panels) {
             QWidget* panel = game.control(name);
             QCOMPARE(panel->parentWidget(), client);
-            QCOMPARE(panel->geometry(), pixels(panelPlace));
+            QCOMPARE(panel->geometry(), pixels(panelRect));
             QVERIFY(panel->autoFillBackground());
             QCOMPARE(panel->palette().color(QPalette::Window), colour);
         }
@@ -267,8 +269,10 @@ class LayoutTest : public QObject {
         QCOMPARE(game.action("IDhelp")->text(), QString("バージョン"));
         QVERIFY(!game.action("IDhelp")->menu());
 
-        // Each item of the window's table, in its order.
-        const std::span<const MenuItem> table = fileMenuItems();
+        // Each item of the file menu in the window's table, in its order.
+        std::vector<MenuItem> table;
+        std::ranges::copy_if(form1Menu(), std::back_inserter(table),
+                             [](const MenuItem& item) { return item.level == MenuLevel::Menu; });
         const QList<QAction*> items = fileMenu->actions();
         QCOMPARE(items.size(), static_cast<qsizetype>(table.size()));
         for (std::size_t i = 0; i < table.size(); ++i) {

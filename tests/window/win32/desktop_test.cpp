@@ -1,6 +1,6 @@
 #include "support/save_text.h"
 #include "support/temp_folder.h"
-#include "window/win32/main_window.h"
+#include "window/win32/form1_window.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ class DesktopTest : public testing::Test {
     HWND open()
     {
         window =
-            std::make_unique<MainWindow>(GetModuleHandleW(nullptr), nullptr, portableFolders(temp.path()));
+            std::make_unique<Form1Window>(GetModuleHandleW(nullptr), nullptr, portableFolders(temp.path()));
         EXPECT_TRUE(window->open(SW_SHOWNORMAL));
         return window->handle();
     }
@@ -87,7 +87,7 @@ class DesktopTest : public testing::Test {
     }
 
     TempFolder temp;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Form1Window> window;
     HWND other = nullptr;
 };
 

@@ -20,15 +20,15 @@ namespace ponipuramu {
 // Form1 as a Win32 window: the form with the controls that WindowLayout builds on it, its focus
 // ring and Timer1. Each message has its own handler; the window procedure finds this object from
 // the pointer kept at WM_NCCREATE. Events go to the one Form1, which acts back through the surfaces.
-class MainWindow final : public WindowSurface, public CommandSurface, public DesktopSurface {
+class Form1Window final : public WindowSurface, public CommandSurface, public DesktopSurface {
   public:
     // Without a picture decoder the image box stays empty. Watching Off looks at the picture files
     // on every tick, as where no watch can be set.
-    MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders,
-               Watching watching = Watching::On);
-    MainWindow(const MainWindow&) = delete;
-    MainWindow& operator=(const MainWindow&) = delete;
-    ~MainWindow() override;
+    Form1Window(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders,
+                Watching watching = Watching::On);
+    Form1Window(const Form1Window&) = delete;
+    Form1Window& operator=(const Form1Window&) = delete;
+    ~Form1Window() override;
 
     // Creates the window, which loads the form, and shows it.
     bool open(int show);

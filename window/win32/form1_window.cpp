@@ -1,11 +1,13 @@
-#include "main_window.h"
+#include "form1_window.h"
 #include "window_text.h"
 
 #include "base/wide_text_win32.h"
 #include "window/commands/captions.h"
 #include "window/description/picture_description.h"
 
+#include <functional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace ponipuramu {
@@ -28,14 +30,14 @@ BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM screens)
 }
 } // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders,
-                       Watching watching)
+Form1Window::Form1Window(HINSTANCE instance, IWICImagingFactory* pictures, GameFolders folders,
+                         Watching watching)
     : instance_(instance), pictures_(pictures, pictureFolder(folders), watching),
       form_(*this, *this, *this, folders)
 {
 }
 
-MainWindow::~MainWindow()
+Form1Window::~Form1Window()
 {
     if (window_ && IsWindow(window_)) {
         // Still open (the program never gets here so): no handler may run on a dead object.
@@ -44,7 +46,7 @@ MainWindow::~MainWindow()
     }
 }
 
-bool MainWindow::open(int show)
+bool Form1Window::open(int show)
 {
     registerWindowClasses(instance_, windowProc);
     // The window's own DPI is known once it exists; fitClientArea mends the size then.
@@ -62,23 +64,23 @@ bool MainWindow::open(int show)
     return true;
 }
 
-bool MainWindow::preTranslate(MSG& message)
+bool Form1Window::preTranslate(MSG& message)
 {
     return TranslateAcceleratorW(window_, shortcuts_.get(), &message) || focus_.takeTab(message);
 }
 
-LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK Form1Window::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self = static_cast<Form1Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Form1Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
@@ -128,7 +130,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-bool MainWindow::onCreate()
+bool Form1Window::onCreate()
 {
     layout_.build(window_, instance_);
     shortcuts_ = createShortcuts();
@@ -138,55 +140,52 @@ bool MainWindow::onCreate()
     return true;
 }
 
-void MainWindow::onCommand(int id, int code, HWND control)
+void Form1Window::onCommand(int id, int code, HWND control)
 {
     if (control) {
         // An owner-drawn button reports the second click of a quick pair as a double click.
         const ControlSpec* entry = findControl(id);
-        if (entry && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
-            form_.run(entry->command);
+        const Handler* click = entry ? std::get_if<Handler>(&entry->role) : nullptr;
+        if (click && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
+            std::invoke(*click, form_);
         return;
     }
-    if (id == helpMenuId) {
-        form_.IDhelp_Click();
-        return;
-    }
-    if (const MenuItem* item = findMenuItem(id))
-        form_.run(item->command);
+    if (const MenuItem* item = findMenuItem(id); item && item->click)
+        std::invoke(item->click, form_);
 }
 
-void MainWindow::onTimer()
+void Form1Window::onTimer()
 {
     form_.Timer1_Timer();
 }
 
-void MainWindow::onClose()
+void Form1Window::onClose()
 {
     form_.Form_Unload();
     DestroyWindow(window_);
 }
 
-void MainWindow::onEndSession(bool ending)
+void Form1Window::onEndSession(bool ending)
 {
     if (ending)
         form_.Form_Unload();
 }
 
-void MainWindow::onDestroy()
+void Form1Window::onDestroy()
 {
     setTimerEnabled(false);
     PostQuitMessage(0);
 }
 
-void MainWindow::onDrawItem(const DRAWITEMSTRUCT& item)
+void Form1Window::onDrawItem(const DRAWITEMSTRUCT& item)
 {
     if (item.CtlType == ODT_BUTTON)
         drawPinkButton(item);
-    else if (static_cast<int>(item.CtlID) == controlId("Image1"))
+    else if (static_cast<int>(item.CtlID) == controlId(PictureBox{}))
         drawImage(item);
 }
 
-HBRUSH MainWindow::onCtlColorStatic(HDC dc, HWND control)
+HBRUSH Form1Window::onCtlColorStatic(HDC dc, HWND control)
 {
     const ControlSpec* entry = findControl(GetDlgCtrlID(control));
     if (!entry)
@@ -202,14 +201,14 @@ HBRUSH MainWindow::onCtlColorStatic(HDC dc, HWND control)
     return brushes_.panel(entry->panel);
 }
 
-HBRUSH MainWindow::onCtlColorButton(HWND button) const
+HBRUSH Form1Window::onCtlColorButton(HWND button) const
 {
     // The corners around a themed button show the panel behind it.
     const ControlSpec* entry = findControl(GetDlgCtrlID(button));
     return entry ? brushes_.panel(entry->panel) : nullptr;
 }
 
-void MainWindow::onErasePanel(HDC dc, HWND panel) const
+void Form1Window::onErasePanel(HDC dc, HWND panel) const
 {
     const std::optional<Panel> which = layout_.panelOf(panel);
     if (!which)
@@ -219,14 +218,14 @@ void MainWindow::onErasePanel(HDC dc, HWND panel) const
     FillRect(dc, &box, brushes_.panel(*which));
 }
 
-void MainWindow::onEraseBackground(HDC dc) const
+void Form1Window::onEraseBackground(HDC dc) const
 {
     RECT box;
     GetClientRect(window_, &box);
     FillRect(dc, &box, brushes_.form.get());
 }
 
-void MainWindow::drawPinkButton(const DRAWITEMSTRUCT& item) const
+void Form1Window::drawPinkButton(const DRAWITEMSTRUCT& item) const
 {
     HDC dc = item.hDC;
     RECT box = item.rcItem;
@@ -249,16 +248,16 @@ void MainWindow::drawPinkButton(const DRAWITEMSTRUCT& item) const
     }
 }
 
-void MainWindow::drawImage(const DRAWITEMSTRUCT& item) const
+void Form1Window::drawImage(const DRAWITEMSTRUCT& item) const
 {
     FillRect(item.hDC, &item.rcItem, brushes_.panel(Panel::Main));
     if (shown_)
         shown_->draw(item.hDC, item.rcItem);
 }
 
-void MainWindow::showPicture(const PetPicture& picture)
+void Form1Window::showPicture(const PetPicture& picture)
 {
-    HWND image1 = layout_.control(controlId("Image1"));
+    HWND image1 = layout_.control(PictureBox{});
     RECT box;
     GetClientRect(image1, &box);
     const Picture* shown = pictures_.load(picture, {box.right - box.left, box.bottom - box.top});
@@ -269,18 +268,18 @@ void MainWindow::showPicture(const PetPicture& picture)
         SetWindowTextW(image1, wideText(*words).c_str());
 }
 
-void MainWindow::setLabel(Label label, const std::string& text)
+void Form1Window::setLabel(Label label, const std::string& text)
 {
-    SetWindowTextW(layout_.control(controlId(labelName(label))), wideText(text).c_str());
+    SetWindowTextW(layout_.control(label), wideText(text).c_str());
 }
 
-void MainWindow::setPanelVisible(Panel panel, bool visible)
+void Form1Window::setPanelVisible(Panel panel, bool visible)
 {
     ShowWindow(layout_.panel(panel), visible ? SW_SHOWNA : SW_HIDE);
     focus_.keepFocusVisible();
 }
 
-void MainWindow::setTimerEnabled(bool enabled)
+void Form1Window::setTimerEnabled(bool enabled)
 {
     if (enabled == timerEnabled_)
         return; // setting the timer again would restart its second
@@ -291,33 +290,33 @@ void MainWindow::setTimerEnabled(bool enabled)
         KillTimer(window_, timer1);
 }
 
-std::string MainWindow::typedName() const
+std::string Form1Window::typedName() const
 {
-    return utf8Text(windowText(layout_.control(controlId("Text1"))));
+    return utf8Text(windowText(layout_.control(NameTextBox{})));
 }
 
-void MainWindow::setCaption(const std::string& text)
+void Form1Window::setCaption(const std::string& text)
 {
     SetWindowTextW(window_, wideText(text).c_str());
 }
 
-bool MainWindow::askYesNo(const std::string& question)
+bool Form1Window::askYesNo(const std::string& question)
 {
     return MessageBoxW(window_, wideText(question).c_str(), wideText(productName).c_str(),
                        MB_YESNO | MB_DEFBUTTON1) == IDYES;
 }
 
-void MainWindow::showMessage(const std::string& message)
+void Form1Window::showMessage(const std::string& message)
 {
     MessageBoxW(window_, wideText(message).c_str(), wideText(productName).c_str(), MB_OK);
 }
 
-void MainWindow::endNow()
+void Form1Window::endNow()
 {
     ExitProcess(0);
 }
 
-void MainWindow::callForAttention()
+void Form1Window::callForAttention()
 {
     if (GetAncestor(GetForegroundWindow(), GA_ROOTOWNER) == window_)
         return;
@@ -325,7 +324,7 @@ void MainWindow::callForAttention()
     FlashWindowEx(&flash);
 }
 
-std::optional<WindowPlace> MainWindow::windowPlace() const
+std::optional<WindowPlace> Form1Window::windowPlace() const
 {
     RECT frame;
     if (IsIconic(window_)) {
@@ -344,7 +343,7 @@ std::optional<WindowPlace> MainWindow::windowPlace() const
     return WindowPlace{frame.left, frame.top};
 }
 
-void MainWindow::moveWindow(WindowPlace place)
+void Form1Window::moveWindow(WindowPlace place)
 {
     std::vector<DesktopRect> screens;
     EnumDisplayMonitors(nullptr, nullptr, addWorkArea, reinterpret_cast<LPARAM>(&screens));

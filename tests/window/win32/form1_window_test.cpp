@@ -1,7 +1,7 @@
 #include "support/save_text.h"
 #include "support/temp_folder.h"
 #include "window/win32/gothic_face.h"
-#include "window/win32/main_window.h"
+#include "window/win32/form1_window.h"
 #include "window/win32/window_text.h"
 #include "base/wide_text_win32.h"
 
@@ -29,17 +29,30 @@ LOGFONTW fontOf(HWND control)
     return font;
 }
 
+// The ids of the control and of the menu item that the tables name so.
+int controlId(std::string_view name)
+{
+    const auto controls = form1Controls();
+    const auto found = std::ranges::find(controls, name, &ControlSpec::name);
+    return found == controls.end() ? 0 : controlId(*found);
+}
+int menuId(std::string_view name)
+{
+    const auto items = form1Menu();
+    return menuId(*std::ranges::find(items, name, &MenuItem::name));
+}
+
 // A pet with a stored name and the clock running: the window opens on the main panel.
 const std::string livingPet = petFile("pochi", 0, 3);
 
-class MainWindowTest : public testing::Test {
+class Form1WindowTest : public testing::Test {
   protected:
     void TearDown() override { window.reset(); }
 
     void writeSave(const std::string& bytes) { writeBytes(folder / "data.brizel", bytes); }
-    MainWindow& open()
+    Form1Window& open()
     {
-        window = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), nullptr, portableFolders(folder));
+        window = std::make_unique<Form1Window>(GetModuleHandleW(nullptr), nullptr, portableFolders(folder));
         EXPECT_TRUE(window->open(SW_SHOWNORMAL));
         return *window;
     }
@@ -137,7 +150,7 @@ class MainWindowTest : public testing::Test {
 
     TempFolder temp;
     const std::filesystem::path folder = temp.path();
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Form1Window> window;
 };
 
 // A memory canvas to paint a control into and read its colours back.
@@ -182,8 +195,7 @@ std::wstring accessibleName(HWND control)
 
 int statusMenuId()
 {
-    const auto items = fileMenuItems();
-    return menuId(*std::ranges::find(items, std::string_view("idsta"), &MenuItem::name));
+    return menuId("idsta");
 }
 
 COLORREF brushColour(LRESULT brush)
@@ -193,7 +205,7 @@ COLORREF brushColour(LRESULT brush)
     return info.lbColor;
 }
 
-TEST_F(MainWindowTest, FixedWindowWhoseClientAreaIsTheFormsTwipsAtTheSystemDpi)
+TEST_F(Form1WindowTest, FixedWindowWhoseClientAreaIsTheFormsTwipsAtTheSystemDpi)
 {
     open();
     const int dpi = systemDpi();
@@ -211,10 +223,10 @@ TEST_F(MainWindowTest, FixedWindowWhoseClientAreaIsTheFormsTwipsAtTheSystemDpi)
     ASSERT_EQ(GetMenuItemCount(bar), 2);
     EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 0)), 6);
     EXPECT_EQ(GetSubMenu(bar, 1), nullptr); // "バージョン" acts when clicked
-    EXPECT_EQ(GetMenuItemID(bar, 1), static_cast<UINT>(helpMenuId));
+    EXPECT_EQ(GetMenuItemID(bar, 1), static_cast<UINT>(menuId("IDhelp")));
 }
 
-TEST_F(MainWindowTest, ControlsSitAtTheirTwipsInPixelsOnTheirPanels)
+TEST_F(Form1WindowTest, ControlsSitAtTheirTwipsInPixelsOnTheirPanels)
 {
     open();
     if (systemDpi() != 96)
@@ -224,7 +236,7 @@ TEST_F(MainWindowTest, ControlsSitAtTheirTwipsInPixelsOnTheirPanels)
 
 // Moved to a monitor of another scale, the window lays out its controls and fonts anew from the
 // table and takes the place that Windows suggests; and back again.
-TEST_F(MainWindowTest, ADpiChangeLaysOutEveryControlFontAndTheWindowAtTheNewDpi)
+TEST_F(Form1WindowTest, ADpiChangeLaysOutEveryControlFontAndTheWindowAtTheNewDpi)
 {
     writeSave(livingPet);
     open();
@@ -247,7 +259,7 @@ TEST_F(MainWindowTest, ADpiChangeLaysOutEveryControlFontAndTheWindowAtTheNewDpi)
         expectFontsAt(dpi);
     }
 }
-TEST_F(MainWindowTest, LabelsHaveTheirBackgroundTextColourBorderAndAlignment)
+TEST_F(Form1WindowTest, LabelsHaveTheirBackgroundTextColourBorderAndAlignment)
 {
     open();
     struct Drawn {
@@ -286,7 +298,7 @@ TEST_F(MainWindowTest, LabelsHaveTheirBackgroundTextColourBorderAndAlignment)
 }
 
 // Each panel paints its own colour, and the corners around a themed button show the panel behind it.
-TEST_F(MainWindowTest, PanelsAndTheCornersOfTheirButtonsShowThePanelsColour)
+TEST_F(Form1WindowTest, PanelsAndTheCornersOfTheirButtonsShowThePanelsColour)
 {
     open();
     struct Case {
@@ -308,7 +320,7 @@ TEST_F(MainWindowTest, PanelsAndTheCornersOfTheirButtonsShowThePanelsColour)
 }
 
 // A static control reads "&" as a mnemonic prefix unless told not to; markup means nothing to it.
-TEST_F(MainWindowTest, ANameOfMarkupAndAmpersandsShowsAsTypedInTheLabelsAndTheCaption)
+TEST_F(Form1WindowTest, ANameOfMarkupAndAmpersandsShowsAsTypedInTheLabelsAndTheCaption)
 {
     open(); // the naming panel
     const std::wstring name = L"<b>x</b> <img src=\"c:\\x.png\" width=400> &amp; &x";
@@ -324,13 +336,13 @@ TEST_F(MainWindowTest, ANameOfMarkupAndAmpersandsShowsAsTypedInTheLabelsAndTheCa
     }
 }
 
-TEST_F(MainWindowTest, FontsAreAnInstalledGothicOfTheListWithTheShiftJisCharacterSet)
+TEST_F(Form1WindowTest, FontsAreAnInstalledGothicOfTheListWithTheShiftJisCharacterSet)
 {
     open();
     expectFontsAt(systemDpi());
 }
 
-TEST_F(MainWindowTest, CareButtonsHavePinkFacesAndTheOthersAreSystemButtons)
+TEST_F(Form1WindowTest, CareButtonsHavePinkFacesAndTheOthersAreSystemButtons)
 {
     open();
     for (const char* id : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
@@ -349,10 +361,10 @@ TEST_F(MainWindowTest, CareButtonsHavePinkFacesAndTheOthersAreSystemButtons)
         EXPECT_EQ(GetWindowLongW(control(id), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON) << id;
 }
 
-TEST_F(MainWindowTest, PanelsStackNamingAboveStatusAboveMain)
+TEST_F(Form1WindowTest, PanelsStackNamingAboveStatusAboveMain)
 {
     writeSave(livingPet);
-    MainWindow& form = open();
+    Form1Window& form = open();
     HWND main = GetParent(control("Command1")), status = GetParent(control("Command7")),
          naming = GetParent(control("Text1"));
     EXPECT_EQ(frontPanel(), main);
@@ -367,10 +379,10 @@ TEST_F(MainWindowTest, PanelsStackNamingAboveStatusAboveMain)
     EXPECT_TRUE(IsWindowVisible(main));
 }
 
-TEST_F(MainWindowTest, FocusStartsOnLoadAndTabRunsUpTheButtonsThenThroughTheOtherPanels)
+TEST_F(Form1WindowTest, FocusStartsOnLoadAndTabRunsUpTheButtonsThenThroughTheOtherPanels)
 {
     writeSave(livingPet);
-    MainWindow& form = open();
+    Form1Window& form = open();
     EXPECT_EQ(GetFocus(), control("Command6"));
     form.setPanelVisible(Panel::Status, true);
     form.setPanelVisible(Panel::Naming, true);
@@ -388,9 +400,9 @@ TEST_F(MainWindowTest, FocusStartsOnLoadAndTabRunsUpTheButtonsThenThroughTheOthe
     EXPECT_EQ(GetFocus(), control("Command6"));
 }
 
-TEST_F(MainWindowTest, NamingAtStartUpTakesTheFocusInTheTextBoxAndHidingItsPanelMovesTheFocusOn)
+TEST_F(Form1WindowTest, NamingAtStartUpTakesTheFocusInTheTextBoxAndHidingItsPanelMovesTheFocusOn)
 {
-    MainWindow& form = open(); // no save file: a new pet is named first
+    Form1Window& form = open(); // no save file: a new pet is named first
     EXPECT_EQ(GetFocus(), control("Text1"));
     EXPECT_FALSE(IsWindowVisible(control("Command1")));
     SetWindowTextW(control("Text1"), L"ぽち");
@@ -406,7 +418,7 @@ TEST_F(MainWindowTest, NamingAtStartUpTakesTheFocusInTheTextBoxAndHidingItsPanel
     EXPECT_TRUE(saveExists());
 }
 
-TEST_F(MainWindowTest, TheEndOfTheSessionSavesAndALaterCloseDoesNotSaveAgain)
+TEST_F(Form1WindowTest, TheEndOfTheSessionSavesAndALaterCloseDoesNotSaveAgain)
 {
     writeSave(livingPet);
     open();
@@ -421,7 +433,7 @@ TEST_F(MainWindowTest, TheEndOfTheSessionSavesAndALaterCloseDoesNotSaveAgain)
     EXPECT_FALSE(IsWindow(window->handle()));
 }
 
-TEST_F(MainWindowTest, ClosingSavesAndDestroysTheWindow)
+TEST_F(Form1WindowTest, ClosingSavesAndDestroysTheWindow)
 {
     writeSave(livingPet);
     open();
@@ -434,10 +446,10 @@ TEST_F(MainWindowTest, ClosingSavesAndDestroysTheWindow)
     EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
-TEST_F(MainWindowTest, MenuItemsAndShortcutsReachTheirCommands)
+TEST_F(Form1WindowTest, MenuItemsAndShortcutsReachTheirCommands)
 {
     writeSave(livingPet);
-    MainWindow& form = open();
+    Form1Window& form = open();
     std::filesystem::remove(folder / "data.brizel");
     MSG ctrlS{window->handle(), WM_KEYDOWN, 'S', 0, 0, {}};
     BYTE keys[256]{};
@@ -457,9 +469,9 @@ TEST_F(MainWindowTest, MenuItemsAndShortcutsReachTheirCommands)
     EXPECT_STREQ(name, L"pochi");
 }
 
-TEST_F(MainWindowTest, PastedLineBreaksDoNotEnterTheTextBox)
+TEST_F(Form1WindowTest, PastedLineBreaksDoNotEnterTheTextBox)
 {
-    MainWindow& form = open(); // the naming panel
+    Form1Window& form = open(); // the naming panel
     const wchar_t pasted[] = L"ぽち\r\nたま";
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof(pasted));
     std::memcpy(GlobalLock(memory), pasted, sizeof(pasted));
@@ -475,7 +487,7 @@ TEST_F(MainWindowTest, PastedLineBreaksDoNotEnterTheTextBox)
 // Every label and button of the three panels has a glyph of its own font for each character of
 // its text, and the text fits inside the control by the window's own text extents. The Windows
 // tests run this on stock Wine prefixes too, where no font stands in for the one asked for.
-TEST_F(MainWindowTest, EveryTextHasItsGlyphsAndFitsItsControl)
+TEST_F(Form1WindowTest, EveryTextHasItsGlyphsAndFitsItsControl)
 {
     // The first tick fills the main panel's labels with the longest message; the status item fills
     // the status values.
@@ -512,7 +524,7 @@ TEST_F(MainWindowTest, EveryTextHasItsGlyphsAndFitsItsControl)
 // Owner-drawn buttons draw their text themselves and still keep it as their window text, which
 // screen readers read; the picture box says what its picture shows, the text box is named by the
 // label before it.
-TEST_F(MainWindowTest, ScreenReadersReadEveryButtonAndWhatThePictureShows)
+TEST_F(Form1WindowTest, ScreenReadersReadEveryButtonAndWhatThePictureShows)
 {
     // HungerTicks 299 with Hunger 9: the first tick starves the pet.
     writeSave(saveText("pochi", {3, 0, 1, 9, 299, 7, 0, 4, 0, 2, 0}));
