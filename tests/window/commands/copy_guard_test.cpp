@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // One name for one folder of one user, another for any other, and each fits a socket's address
 // (107 bytes) and a mutex's name (no backslash).
-TEST(RunningCopyName, TellsFoldersAndUsersApartAndFitsEveryTransport)
+TEST(CopyGuardName, TellsFoldersAndUsersApartAndFitsEveryTransport)
 {
     constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
     const std::set<std::string> names{
