@@ -50,7 +50,7 @@ else
         --idle-time=0 --no-config >/dev/null 2>&1 &
     display=$!
     wait_for 200 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
-    (cd "$folder/runtime" && exec "${slowed[@]}" env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$folder/ponipuramu") \
+    (cd "$folder/runtime" && exec env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "${slowed[@]}" "$folder/ponipuramu") \
         2>"$folder/stderr" &
     game=$!
     # Shown: the window has drawn its first picture (libwayland 1.23 writes wl_surface#id).
