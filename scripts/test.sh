@@ -7,7 +7,8 @@ bash "$root/scripts/setup.sh" --build --runtime packages-game.txt packages-test.
 build="$root/build"
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-cmake -S "$root" -B "$build" -DPONIPURAMU_WERROR=$werror -DPONIPURAMU_TESTS=ON -DPONIPURAMU_BENCH=ON
+# With the checks of the sources themselves (lint.*).
+cmake -S "$root" -B "$build" -DPONIPURAMU_WERROR=$werror -DPONIPURAMU_TESTS=ON -DPONIPURAMU_BENCH=ON -DPONIPURAMU_LINT=ON
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 

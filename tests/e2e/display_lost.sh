@@ -31,7 +31,7 @@ slowed=()
 [ -z "$order" ] || slowed=(env LD_PRELOAD="$slow" PONIPURAMU_FSYNC_BEGUN="$folder/fsync-begun")
 
 if [ "$kind" = x11 ]; then
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$folder/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 640x480x24 -noreset -nolisten tcp 3>"$folder/display" 2>/dev/null &
     display=$!
     wait_for 200 test -s "$folder/display" || fail "Xvfb did not start"
     export DISPLAY=:$(cat "$folder/display")
