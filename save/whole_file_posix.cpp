@@ -87,7 +87,7 @@ Expected<> writeDurably(const std::filesystem::path& file, std::string_view byte
         ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode || like ? 0600 : 0666)};
     if (!out)
         return systemError(errno);
-    struct stat made {};
+    struct stat made = {};
     if (like && ::fstat(out.get(), &made) == 0)
         mode = copyMode(*like, made);
     bool written =
@@ -111,7 +111,7 @@ bool trusted(const std::filesystem::path& link, const struct stat& info)
     if (info.st_uid == ::geteuid())
         return true;
     const std::filesystem::path parent = link.parent_path();
-    struct stat folder {};
+    struct stat folder = {};
     return ::stat(parent.empty() ? "." : parent.c_str(), &folder) == 0 && folder.st_uid == ::geteuid() &&
            (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
@@ -128,7 +128,7 @@ Reached followTrustedLinks(const std::filesystem::path& name)
     std::filesystem::path file = name;
     // As many links as the system itself follows in one path.
     for (int hop = 0; hop < 40; ++hop) {
-        struct stat info {};
+        struct stat info = {};
         if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             break;
         if (!trusted(file, info))
@@ -154,7 +154,7 @@ Displaced::Kind kindOf(const std::filesystem::path& file, const struct stat& inf
 // Reads an open file of at most limit bytes; anything but a regular file is refused unread.
 Expected<std::string> readOpen(const OwnedDescriptor& in, std::size_t limit)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(in.get(), &info) != 0)
         return Error{systemReason(errno)};
     if (S_ISDIR(info.st_mode))
@@ -192,7 +192,7 @@ int moveAsItStands(const std::filesystem::path& from, const std::filesystem::pat
     if (!unsupported(errno))
         return errno;
     // Where the file system cannot refuse it, a name found free is taken at once.
-    struct stat there {};
+    struct stat there = {};
     if (::lstat(to.c_str(), &there) == 0)
         return EEXIST;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
@@ -204,7 +204,7 @@ int moveAsItStands(const std::filesystem::path& from, const std::filesystem::pat
 Expected<> replaceAfterALook(const std::filesystem::path& temporary, const std::filesystem::path& file,
                              const std::function<Expected<>(Displaced&)>& decide)
 {
-    struct stat now {};
+    struct stat now = {};
     if (::lstat(file.c_str(), &now) == 0) {
         if (S_ISDIR(now.st_mode))
             return Error{systemReason(EISDIR)};
@@ -223,7 +223,7 @@ Expected<> replaceAfterALook(const std::filesystem::path& temporary, const std::
 Expected<> settleDisplaced(const std::filesystem::path& temporary, const std::filesystem::path& file,
                            const std::function<Expected<>(Displaced&)>& decide)
 {
-    struct stat out {};
+    struct stat out = {};
     // Gone: another save of this player's removed what it took for a leftover.
     if (::lstat(temporary.c_str(), &out) != 0)
         return success();
@@ -255,7 +255,7 @@ std::filesystem::path linkedFile(const std::filesystem::path& target)
     const Reached reached = followTrustedLinks(target);
     if (reached.foreignLink)
         return reached.file;
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(reached.file.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
         return target;
     return reached.file;
@@ -321,7 +321,7 @@ Expected<> Displaced::keepAs(const std::filesystem::path& path)
         return success();
     }
     const OwnedDescriptor in = openAsItStands(where_);
-    struct stat original {};
+    struct stat original = {};
     if (!in || ::fstat(in.get(), &original) != 0)
         return systemError(errno);
     const Expected<std::string> content = readOpen(in, largestCopy);
@@ -344,7 +344,7 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
     const std::filesystem::path target = folder.at(name);
     const std::filesystem::path file = link == AtALink::WriteThrough ? linkedFile(target) : target;
     std::optional<mode_t> mode;
-    if (struct stat info{}; ::lstat(file.c_str(), &info) == 0) {
+    if (struct stat info = {}; ::lstat(file.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode))
             return Error{systemReason(EISDIR)};
         if (S_ISREG(info.st_mode)) {

@@ -91,7 +91,7 @@ bool markedReadOnly(const fs::path& file)
 #ifdef _WIN32
     return GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY;
 #else
-    struct stat seen {};
+    struct stat seen = {};
     return ::stat(file.c_str(), &seen) == 0 && (seen.st_mode & 0222) == 0;
 #endif
 }
