@@ -19,7 +19,7 @@ namespace ponipuramu {
 namespace {
 
 // The largest file kept by copying where it cannot be moved: far above any save file.
-constexpr std::size_t largestCopy = 64 * 1024 * 1024;
+constexpr std::size_t largestCopy = std::size_t{64} * 1024 * 1024;
 
 std::string systemReason(int error)
 {
@@ -210,7 +210,7 @@ Expected<> replaceAfterALook(const std::filesystem::path& temporary, const std::
             return Error{systemReason(EISDIR)};
         Displaced displaced(file, kindOf(file, now), false);
         if (decide)
-            if (const Expected<> decided = decide(displaced); !decided.ok())
+            if (Expected<> decided = decide(displaced); !decided.ok())
                 return decided;
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0)
@@ -370,7 +370,7 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
     for (int attempt = 0;; ++attempt) {
         if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) {
             // Any failure now has put back what stood there.
-            if (const Expected<> settled = settleDisplaced(temporary, file, decide); !settled.ok())
+            if (Expected<> settled = settleDisplaced(temporary, file, decide); !settled.ok())
                 return settled;
             break;
         }
@@ -382,7 +382,7 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
             if (error == EEXIST && attempt < 16)
                 continue;
         }
-        const Expected<> put =
+        Expected<> put =
             unsupported(error) ? replaceAfterALook(temporary, file, decide) : Error{systemReason(error)};
         if (!put.ok()) {
             ::unlink(temporary.c_str());

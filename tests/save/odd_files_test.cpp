@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t largest = 256 * 1024;
+constexpr std::size_t largest = std::size_t{256} * 1024;
 
 PetRecord somePet()
 {

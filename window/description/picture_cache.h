@@ -37,7 +37,7 @@ struct PixelSize {
 };
 
 // No picture of the game comes near these; a file beyond them is refused before it is decoded.
-constexpr std::uint64_t maxPictureBytes = 16 * 1024 * 1024;
+constexpr std::uint64_t maxPictureBytes = std::uint64_t{16} * 1024 * 1024;
 constexpr int maxPictureSide = 4096;
 
 // Why a file of this size is refused; empty within the bound.

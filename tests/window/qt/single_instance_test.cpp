@@ -108,7 +108,7 @@ pid_t holdLock(const std::filesystem::path& path, uid_t user, bool handedToChild
 // The user's runtime folder beside the folder, as a session makes it; empty when it cannot be made.
 std::filesystem::path runtimeFolderOf(const std::filesystem::path& folder, uid_t user)
 {
-    const std::filesystem::path runtime = folder.parent_path() / ("runtime-" + std::to_string(user));
+    std::filesystem::path runtime = folder.parent_path() / ("runtime-" + std::to_string(user));
     if (::mkdir(runtime.c_str(), 0700) != 0 ||
         (user != ::getuid() && ::chown(runtime.c_str(), user, user) != 0))
         return {};
