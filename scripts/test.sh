@@ -12,12 +12,14 @@ cmake -S "$root" -B "$build" -DPONIPURAMU_WERROR=ON -DPONIPURAMU_TESTS=ON -DPONI
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
-# The logic and save tests again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer: the logic
+# and save tests, the window's on Qt's offscreen platform, and the built program's on Xvfb and
+# weston (all but the installed layout's, which checks the hardening that this build goes without).
 asan="$root/build-asan"
 cmake -S "$root" -B "$asan" -DCMAKE_CXX_COMPILER=clang++ -DPONIPURAMU_SANITIZE=ON -DPONIPURAMU_WERROR=ON \
-    -DPONIPURAMU_QT=OFF -DPONIPURAMU_BENCH=OFF
+    -DPONIPURAMU_QT=ON -DPONIPURAMU_BENCH=OFF
 cmake --build "$asan" -j "$(nproc)"
-ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" -R '^unit\.'
+ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" -R '^(unit|widget|e2e)\.'
 
 # The save-file reader under libFuzzer, for a fixed number of inputs from the seeds in tests/fuzz.
 fuzz="$root/build-fuzz"
