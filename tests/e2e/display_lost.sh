@@ -13,8 +13,8 @@ source "$(dirname "$0")/helpers.sh"
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-display-lost.XXXXXX")
 display= game=
 cleanup() {
-    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
-    [ -n "$display" ] && kill -KILL "$display" 2>/dev/null
+    [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
+    [ -z "$display" ] || kill -KILL "$display" 2>/dev/null || true
     rm -rf "$folder"
 }
 trap cleanup EXIT

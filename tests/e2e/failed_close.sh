@@ -18,8 +18,8 @@ end_display() {
     display=
 }
 cleanup() {
-    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
-    [ -n "$display" ] && end_display
+    [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
+    [ -z "$display" ] || end_display
     rm -rf "$folder"
 }
 trap cleanup EXIT
