@@ -25,7 +25,7 @@ HeldFolder::HeldFolder(std::filesystem::path path) : path_(std::move(path)), rea
 
 bool HeldFolder::vanished() const
 {
-    struct stat info {};
+    struct stat info = {};
     return held_ && ::fstat(held_->folder.get(), &info) == 0 && info.st_nlink == 0;
 }
 

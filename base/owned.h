@@ -24,7 +24,11 @@ template <class Traits> class Owned {
 
     explicit operator bool() const { return value_ != Traits::none(); }
     Value get() const { return value_; }
-    Value operator->() const requires std::is_pointer_v<Value> { return value_; }
+    Value operator->() const
+    {
+        static_assert(std::is_pointer_v<Value>, "only an owner of a pointer has ->");
+        return value_;
+    }
     // Releases it now, for a writer that must hear whether the release kept the bytes.
     bool close() { return !*this || Traits::release(std::exchange(value_, Traits::none())); }
     // Releases what it holds and gives the place for a call that makes a new one.

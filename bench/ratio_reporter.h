@@ -23,14 +23,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.aggregate_name == "median" ||
-                (run.aggregate_name.empty() && !medians_.count(run.run_name.function_name)))
+                (run.aggregate_name.empty() && !medians_.contains(run.run_name.function_name)))
                 medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
 
     void printRatios() const
     {
         for (const auto& [measured, floor] : pairs_)
-            if (medians_.count(measured) && medians_.count(floor))
+            if (medians_.contains(measured) && medians_.contains(floor))
                 std::printf("%s / %s = %.2f\n", measured.c_str(), floor.c_str(),
                             medians_.at(measured) / medians_.at(floor));
     }

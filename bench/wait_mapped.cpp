@@ -145,7 +145,7 @@ int main(int argc, char** argv)
         const long long cpuBefore = cpuNanoseconds(child);
         const auto before = wakeups(child);
         std::this_thread::sleep_for(std::chrono::duration<double>(cpuOver));
-        std::printf("cpu_ms %.1f\n", (cpuNanoseconds(child) - cpuBefore) / 1e6);
+        std::printf("cpu_ms %.1f\n", static_cast<double>(cpuNanoseconds(child) - cpuBefore) / 1e6);
         long long total = 0;
         for (const auto& [thread, switches] : wakeups(child)) {
             long long earlier = 0;
@@ -153,9 +153,9 @@ int main(int argc, char** argv)
                 if (then == thread)
                     earlier = count;
             total += switches - earlier;
-            std::printf("thread_wakeups_per_s %s %.2f\n", thread.c_str(), (switches - earlier) / cpuOver);
+            std::printf("thread_wakeups_per_s %s %.2f\n", thread.c_str(), static_cast<double>(switches - earlier) / cpuOver);
         }
-        std::printf("wakeups_per_s %.2f\n", total / cpuOver);
+        std::printf("wakeups_per_s %.2f\n", static_cast<double>(total) / cpuOver);
     }
     kill(child, SIGTERM);
     int status = 0;

@@ -27,7 +27,7 @@ constexpr std::size_t lineCount = numberFields.size() + 1;
 constexpr std::string_view lineEnd = "\r\n";
 // Well above the longest file this program writes: a name of 32767 characters of two bytes each
 // and eleven number lines.
-constexpr std::size_t largestSaveFile = 256 * 1024;
+constexpr std::size_t largestSaveFile = std::size_t{256} * 1024;
 
 // A space for a value of 0 or more or a minus sign, the digits, and a space.
 std::string numberLine(std::int16_t value)

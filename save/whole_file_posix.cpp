@@ -19,7 +19,7 @@ namespace ponipuramu {
 namespace {
 
 // The largest file kept by copying where it cannot be moved: far above any save file.
-constexpr std::size_t largestCopy = 64 * 1024 * 1024;
+constexpr std::size_t largestCopy = std::size_t{64} * 1024 * 1024;
 
 // The last system call's failure, on the path.
 Error lastError(const char* call, const std::filesystem::path& path)
@@ -81,7 +81,7 @@ Expected<> writeDurably(const std::filesystem::path& file, std::string_view byte
         ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode || like ? 0600 : 0666)};
     if (!out)
         return lastError("open", file);
-    struct stat made {};
+    struct stat made = {};
     if (like && ::fstat(out.get(), &made) == 0)
         mode = copyMode(*like, made);
     const char* call = nullptr;
@@ -110,7 +110,7 @@ bool trusted(const std::filesystem::path& link, const struct stat& info)
     if (info.st_uid == ::geteuid())
         return true;
     const std::filesystem::path parent = link.parent_path();
-    struct stat folder {};
+    struct stat folder = {};
     return ::stat(parent.empty() ? "." : parent.c_str(), &folder) == 0 && folder.st_uid == ::geteuid() &&
            (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
@@ -127,7 +127,7 @@ Reached followTrustedLinks(const std::filesystem::path& name)
     std::filesystem::path file = name;
     // As many links as the system itself follows in one path.
     for (int hop = 0; hop < 40; ++hop) {
-        struct stat info {};
+        struct stat info = {};
         if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             break;
         if (!trusted(file, info))
@@ -154,7 +154,7 @@ Displaced::Kind kindOf(const std::filesystem::path& file, const struct stat& inf
 // unread.
 Expected<std::string> readOpen(const OwnedDescriptor& in, const std::filesystem::path& file, std::size_t limit)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(in.get(), &info) != 0)
         return lastError("fstat", file);
     if (S_ISDIR(info.st_mode))
@@ -192,7 +192,7 @@ int moveAsItStands(const std::filesystem::path& from, const std::filesystem::pat
     if (!unsupported(errno))
         return errno;
     // Where the file system cannot refuse it, a name found free is taken at once.
-    struct stat there {};
+    struct stat there = {};
     if (::lstat(to.c_str(), &there) == 0)
         return EEXIST;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
@@ -204,13 +204,13 @@ int moveAsItStands(const std::filesystem::path& from, const std::filesystem::pat
 Expected<> replaceAfterALook(const std::filesystem::path& temporary, const std::filesystem::path& file,
                              const std::function<Expected<>(Displaced&)>& decide)
 {
-    struct stat now {};
+    struct stat now = {};
     if (::lstat(file.c_str(), &now) == 0) {
         if (S_ISDIR(now.st_mode))
             return failure("rename", EISDIR, file);
         Displaced displaced(file, kindOf(file, now), false);
         if (decide)
-            if (const Expected<> decided = decide(displaced); !decided.ok())
+            if (Expected<> decided = decide(displaced); !decided.ok())
                 return decided;
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0)
@@ -223,7 +223,7 @@ Expected<> replaceAfterALook(const std::filesystem::path& temporary, const std::
 Expected<> settleDisplaced(const std::filesystem::path& temporary, const std::filesystem::path& file,
                            const std::function<Expected<>(Displaced&)>& decide)
 {
-    struct stat out {};
+    struct stat out = {};
     // Gone: another save of this player's removed what it took for a leftover.
     if (::lstat(temporary.c_str(), &out) != 0)
         return success();
@@ -253,7 +253,7 @@ std::filesystem::path linkedFile(const std::filesystem::path& target)
     const Reached reached = followTrustedLinks(target);
     if (reached.foreignLink)
         return reached.file;
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(reached.file.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
         return target;
     return reached.file;
@@ -319,7 +319,7 @@ Expected<> Displaced::keepAs(const std::filesystem::path& path)
         return success();
     }
     const OwnedDescriptor in = openAsItStands(where_);
-    struct stat original {};
+    struct stat original = {};
     if (!in || ::fstat(in.get(), &original) != 0)
         return lastError(in ? "fstat" : "open", where_);
     const Expected<std::string> content = readOpen(in, where_, largestCopy);
@@ -342,7 +342,7 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
     const std::filesystem::path target = folder.at(name);
     const std::filesystem::path file = link == AtALink::WriteThrough ? linkedFile(target) : target;
     std::optional<mode_t> mode;
-    if (struct stat info{}; ::lstat(file.c_str(), &info) == 0) {
+    if (struct stat info = {}; ::lstat(file.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode))
             return failure("rename", EISDIR, file);
         if (S_ISREG(info.st_mode)) {
@@ -368,7 +368,7 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
     for (int attempt = 0;; ++attempt) {
         if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) {
             // Any failure now has put back what stood there.
-            if (const Expected<> settled = settleDisplaced(temporary, file, decide); !settled.ok())
+            if (Expected<> settled = settleDisplaced(temporary, file, decide); !settled.ok())
                 return settled;
             break;
         }
@@ -380,7 +380,7 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
             if (error == EEXIST && attempt < 16)
                 continue;
         }
-        const Expected<> put =
+        Expected<> put =
             unsupported(error) ? replaceAfterALook(temporary, file, decide) : failure("renameat2", error, file);
         if (!put.ok()) {
             ::unlink(temporary.c_str());

@@ -181,14 +181,14 @@ echo "== The tick's logic alone"
 echo "== One save and one load"
 "$build/bench/save_bench" --benchmark_color=false
 echo "== Start-up, memory, libraries, CPU, wake-ups and system calls, under Xvfb"
-xvfb-run -a bash "$0" --on-display
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" --on-display
 echo "== Wake-ups under Wayland"
 bash "$0" --on-wayland
 if [ -f "$root/build-win32/game/ponipuramu.exe" ]; then
     echo "== Under Wine"
     cmake -S "$root" -B "$root/build-win32" -DPONIPURAMU_BENCH=ON >/dev/null
     cmake --build "$root/build-win32" -j "$(nproc)" --target minimal_window_win32 >/dev/null
-    xvfb-run -a -s "-screen 0 640x480x24" bash "$0" --on-wine
+    xvfb-run -a -s "-screen 0 640x480x24 -noreset" bash "$0" --on-wine
 fi
 zip=$(ls "$root"/build-win32/ponipuramu-*-win32.zip 2>/dev/null | head -n 1 || true)
 if [ -n "$zip" ]; then

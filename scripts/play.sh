@@ -19,7 +19,7 @@ screenshot="$build/screenshot.png"
 # Xvfb in a session of its own, so that Ctrl+C reaches the game alone and the display outlives
 # the game's closing and saving.
 number_file=$(mktemp)
-setsid Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+setsid Xvfb -displayfd 3 -screen 0 640x480x24 -noreset -nolisten tcp 3>"$number_file" 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -f "$number_file"' EXIT
 for _ in $(seq 100); do

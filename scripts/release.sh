@@ -60,7 +60,7 @@ mkdir -p "$shot/tarball"
 tar -xzf "$dist"/ponipuramu-*-linux-x86_64.tar.gz -C "$shot/tarball"
 save_text ぽにぷら 5 0 1 3 0 6 0 2 0 2 0 |
     iconv -f UTF-8 -t CP932 >"$shot/tarball/$(ls "$shot/tarball")/data.brizel"
-LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 640x480x24" bash -c '
+LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 640x480x24 -noreset" bash -c '
     "$1"/*/ponipuramu 2>/dev/null &
     game=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid $game --class ponipuramu | head -n 1)

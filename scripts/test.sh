@@ -4,24 +4,27 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" --build --runtime packages-game.txt packages-test.txt
 
+# Every tree is built with warnings as errors, whoever runs this; PONIPURAMU_WERROR stays off by
+# default for those who build the game with another compiler than these.
 build="$root/build"
-werror=OFF
-[ -n "${CI:-}" ] && werror=ON
-cmake -S "$root" -B "$build" -DPONIPURAMU_WERROR=$werror -DPONIPURAMU_TESTS=ON -DPONIPURAMU_BENCH=ON
+# With the checks of the sources themselves (lint.*): their format, clang-tidy's findings and more.
+cmake -S "$root" -B "$build" -DPONIPURAMU_WERROR=ON -DPONIPURAMU_TESTS=ON -DPONIPURAMU_BENCH=ON -DPONIPURAMU_LINT=ON
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
-# The logic and save tests again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer: the logic
+# and save tests, the window's on Qt's offscreen platform, and the built program's on Xvfb and
+# weston (all but the installed layout's, which checks the hardening that this build goes without).
 asan="$root/build-asan"
-cmake -S "$root" -B "$asan" -DCMAKE_CXX_COMPILER=clang++ -DPONIPURAMU_SANITIZE=ON \
-    -DPONIPURAMU_QT=OFF -DPONIPURAMU_BENCH=OFF
+cmake -S "$root" -B "$asan" -DCMAKE_CXX_COMPILER=clang++ -DPONIPURAMU_SANITIZE=ON -DPONIPURAMU_WERROR=ON \
+    -DPONIPURAMU_QT=ON -DPONIPURAMU_BENCH=OFF
 cmake --build "$asan" -j "$(nproc)"
-ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" -R '^unit\.'
+ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" -R '^(unit|widget|e2e)\.'
 
 # The save-file reader under libFuzzer, for a fixed number of inputs from the seeds in tests/fuzz.
 fuzz="$root/build-fuzz"
 cmake -S "$root" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DPONIPURAMU_SANITIZE=ON -DPONIPURAMU_FUZZ=ON \
-    -DPONIPURAMU_TESTS=OFF -DPONIPURAMU_QT=OFF -DPONIPURAMU_BENCH=OFF
+    -DPONIPURAMU_WERROR=ON -DPONIPURAMU_TESTS=OFF -DPONIPURAMU_QT=OFF -DPONIPURAMU_BENCH=OFF
 cmake --build "$fuzz" -j "$(nproc)"
 ctest --test-dir "$fuzz" --output-on-failure
 
@@ -29,7 +32,7 @@ ctest --test-dir "$fuzz" --output-on-failure
 # and the icon that the Linux build drew, and checks a save file against the Linux build.
 build_win32="$root/build-win32"
 cmake -S "$root" -B "$build_win32" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-i686.cmake" \
-    -DPONIPURAMU_WERROR=$werror -DPONIPURAMU_BENCH=OFF -DPONIPURAMU_NATIVE_BUILD="$build" \
+    -DPONIPURAMU_WERROR=ON -DPONIPURAMU_BENCH=OFF -DPONIPURAMU_NATIVE_BUILD="$build" \
     -DPONIPURAMU_ICON_ICO="$build/art/icon.ico" -DPONIPURAMU_KELO_DIR="$build/game/kelo"
 cmake --build "$build_win32" -j "$(nproc)"
 # Wine's first start makes its prefix; the test programs are listed under Wine when ctest starts.

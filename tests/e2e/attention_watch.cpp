@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <sys/select.h>
 
 int main(int argc, char* argv[])
@@ -16,11 +17,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: attention_watch SECONDS\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> opened(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!opened) {
         std::fprintf(stderr, "attention_watch: cannot open the display\n");
         return 2;
     }
+    Display* display = opened.get();
     const Window root = DefaultRootWindow(display);
     const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
     const Atom demandsAttention = XInternAtom(display, "_NET_WM_STATE_DEMANDS_ATTENTION", False);

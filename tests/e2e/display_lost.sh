@@ -13,8 +13,8 @@ source "$(dirname "$0")/helpers.sh"
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-display-lost.XXXXXX")
 display= game=
 cleanup() {
-    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
-    [ -n "$display" ] && kill -KILL "$display" 2>/dev/null
+    [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
+    [ -z "$display" ] || kill -KILL "$display" 2>/dev/null || true
     rm -rf "$folder"
 }
 trap cleanup EXIT
@@ -31,7 +31,7 @@ slowed=()
 [ -z "$order" ] || slowed=(env LD_PRELOAD="$slow" PONIPURAMU_FSYNC_BEGUN="$folder/fsync-begun")
 
 if [ "$kind" = x11 ]; then
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$folder/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 640x480x24 -noreset -nolisten tcp 3>"$folder/display" 2>/dev/null &
     display=$!
     wait_for 200 test -s "$folder/display" || fail "Xvfb did not start"
     export DISPLAY=:$(cat "$folder/display")
@@ -50,7 +50,7 @@ else
         --idle-time=0 --no-config >/dev/null 2>&1 &
     display=$!
     wait_for 200 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
-    (cd "$folder/runtime" && exec "${slowed[@]}" env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$folder/ponipuramu") \
+    (cd "$folder/runtime" && exec env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "${slowed[@]}" "$folder/ponipuramu") \
         2>"$folder/stderr" &
     game=$!
     # Shown: the window has drawn its first picture (libwayland 1.23 writes wl_surface#id).

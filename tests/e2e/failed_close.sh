@@ -18,8 +18,8 @@ end_display() {
     display=
 }
 cleanup() {
-    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
-    [ -n "$display" ] && end_display
+    [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
+    [ -z "$display" ] || end_display
     rm -rf "$folder"
 }
 trap cleanup EXIT
@@ -40,7 +40,7 @@ message_box() {
 for ending in ok destroyed TERM INT HUP display; do
     # A display of each case's own, so that its end ends no other case.
     rm -f "$folder/display"
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$folder/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 640x480x24 -noreset -nolisten tcp 3>"$folder/display" 2>/dev/null &
     display=$!
     wait_for 200 test -s "$folder/display" || fail "Xvfb did not start"
     export DISPLAY=:$(cat "$folder/display")

@@ -8,7 +8,7 @@ export LC_ALL=C.UTF-8
 # on_virtual_display bash "$0" "$@" (a wrapper may come first, as in dbus-run-session -- bash ...).
 on_virtual_display() {
     [ -n "${PONIPURAMU_E2E_DISPLAY:-}" ] && return
-    exec xvfb-run -a -s "-screen 0 640x480x24" env PONIPURAMU_E2E_DISPLAY=1 "$@"
+    exec xvfb-run -a -s "-screen 0 640x480x24 -noreset" env PONIPURAMU_E2E_DISPLAY=1 "$@"
 }
 
 # Ends the test as failed; a script that defines fail_details tells more there (a log, say).

@@ -14,8 +14,8 @@ fail_details() { cat "$folder/stderr" 2>/dev/null; }
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-desktop.XXXXXX")
 game= watch=
 cleanup() {
-    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
-    [ -n "$watch" ] && kill -KILL "$watch" 2>/dev/null
+    [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
+    [ -z "$watch" ] || kill -KILL "$watch" 2>/dev/null || true
     rm -rf "$folder"
 }
 trap cleanup EXIT

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Linux tarball is the portable folder: one top folder with the program, kelo/ with every
-# picture the build drew, the icon, the licence and the note on how to start it and play;
+# picture the build drew, the icon, the licence, the note on how to start it and play and the
+# record of changes;
 # unpacked, it plays as the build's own program folder does.
 # Usage: tarball.sh BUILD CLOSE_WINDOW TARBALL
 set -euo pipefail
@@ -14,7 +15,8 @@ tar -xzf "$tarball" -C "$work"
 top=$(basename "$tarball" .tar.gz)
 [ "$(ls "$work")" = "$top" ] || fail "the tarball's top folder is $(ls "$work"), not $top"
 folder=$work/$top
-[ "$(ls "$folder" | paste -sd' ')" = "LICENSE README.txt kelo ponipuramu ponipuramu.png" ] || fail "the tarball holds $(ls "$folder")"
+[ "$(ls "$folder" | paste -sd' ')" = "LICENSE NEWS README.txt kelo ponipuramu ponipuramu.png" ] || fail "the tarball holds $(ls "$folder")"
+cmp "$here/../../NEWS" "$folder/NEWS" || fail "the tarball's NEWS is not the source's"
 diff <(ls "$build/game/kelo") <(ls "$folder/kelo") || fail "the pictures differ from the build's"
 grep -q '^    ./ponipuramu$' "$folder/README.txt" || fail "README.txt does not say how to start"
 grep -q 'fonts-ipafont-gothic' "$folder/README.txt" || fail "README.txt does not name the packages"

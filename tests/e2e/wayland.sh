@@ -12,8 +12,8 @@ fail_details() { [ ! -f "$folder/weston.log" ] || tail -n 20 "$folder/weston.log
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-wayland.XXXXXX")
 compositor= game=
 cleanup() {
-    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
-    [ -n "$compositor" ] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
+    [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
+    if [ -n "$compositor" ] && kill "$compositor" 2>/dev/null; then wait "$compositor" 2>/dev/null || true; fi
     rm -rf "$folder"
 }
 trap cleanup EXIT

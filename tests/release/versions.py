@@ -4,7 +4,8 @@
 Reads the built files themselves: the version box's text inside the Linux and Windows programs,
 the metainfo's <release>, the Debian changelog and the package's version (the project's version
 with the Debian revision of debian/changelog's newest entry), the version resource
-of the Windows program and of its installer, the Windows program's manifest, and the files' names.
+of the Windows program and of its installer, the Windows program's manifest, the newest release
+that the players' record of changes (NEWS) in each archive tells of, and the files' names.
 
 Usage: versions.py SOURCE_FOLDER DIST_FOLDER
 """
@@ -153,6 +154,19 @@ class PeVersion:
         return end
 
 
+def news_release(data):
+    """The version and day of the newest release that a NEWS file tells of, as "1.0.0 (2026-12-20)"."""
+    text = data.decode("utf-8-sig") if data else ""
+    found = re.search(r"^([0-9]+(?:\.[0-9]+)+) \(([0-9]{4}-[0-9]{2}-[0-9]{2})\)\r?$", text, re.M)
+    return found.groups() if found else None
+
+
+def check_news(name, data, version, date):
+    newest = news_release(data)
+    check(newest == (version, date), f"{name}: its NEWS tells first of release {newest}, not of {version} of {date}"
+          if data else f"{name}: no NEWS")
+
+
 def four_parts(version):
     return tuple(int(part) for part in version.split(".")) + (0,)
 
@@ -195,6 +209,7 @@ def main():
         check(cmake is not None and f"project(ponipuramu VERSION {version} " in cmake.decode(),
               f"{names['source']}: its CMakeLists.txt is not version {version} under ponipuramu-{version}/")
         check(tar_file(data, f"ponipuramu-{version}/LICENSE") is not None, f"{names['source']}: no LICENSE")
+        check_news(names["source"], tar_file(data, f"ponipuramu-{version}/NEWS"), version, date)
 
     if names["deb"] in present:
         deb = ar_members((dist / names["deb"]).read_bytes())
@@ -216,10 +231,16 @@ def main():
               f"{names['deb']}: the metainfo's releases are {[(r.get('version'), r.get('date')) for r in releases]}")
         program = tar_file(data_tar, "/usr/games/ponipuramu") if data_tar else None
         check(program and version_box(program, version), f"{names['deb']}: the version box does not say {version}")
+        # Debian's tools compress a document of more than a few KiB.
+        news = tar_file(data_tar, "/usr/share/doc/ponipuramu/NEWS") if data_tar else None
+        news_gz = tar_file(data_tar, "/usr/share/doc/ponipuramu/NEWS.gz") if data_tar else None
+        check_news(names["deb"], gzip.decompress(news_gz) if news_gz else news, version, date)
 
     if names["tarball"] in present:
-        program = tar_file((dist / names["tarball"]).read_bytes(), "/ponipuramu")
+        data = (dist / names["tarball"]).read_bytes()
+        program = tar_file(data, "/ponipuramu")
         check(program and version_box(program, version), f"{names['tarball']}: the version box does not say {version}")
+        check_news(names["tarball"], tar_file(data, "/NEWS"), version, date)
 
     strings = {
         "ProductName": PRODUCT,
@@ -229,6 +250,9 @@ def main():
     if names["zip"] in present:
         with zipfile.ZipFile(dist / names["zip"]) as archive:
             program = archive.read(f"ponipuramu-{version}-win32/ponipuramu.exe")
+            news = archive.read(f"ponipuramu-{version}-win32/NEWS.txt") \
+                if f"ponipuramu-{version}-win32/NEWS.txt" in archive.namelist() else None
+        check_news(names["zip"], news, version, date)
         check(version_box(program, version), f"{names['zip']}: the version box does not say {version}")
         check_pe(f"{names['zip']}'s ponipuramu.exe", program, version, strings | {
             "FileDescription": PRODUCT,

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t largest = 256 * 1024;
+constexpr std::size_t largest = std::size_t{256} * 1024;
 
 PetRecord somePet()
 {
@@ -92,7 +92,7 @@ bool markedReadOnly(const fs::path& file)
 #ifdef _WIN32
     return GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY;
 #else
-    struct stat seen {};
+    struct stat seen = {};
     return ::stat(file.c_str(), &seen) == 0 && (seen.st_mode & 0222) == 0;
 #endif
 }

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
+#include "base/owned_win32.h"
+
 #include <windows.h>
 #else
 #include <sys/resource.h>
@@ -125,13 +127,9 @@ class SaveBlocked {
         : held_(CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr))
     {
     }
-    ~SaveBlocked()
-    {
-        CloseHandle(held_);
-    }
 
   private:
-    HANDLE held_;
+    OwnedHandle held_;
 #else
     explicit SaveBlocked(const fs::path&)
     {

@@ -46,14 +46,14 @@ std::string bytesOf(const PetRecord& record)
 
 mode_t modeOf(const fs::path& file)
 {
-    struct stat info {};
+    struct stat info = {};
     EXPECT_EQ(::lstat(file.c_str(), &info), 0) << file;
     return info.st_mode & 07777;
 }
 
 uid_t ownerOf(const fs::path& file)
 {
-    struct stat info {};
+    struct stat info = {};
     EXPECT_EQ(::lstat(file.c_str(), &info), 0) << file;
     return info.st_uid;
 }

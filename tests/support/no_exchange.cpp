@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <stdio.h>
 
+// glibc names its parameters with reserved names, which a program may not take.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int renameat2(int oldFolder, const char* oldPath, int newFolder, const char* newPath,
                          unsigned flags)
 {

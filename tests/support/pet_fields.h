@@ -9,8 +9,9 @@ namespace ponipuramu {
 
 // The record's numbers in the order the save file keeps them, each with its name.
 struct PetNumber {
+    using Field = std::int16_t PetRecord::*;
     const char* name;
-    std::int16_t PetRecord::*field;
+    Field field;
 };
 
 inline constexpr std::array<PetNumber, 11> petNumbers{{

@@ -26,7 +26,7 @@ extern "C" int fsync(int fd)
     }
     // At most a minute, so that a test gone wrong still ends.
     const timespec poll{0, 10'000'000};
-    struct stat released {};
+    struct stat released = {};
     for (int tries = 0; tries < 6000 && stat(hold, &released) != 0; ++tries)
         nanosleep(&poll, nullptr);
     return real(fd);

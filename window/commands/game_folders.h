@@ -44,7 +44,7 @@ std::filesystem::path pictureFile(const std::filesystem::path& pictureFolder, co
 bool sameFile(const PetPicture& a, const PetPicture& b);
 
 // No picture of the game comes near these; a file beyond them is refused before it is decoded.
-constexpr std::uint64_t maxPictureBytes = 16 * 1024 * 1024;
+constexpr std::uint64_t maxPictureBytes = std::uint64_t{16} * 1024 * 1024;
 constexpr int maxPictureSide = 4096;
 
 // The marker file that only the Windows installer lays beside the program.

@@ -40,7 +40,7 @@ void closeOnSignals(Form1Window& window)
             window.closeOnRequest();
     });
 
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -77,7 +77,7 @@ struct QtPictures {
     {
         // The type is checked before opening, since opening a device may itself act; O_NONBLOCK
         // keeps a FIFO put in the file's place since then from holding the window.
-        struct stat info {};
+        struct stat info = {};
         if (::stat(file.c_str(), &info) != 0)
             return systemError("stat", posixCode(errno), file);
         if (std::optional<Error> refused = refusal(info, file))

@@ -44,7 +44,7 @@ constexpr mode_t markMode = S_ISVTX | S_IRUSR | S_IWUSR;
 // Whether the name in the folder stands for the file itself now.
 bool namesFile(int folder, const std::string& name, const struct stat& file)
 {
-    struct stat seen {};
+    struct stat seen = {};
     return ::fstatat(folder, name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0 && seen.st_dev == file.st_dev &&
            seen.st_ino == file.st_ino;
 }
@@ -55,7 +55,7 @@ OwnedDescriptor openOwnFile(int folder, const std::string& name, int create)
 {
     OwnedDescriptor file{
         ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | create, 0600)};
-    struct stat seen {};
+    struct stat seen = {};
     if (file && ::fstat(file.get(), &seen) == 0 && S_ISREG(seen.st_mode) && seen.st_uid == ::getuid())
         return file;
     return {};
@@ -82,7 +82,7 @@ OwnedDescriptor openRuntimeFolder(Error& why)
         return {};
     }
     OwnedDescriptor folder{::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC)};
-    struct stat seen {};
+    struct stat seen = {};
     if (!folder || ::fstat(folder.get(), &seen) != 0) {
         why = failure(folder ? "fstat" : "open", path);
         why.detail = variable;
@@ -155,7 +155,7 @@ CopyGuardPosix::CopyGuardPosix(const std::filesystem::path& saveFolder)
     // target is the one two starts must meet on; it is known by its identity, whatever path
     // names it, and need not be readable. Paths stay bytes: a folder name need not be text.
     const std::filesystem::path folder = linkedFile(saveFilePath(saveFolder)).parent_path();
-    struct stat identity {};
+    struct stat identity = {};
     if (::stat(folder.empty() ? "." : folder.c_str(), &identity) != 0) {
         why_ = failure("stat", folder);
         return;
@@ -199,7 +199,7 @@ CopyGuard::Lock CopyGuardPosix::layLock()
             why_ = failure("flock", shown(name));
             return Lock::Unavailable;
         }
-        struct stat locked {};
+        struct stat locked = {};
         if (::fstat(file.get(), &locked) == 0 && namesFile(runtime_.get(), name, locked)) {
             ::fchmod(file.get(), markMode);
             lockFile_ = std::move(file);
@@ -224,7 +224,7 @@ bool CopyGuardPosix::clearLockName(const std::string& name)
         why_ = failure("flock", "$XDG_RUNTIME_DIR");
         return false;
     }
-    struct stat seen {};
+    struct stat seen = {};
     if (::fstatat(runtime_.get(), name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
         openOwnFile(runtime_.get(), name, 0))
         return true;
@@ -270,7 +270,7 @@ bool CopyGuardPosix::mendMarks()
     alignas(inotify_event) char events[4096];
     while (::read(marksWatch_.get(), events, sizeof events) > 0 || errno == EINTR) {
     }
-    struct stat locked {};
+    struct stat locked = {};
     if ((::fstat(lockFile_.get(), &locked) != 0 || !namesFile(runtime_.get(), name_ + ".lock", locked)) &&
         layLock() != Lock::Taken)
         return false; // a later copy got in first, or the runtime folder is gone: nothing to mend

@@ -18,7 +18,7 @@ namespace {
 // and user-space file systems.
 bool seesEveryChange(const std::filesystem::path& folder)
 {
-    struct statfs info {};
+    struct statfs info = {};
     if (::statfs(folder.c_str(), &info) != 0)
         return true; // a missing folder is watched through its parent
     constexpr decltype(info.f_type) unseen[] = {

@@ -342,7 +342,7 @@ class Form1SaveFolder : public testing::Test {
 
     static std::filesystem::path gameFolder(const std::filesystem::path& root)
     {
-        const std::filesystem::path folder = root / "game";
+        std::filesystem::path folder = root / "game";
         std::filesystem::create_directory(folder);
         writeBytes(folder / "data.brizel", petFile());
         return folder;

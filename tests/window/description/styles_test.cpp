@@ -30,7 +30,7 @@ TEST_P(ChooseGothic, TakesTheFirstInstalledOfTheList)
 {
     const GothicCase& machine = GetParam();
     testing::internal::CaptureStderr();
-    const char* chosen = chooseGothic([&](const char* face) { return machine.installed.count(face) > 0; });
+    const char* chosen = chooseGothic([&](const char* face) { return machine.installed.contains(face); });
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_NE(chosen, nullptr);
     EXPECT_STREQ(chosen, machine.chosen);

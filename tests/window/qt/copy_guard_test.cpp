@@ -67,7 +67,7 @@ int exitStatus(pid_t child)
 // The file type at a path, not following a link; 0 when nothing is there.
 mode_t typeAt(const std::filesystem::path& path)
 {
-    struct stat seen {};
+    struct stat seen = {};
     return ::lstat(path.c_str(), &seen) == 0 ? seen.st_mode & S_IFMT : 0;
 }
 
@@ -108,7 +108,7 @@ pid_t holdLock(const std::filesystem::path& path, uid_t user, bool handedToChild
 // The user's runtime folder beside the folder, as a session makes it; empty when it cannot be made.
 std::filesystem::path runtimeFolderOf(const std::filesystem::path& folder, uid_t user)
 {
-    const std::filesystem::path runtime = folder.parent_path() / ("runtime-" + std::to_string(user));
+    std::filesystem::path runtime = folder.parent_path() / ("runtime-" + std::to_string(user));
     if (::mkdir(runtime.c_str(), 0700) != 0 ||
         (user != ::getuid() && ::chown(runtime.c_str(), user, user) != 0))
         return {};
@@ -148,7 +148,7 @@ int twoStartsOfAPlayer(const std::filesystem::path& folder, const std::filesyste
 std::filesystem::path lockFileOf(const std::filesystem::path& folder, const std::filesystem::path& runtime,
                                  uid_t user)
 {
-    struct stat identity {};
+    struct stat identity = {};
     ::stat(folder.c_str(), &identity);
     return runtime / (copyGuardName({identity.st_dev, identity.st_ino}, user) + ".lock");
 }
@@ -165,7 +165,7 @@ bool lockedAt(const std::filesystem::path& path)
 
 bool stickyAt(const std::filesystem::path& path)
 {
-    struct stat seen {};
+    struct stat seen = {};
     return ::lstat(path.c_str(), &seen) == 0 && (seen.st_mode & S_ISVTX);
 }
 
@@ -533,7 +533,7 @@ class SingleInstanceTest : public QObject {
         if (holder > 0)
             ::kill(-holder, SIGKILL);
         QCOMPARE(starts, 0);
-        struct stat laid {};
+        struct stat laid = {};
         QCOMPARE(::lstat(lock.c_str(), &laid), 0);
         QVERIFY(S_ISREG(laid.st_mode));
         QCOMPARE(laid.st_uid, player);

@@ -71,7 +71,7 @@ class Game {
     // Types the key into the widget that has the focus, as the keyboard would.
     void press(QKeyCombination key);
     // Enters the text into the control as an input method commits it, the way Japanese is typed.
-    void type(const char* control, const QString& text);
+    void type(const char* name, const QString& text);
     // Opens the menu and takes the item by the keyboard; "バージョン" is clicked on the menu bar itself.
     void chooseMenuItem(const char* name);
     // A click, a key or a menu item: "click Command5", "key Ctrl+S" or "menu IDsave".

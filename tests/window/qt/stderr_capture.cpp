@@ -36,7 +36,7 @@ StderrCapture::~StderrCapture()
 QStringList StderrCapture::lines() const
 {
     std::fflush(stderr);
-    std::rewind(file_);
+    std::fseek(file_, 0, SEEK_SET);
     QByteArray text;
     char buffer[256];
     while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file_))

@@ -1,5 +1,5 @@
 # Builds the zip of the program folder with CPack and checks what a player unpacks from it: the
-# program, its pictures, the licence and the players' guide.
+# program, its pictures, the licence, the players' guide and the record of changes.
 # Usage: cmake -DBUILD=<build folder> -DNAME=<package name> -DPICTURES=ON|OFF -P package_test.cmake
 execute_process(COMMAND ${CMAKE_CPACK_COMMAND} -G ZIP --config ${BUILD}/CPackConfig.cmake
                 WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE built OUTPUT_QUIET)
@@ -11,7 +11,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${BUILD}/${NAME}.zip OUTPUT_V
 if(NOT listed EQUAL 0)
     message(FATAL_ERROR "cannot read ${NAME}.zip")
 endif()
-set(wanted ${NAME}/ponipuramu.exe ${NAME}/LICENSE.txt ${NAME}/README.txt)
+set(wanted ${NAME}/ponipuramu.exe ${NAME}/LICENSE.txt ${NAME}/README.txt ${NAME}/NEWS.txt)
 if(PICTURES)
     list(APPEND wanted ${NAME}/kelo/dead.kelo ${NAME}/kelo/end.kelo ${NAME}/kelo/mf000.kelo ${NAME}/kelo/mf921.kelo)
 endif()
@@ -23,25 +23,37 @@ foreach(file IN LISTS wanted)
 endforeach()
 string(REGEX MATCHALL "[^\n]+" entries "${listing}")
 foreach(entry IN LISTS entries)
-    if(NOT entry MATCHES "^${NAME}/(ponipuramu\\.exe|LICENSE\\.txt|README\\.txt|kelo/|kelo/[a-z0-9]+\\.kelo)$")
+    if(NOT entry MATCHES "^${NAME}/(ponipuramu\\.exe|LICENSE\\.txt|README\\.txt|NEWS\\.txt|kelo/|kelo/[a-z0-9]+\\.kelo)$")
         message(FATAL_ERROR "${NAME}.zip holds ${entry}, which the program folder does not")
     endif()
 endforeach()
-# The guide reads in any Notepad: UTF-8 with a byte order mark, lines ending in CR LF.
+# The guide and the record of changes read in any Notepad: UTF-8 with a byte order mark, lines
+# ending in CR LF.
 set(unpacked ${BUILD}/package_test)
 file(REMOVE_RECURSE ${unpacked})
 file(MAKE_DIRECTORY ${unpacked})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${BUILD}/${NAME}.zip ${NAME}/README.txt
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${BUILD}/${NAME}.zip ${NAME}/README.txt ${NAME}/NEWS.txt
                 WORKING_DIRECTORY ${unpacked} COMMAND_ERROR_IS_FATAL ANY)
-# file(READ) drops the CR of CR LF, so the line ends are counted in the bytes.
+foreach(text README NEWS)
+    # file(READ) drops the CR of CR LF, so the line ends are counted in the bytes.
+    file(READ ${unpacked}/${NAME}/${text}.txt hex HEX)
+    string(SUBSTRING "${hex}" 0 6 head)
+    string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
+    string(REGEX MATCHALL "0a " line_ends "${bytes}")
+    string(REGEX MATCHALL "0d 0a " crlf_ends "${bytes}")
+    list(LENGTH line_ends line_count)
+    list(LENGTH crlf_ends crlf_count)
+    if(NOT head STREQUAL "efbbbf" OR NOT line_count EQUAL crlf_count)
+        message(FATAL_ERROR "${text}.txt in ${NAME}.zip is not in UTF-8 with a byte order mark and CR LF")
+    endif()
+endforeach()
 file(READ ${unpacked}/${NAME}/README.txt readme)
-file(READ ${unpacked}/${NAME}/README.txt hex HEX)
-string(SUBSTRING "${hex}" 0 6 head)
-string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
-string(REGEX MATCHALL "0a " line_ends "${bytes}")
-string(REGEX MATCHALL "0d 0a " crlf_ends "${bytes}")
-list(LENGTH line_ends line_count)
-list(LENGTH crlf_ends crlf_count)
-if(NOT head STREQUAL "efbbbf" OR NOT line_count EQUAL crlf_count OR NOT readme MATCHES "\n遊び方 / How to play\n")
-    message(FATAL_ERROR "README.txt in ${NAME}.zip is not the guide in UTF-8 with a byte order mark and CR LF")
+if(NOT readme MATCHES "\n遊び方 / How to play\n")
+    message(FATAL_ERROR "README.txt in ${NAME}.zip is not the guide")
+endif()
+# The record of changes is the source's, line for line.
+file(STRINGS ${unpacked}/${NAME}/NEWS.txt shipped ENCODING UTF-8)
+file(STRINGS ${SOURCE}/NEWS source ENCODING UTF-8)
+if(NOT shipped STREQUAL source)
+    message(FATAL_ERROR "NEWS.txt in ${NAME}.zip is not the source's NEWS")
 endif()

@@ -4,7 +4,7 @@
 # Usage: run_on_display.sh PREFIX PROGRAM [ARG...]
 set -euo pipefail
 if [ -z "${PONIPURAMU_ON_DISPLAY:-}" ]; then
-    exec env PONIPURAMU_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"
+    exec env PONIPURAMU_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 640x480x24 -noreset" bash "$0" "$@"
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 prefix=$(realpath -m "$1")
