@@ -141,8 +141,14 @@ template <class T = std::monostate> class [[nodiscard]] Expected {
 
   private:
 #ifdef PONIPURAMU_CHECKED_RESULTS
-    bool look() const { return looked_ = true; }
-    void unlook() { looked_ = false; }
+    bool look() const
+    {
+        return looked_ = true;
+    }
+    void unlook()
+    {
+        looked_ = false;
+    }
     void mustHaveBeenLooked() const
     {
         if (looked_)
@@ -154,7 +160,10 @@ template <class T = std::monostate> class [[nodiscard]] Expected {
     }
     mutable bool looked_ = false;
 #else
-    bool look() const { return true; }
+    bool look() const
+    {
+        return true;
+    }
     void unlook() {}
     void mustHaveBeenLooked() const {}
 #endif

@@ -153,7 +153,8 @@ int main(int argc, char** argv)
                 if (then == thread)
                     earlier = count;
             total += switches - earlier;
-            std::printf("thread_wakeups_per_s %s %.2f\n", thread.c_str(), static_cast<double>(switches - earlier) / cpuOver);
+            std::printf("thread_wakeups_per_s %s %.2f\n", thread.c_str(),
+                        static_cast<double>(switches - earlier) / cpuOver);
         }
         std::printf("wakeups_per_s %.2f\n", static_cast<double>(total) / cpuOver);
     }

@@ -93,8 +93,8 @@ std::vector<std::string_view> fileLines(std::string_view bytes)
 
 // Keeps what another writer left in the save file's place, as it stands, under the first free
 // name: what was kept and where, or why it could not be kept.
-Expected<KeptBeside> keepWhatWasThere(const HeldFolder& saveFolder, Displaced& displaced, const SeenSave& seen,
-                                      std::string_view saving)
+Expected<KeptBeside> keepWhatWasThere(const HeldFolder& saveFolder, Displaced& displaced,
+                                      const SeenSave& seen, std::string_view saving)
 {
     KeptBeside kept;
     switch (displaced.kind()) {
@@ -120,9 +120,9 @@ Expected<KeptBeside> keepWhatWasThere(const HeldFolder& saveFolder, Displaced& d
         kept.what = KeptBeside::What::OtherVersion;
         break;
     }
-    const Expected<std::filesystem::path> at = keepUnderFreeName(
-        saveFolder, saveFolderNames::other,
-        [&displaced](const std::filesystem::path& name) { return displaced.keepAs(name); });
+    const Expected<std::filesystem::path> at =
+        keepUnderFreeName(saveFolder, saveFolderNames::other,
+                          [&displaced](const std::filesystem::path& name) { return displaced.keepAs(name); });
     if (!at.ok()) {
         const bool link = kept.what == KeptBeside::What::ForeignLink;
         return Error{.kind = link ? Error::Kind::ForeignLinkNotKept : Error::Kind::VersionNotKept,
@@ -154,14 +154,16 @@ Expected<KeptBeside> SaveData(const PetRecord& pet, const HeldFolder& saveFolder
         bytes += lineEnd;
     }
     KeptBeside kept;
-    const Expected<> replaced = replaceWholeFile(
-        saveFolder, saveFolderNames::saveFile, bytes, AtALink::WriteThrough, [&](Displaced& displaced) -> Expected<> {
-            Expected<KeptBeside> keeping = keepWhatWasThere(saveFolder, displaced, seen, bytes);
-            if (!keeping.ok())
-                return keeping.error();
-            kept = std::move(*keeping);
-            return success();
-        });
+    const Expected<> replaced =
+        replaceWholeFile(saveFolder, saveFolderNames::saveFile, bytes, AtALink::WriteThrough,
+                         [&](Displaced& displaced) -> Expected<> {
+                             Expected<KeptBeside> keeping =
+                                 keepWhatWasThere(saveFolder, displaced, seen, bytes);
+                             if (!keeping.ok())
+                                 return keeping.error();
+                             kept = std::move(*keeping);
+                             return success();
+                         });
     if (saveFolder.vanished()) {
         // Set aside: whatever the replace came to, it was in no folder of the player's any more.
         replaced.ignore();
@@ -185,7 +187,8 @@ Expected<> SaveData(const PetRecord& pet, const HeldFolder& saveFolder)
 Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen)
 {
     const Error loadFailed{.kind = Error::Kind::LoadFailed, .path = saveFilePath(saveFolder.path())};
-    const Expected<std::string> content = readWholeFile(saveFolder.at(saveFolderNames::saveFile), largestSaveFile);
+    const Expected<std::string> content =
+        readWholeFile(saveFolder.at(saveFolderNames::saveFile), largestSaveFile);
     if (content.ok())
         seen.see(*content);
     else if (content.failedAs(Error::Kind::Missing))
@@ -195,8 +198,8 @@ Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen
 
     const std::vector<std::string_view> lines = fileLines(*content);
     if (lines.size() < lineCount)
-        return Error(loadFailed).because(
-            {.kind = Error::Kind::LineMissing, .number = static_cast<long long>(lines.size() + 1)});
+        return Error(loadFailed)
+            .because({.kind = Error::Kind::LineMissing, .number = static_cast<long long>(lines.size() + 1)});
 
     PetRecord loaded = pet;
     const auto name = shiftJisToUtf8(lines[0]);
@@ -207,9 +210,10 @@ Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen
         const auto value = numberValue(lines[i + 1]);
         if (!value) {
             // The line is shown as the file's code page has it, so a stray Shift-JIS "４" reads.
-            return Error(loadFailed).because({.kind = Error::Kind::LineNotANumber,
-                                              .detail = shiftJisToUtf8(lines[i + 1]).value_or("?"),
-                                              .number = static_cast<long long>(i + 2)});
+            return Error(loadFailed)
+                .because({.kind = Error::Kind::LineNotANumber,
+                          .detail = shiftJisToUtf8(lines[i + 1]).value_or("?"),
+                          .number = static_cast<long long>(i + 2)});
         }
         loaded.*numberFields[i] = *value;
     }

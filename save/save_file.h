@@ -63,9 +63,9 @@ Expected<> SaveData(const PetRecord& pet, const HeldFolder& saveFolder);
 // Reads and checks all twelve lines before it changes any field: on failure the record is
 // left exactly as it was. The error is LoadFailed, for its cause: Missing when there is no save
 // file at all, Denied for a file the player may not read (another user's, not to be moved aside),
-// and any other for a file that no load can take, a link another user laid among them. Only a regular file no larger than any this program
-// writes is read. The version read, even one that does not load, or none when there is no file, becomes the
-// seen one.
+// and any other for a file that no load can take, a link another user laid among them. Only a regular file no
+// larger than any this program writes is read. The version read, even one that does not load, or none when
+// there is no file, becomes the seen one.
 Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen);
 Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder);
 

@@ -152,7 +152,8 @@ Displaced::Kind kindOf(const std::filesystem::path& file, const struct stat& inf
 
 // Reads the open file at the path, of at most limit bytes; anything but a regular file is refused
 // unread.
-Expected<std::string> readOpen(const OwnedDescriptor& in, const std::filesystem::path& file, std::size_t limit)
+Expected<std::string> readOpen(const OwnedDescriptor& in, const std::filesystem::path& file,
+                               std::size_t limit)
 {
     struct stat info = {};
     if (::fstat(in.get(), &info) != 0)
@@ -229,8 +230,8 @@ Expected<> settleDisplaced(const std::filesystem::path& temporary, const std::fi
         return success();
     Displaced displaced(temporary, kindOf(temporary, out), true);
     const Expected<> decided = S_ISDIR(out.st_mode) ? Expected<>(failure("renameat2", EISDIR, file))
-                               : decide                ? decide(displaced)
-                                                       : success();
+                               : decide             ? decide(displaced)
+                                                    : success();
     if (decided.ok()) {
         if (!displaced.movedAway())
             ::unlink(temporary.c_str());
@@ -360,7 +361,8 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
     removeStaleTemporaryFiles(file);
     const std::filesystem::path temporary = newTemporaryFilePath(file);
     if (const Expected<> written = writeDurably(temporary, bytes, mode); !written.ok())
-        return Error{.kind = Error::Kind::TemporaryFileFailed, .path = folder.shown(temporary)}.because(written.error());
+        return Error{.kind = Error::Kind::TemporaryFileFailed, .path = folder.shown(temporary)}.because(
+            written.error());
 
     // The new file takes the name as one step with what stood there leaving it, so that whatever
     // another writer put there, however late, is what decide is handed: an exchange where the name
@@ -380,8 +382,8 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
             if (error == EEXIST && attempt < 16)
                 continue;
         }
-        Expected<> put =
-            unsupported(error) ? replaceAfterALook(temporary, file, decide) : failure("renameat2", error, file);
+        Expected<> put = unsupported(error) ? replaceAfterALook(temporary, file, decide)
+                                            : failure("renameat2", error, file);
         if (!put.ok()) {
             ::unlink(temporary.c_str());
             return put;

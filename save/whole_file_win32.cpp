@@ -257,7 +257,8 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
     const std::filesystem::path temporary = newTemporaryFilePath(file);
     if (const Expected<> written = writeDurably(temporary, bytes, marks ? marks : FILE_ATTRIBUTE_NORMAL);
         !written.ok())
-        return Error{.kind = Error::Kind::TemporaryFileFailed, .path = folder.shown(temporary)}.because(written.error());
+        return Error{.kind = Error::Kind::TemporaryFileFailed, .path = folder.shown(temporary)}.because(
+            written.error());
 
     // The new file takes the name as one step with what stood there leaving it for a backup of
     // its own, so that whatever another writer put there, however late, is what decide is handed:

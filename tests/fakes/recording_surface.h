@@ -18,7 +18,10 @@ namespace ponipuramu {
 // box asked or told (with whether the clock ran meanwhile, which takes more than one role to see).
 class RecordingSurface : public WindowSurface, public CommandSurface, public DesktopSurface {
   public:
-    explicit RecordingSurface(const std::filesystem::path& folder = "/game") : folder(folder), saveFolder(folder) {}
+    explicit RecordingSurface(const std::filesystem::path& folder = "/game")
+        : folder(folder), saveFolder(folder)
+    {
+    }
 
     void showPicture(const PetPicture& shown) override { picture = shown; }
     // The picture in short: "frame AGE LOOK FRAME", "dead", "ending", or "none" before any.

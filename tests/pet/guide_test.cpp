@@ -84,39 +84,50 @@ TEST(Guide, TellsTheRulesNumbers)
     const Claim claims[] = {
         // The care.
         {phrase("空腹が{}へります", {mealHunger}), phrase("hunger goes down by {}", {mealHunger})},
-        {phrase("（空腹が{}より少ないとき）", {mealHunger}), phrase("(hunger below {}) the meal upsets", {mealHunger})},
-        {phrase("空腹は0になり、ストレスが{}ふえます", {upsetStress}), phrase("hunger 0 and stress up by {}", {upsetStress})},
+        {phrase("（空腹が{}より少ないとき）", {mealHunger}),
+         phrase("(hunger below {}) the meal upsets", {mealHunger})},
+        {phrase("空腹は0になり、ストレスが{}ふえます", {upsetStress}),
+         phrase("hunger 0 and stress up by {}", {upsetStress})},
         {phrase("ストレスが{}から{}へり", {*leastStep, *mostStep}),
          phrase("stress goes down by {} to {}", {*leastStep, *mostStep})},
         {phrase("教養が{}へります", {playCulture}), phrase("and culture by {}", {playCulture})},
         {phrase("教養が{}ふえ", {studyCulture}), phrase("culture goes up by {}", {studyCulture})},
         // The clock.
-        {phrase("{}時間で1才になります", {hours(ticksPerYear)}), hours(ticksPerYear) == 1 ? "Every hour is a year" : ""},
+        {phrase("{}時間で1才になります", {hours(ticksPerYear)}),
+         hours(ticksPerYear) == 1 ? "Every hour is a year" : ""},
         {phrase("空腹は{}分ごとに1ふえます", {minutes(ticksPerHunger)}),
          phrase("Hunger goes up by 1 every {} minutes", {minutes(ticksPerHunger)})},
         {phrase("教養は{}分ごとに1へります", {minutes(ticksPerCultureLoss)}),
          phrase("Culture goes down by 1 every {} minutes", {minutes(ticksPerCultureLoss)})},
-        {phrase("空腹が{}より少なければ{}分ごとに1へります", {reliefHungerBelow, minutes(ticksPerStressRelief)}),
-         phrase("every {} minutes while hunger is below {}", {minutes(ticksPerStressRelief), reliefHungerBelow})},
+        {phrase("空腹が{}より少なければ{}分ごとに1へります",
+                {reliefHungerBelow, minutes(ticksPerStressRelief)}),
+         phrase("every {} minutes while hunger is below {}",
+                {minutes(ticksPerStressRelief), reliefHungerBelow})},
         {phrase("空腹かストレスが{}になると、ペットは死んでしまいます", {deadlyLevel}),
          phrase("When hunger or stress reaches {}, the pet dies", {deadlyLevel})},
         // Growing up.
-        {phrase("空腹かストレスが{}になる前に", {deadlyLevel}), phrase("its stress reaches {}", {deadlyLevel})},
-        {phrase("{}才から{}才までの誕生日ごとに教養で姿が決まり、{}才で卒業します", {firstGrowth, lastGrowth, endingAge}),
-         phrase("On each birthday from {} to {} its culture decides its look, and at {} it", {firstGrowth, lastGrowth, endingAge})},
+        {phrase("空腹かストレスが{}になる前に", {deadlyLevel}),
+         phrase("its stress reaches {}", {deadlyLevel})},
+        {phrase("{}才から{}才までの誕生日ごとに教養で姿が決まり、{}才で卒業します",
+                {firstGrowth, lastGrowth, endingAge}),
+         phrase("On each birthday from {} to {} its culture decides its look, and at {} it",
+                {firstGrowth, lastGrowth, endingAge})},
         {phrase("{}才から{}才までの誕生日ごとに、そのときの教養で", {firstGrowth, lastGrowth}),
          phrase("On each birthday from {} to {}, its culture of the moment", {firstGrowth, lastGrowth})},
-        {phrase("姿{}（ストレス{}）と姿{}（ストレス{}）", {guideLook(1), shapeStressStep[1], guideLook(2), shapeStressStep[2]}),
+        {phrase("姿{}（ストレス{}）と姿{}（ストレス{}）",
+                {guideLook(1), shapeStressStep[1], guideLook(2), shapeStressStep[2]}),
          phrase("look {} (stress {}) and for look {} (stress {})",
                 {guideLook(1), shapeStressStep[1], guideLook(2), shapeStressStep[2]})},
         {phrase("姿{}で、ストレスは{}ずつ動きます。{}才になるまでは{}ずつです",
                 {guideLook(0), shapeStressStep[0], firstGrowth, newPetStressStep}),
          phrase("it takes look {}, and its stress moves by {}. Before its third birthday it moves by {}",
                 {guideLook(0), shapeStressStep[0], newPetStressStep})},
-        {phrase("{}才の誕生日に卒業します", {endingAge}), endingAge == 10 ? "On its tenth birthday it graduates" : ""},
+        {phrase("{}才の誕生日に卒業します", {endingAge}),
+         endingAge == 10 ? "On its tenth birthday it graduates" : ""},
     };
     for (const Claim& claim : claims) {
-        EXPECT_TRUE(text.find(claim.japanese) != std::string::npos) << "the guide does not say: " << claim.japanese;
+        EXPECT_TRUE(text.find(claim.japanese) != std::string::npos)
+            << "the guide does not say: " << claim.japanese;
         EXPECT_TRUE(!claim.english.empty() && text.find(claim.english) != std::string::npos)
             << "the guide does not say: " << claim.english;
     }
@@ -133,8 +144,10 @@ TEST(Guide, TableOfLooksIsTheGrowthTable)
               std::string::npos);
     const std::regex row(R"(\n\| (\d+) \| (\d+) \| (\d+) \|)");
     std::vector<Growth> rows;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), row); match != std::sregex_iterator(); ++match)
-        rows.push_back({static_cast<std::int16_t>(std::stoi((*match)[1])), static_cast<std::int16_t>(std::stoi((*match)[2])),
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), row); match != std::sregex_iterator();
+         ++match)
+        rows.push_back({static_cast<std::int16_t>(std::stoi((*match)[1])),
+                        static_cast<std::int16_t>(std::stoi((*match)[2])),
                         static_cast<std::int16_t>(std::stoi((*match)[3]))});
     ASSERT_EQ(rows.size(), growthTable.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -159,8 +172,10 @@ TEST(Guide, QuotesTheMessageLine)
          phrase("stress {} 「", {stressedLevel}) + messageLine(stressed) + "」"},
     };
     for (const Claim& claim : claims) {
-        EXPECT_TRUE(text.find(claim.japanese) != std::string::npos) << "the guide does not say: " << claim.japanese;
-        EXPECT_TRUE(text.find(claim.english) != std::string::npos) << "the guide does not say: " << claim.english;
+        EXPECT_TRUE(text.find(claim.japanese) != std::string::npos)
+            << "the guide does not say: " << claim.japanese;
+        EXPECT_TRUE(text.find(claim.english) != std::string::npos)
+            << "the guide does not say: " << claim.english;
     }
     // Just below its level the line is empty.
     hungry.Hunger = hungryLevel - 1;
@@ -174,15 +189,19 @@ TEST(Guide, QuotesTheMessageLine)
 TEST(Guide, NamesTheFilesBesideThePetAndTheWaitOfASecondStart)
 {
     const std::string text = prose();
-    const auto kept = [](const char* kind, int number) { return "`" + keptCopyPath("", kind, number).string() + "`"; };
+    const auto kept = [](const char* kind, int number) {
+        return "`" + keptCopyPath("", kind, number).string() + "`";
+    };
     const std::string save = std::string("`") + saveFolderNames::saveFile + "`";
     const std::string place = std::string("`") + saveFolderNames::windowPlace + "`";
     const std::string other = kept(saveFolderNames::other, 1), broken = kept(saveFolderNames::broken, 1);
-    const auto seconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(runningCopyAnswerTime).count());
+    const auto seconds =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(runningCopyAnswerTime).count());
     const Claim claims[] = {
         // Backing up and moving.
         {"ペットのバックアップは、" + save + " をコピー", "To back up the pet, copy " + save},
-        {save + " は Linux でも Windows でも同じファイル", save + " is the same file on Linux and on Windows"},
+        {save + " は Linux でも Windows でも同じファイル",
+         save + " is the same file on Linux and on Windows"},
         // The kept copies, their numbered names, and what to do with them.
         {other + "：このゲームが読んだあとに", other + ": when another copy of the game"},
         {kept(saveFolderNames::other, 2) + "、" + kept(saveFolderNames::other, 3) + " … の空いている名前",
@@ -193,13 +212,16 @@ TEST(Guide, NamesTheFilesBesideThePetAndTheWaitOfASecondStart)
          kept(saveFolderNames::broken, 2) + ", " + kept(saveFolderNames::broken, 3) + ", ..."},
         {place + "：閉じたときのウィンドウの場所", place + ": where the window was when it closed"},
         // A second start, and a close on the naming panel.
-        {phrase("そのゲームが{}秒たっても答えない", {seconds}), phrase("does not answer within {} seconds", {seconds})},
+        {phrase("そのゲームが{}秒たっても答えない", {seconds}),
+         phrase("does not answer within {} seconds", {seconds})},
         {"名前を入れる画面のままウィンドウを閉じると、新しいペットは名前のないままセーブされ",
          "Closing the window on the naming panel saves the new pet without a name"},
     };
     for (const Claim& claim : claims) {
-        EXPECT_TRUE(text.find(claim.japanese) != std::string::npos) << "the guide does not say: " << claim.japanese;
-        EXPECT_TRUE(text.find(claim.english) != std::string::npos) << "the guide does not say: " << claim.english;
+        EXPECT_TRUE(text.find(claim.japanese) != std::string::npos)
+            << "the guide does not say: " << claim.japanese;
+        EXPECT_TRUE(text.find(claim.english) != std::string::npos)
+            << "the guide does not say: " << claim.english;
     }
 }
 

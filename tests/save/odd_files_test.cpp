@@ -120,9 +120,9 @@ TEST(SaveData, FailsOnAReadOnlySaveFileAndLeavesIt)
 #else
     const std::string denied = std::strerror(EACCES);
 #endif
-    EXPECT_EQ(
-        sentence(saved.error()).rfind("セーブファイル「" + pathText(file) + "」に保存できません: " + denied, 0),
-        0u)
+    EXPECT_EQ(sentence(saved.error())
+                  .rfind("セーブファイル「" + pathText(file) + "」に保存できません: " + denied, 0),
+              0u)
         << sentence(saved.error());
 }
 

@@ -372,7 +372,7 @@ TEST(LoadData, FileWithoutReadPermissionIsDenied)
         const Expected<> outcome = LoadData(pet, folder.path());
         EXPECT_TRUE(outcome.failedAs(Error::Kind::Denied));
         EXPECT_EQ(sentence(outcome.error()), "セーブファイル「" + pathText(saveFilePath(folder.path())) +
-                                               "」が読めません: " + posixReason(EACCES));
+                                                 "」が読めません: " + posixReason(EACCES));
         EXPECT_EQ(pet, untouched());
     });
 }

@@ -63,7 +63,8 @@ std::string unreadableReason(const Error& why)
     case Error::Kind::NotAFile:
         return "普通のファイルではありません（FIFO やデバイスなど）";
     case Error::Kind::TooLarge:
-        return std::to_string(why.number / 1024) + " KiB より大きく、このプログラムのセーブファイルではありません";
+        return std::to_string(why.number / 1024) +
+               " KiB より大きく、このプログラムのセーブファイルではありません";
     default:
         return systemText(why.code);
     }
@@ -101,15 +102,16 @@ std::string saveSentence(const Error& error)
         reason = "名前の文字" + characterText(why.detail) + "はファイルに書けません";
         break;
     case Error::Kind::FolderRemoved:
-        reason = "フォルダ" + quoted(why.path) + "は、ゲームを始めた後に削除されました。元の場所に作り直すことはしません。";
+        reason = "フォルダ" + quoted(why.path) +
+                 "は、ゲームを始めた後に削除されました。元の場所に作り直すことはしません。";
         break;
     case Error::Kind::VersionNotKept:
         reason = file + "は、読み込んだ後にほかで書き換えられていたのに、その内容を" + quoted(why.path) +
                  "などの名前に残せなかった" + notKept;
         break;
     case Error::Kind::ForeignLinkNotKept:
-        reason = file + "は、ほかのユーザーが置いたシンボリックリンクになっていて、それを" + quoted(why.path) +
-                 "などの名前に移せなかった" + notKept;
+        reason = file + "は、ほかのユーザーが置いたシンボリックリンクになっていて、それを" +
+                 quoted(why.path) + "などの名前に移せなかった" + notKept;
         break;
     case Error::Kind::Denied:
         reason = "このファイルを読む権限がありません（" + systemText(why.code) +
@@ -167,13 +169,16 @@ std::string sentence(const Error& error)
     case Error::Kind::SaveFailed:
         return saveSentence(error);
     case Error::Kind::BrokenNotMoved:
-        return quoted(error.path) + "を" + quoted(brokenSavePath(error.path.parent_path())) + "などの名前に移せませんでした（" +
-               systemText(causeOf(error).code) + "）。このファイルをほかの場所に移すまで、ペットは保存されません。";
+        return quoted(error.path) + "を" + quoted(brokenSavePath(error.path.parent_path())) +
+               "などの名前に移せませんでした（" + systemText(causeOf(error).code) +
+               "）。このファイルをほかの場所に移すまで、ペットは保存されません。";
     case Error::Kind::FolderNotMade:
-        return "フォルダ" + quoted(error.path) + "を作れませんでした（" + systemText(causeOf(error).code) + "）。";
+        return "フォルダ" + quoted(error.path) + "を作れませんでした（" + systemText(causeOf(error).code) +
+               "）。";
     case Error::Kind::ProgramFolderNotFound: {
         const Error& why = causeOf(error);
-        const std::string where = why.path.empty() ? std::string(why.call ? why.call : "") : pathText(why.path);
+        const std::string where =
+            why.path.empty() ? std::string(why.call ? why.call : "") : pathText(why.path);
         return "プログラムのフォルダが見つかりません（" + where + ": " + systemText(why.code) + "）。";
     }
     case Error::Kind::DataHomeNotFound:
@@ -191,8 +196,8 @@ std::string warningLine(const Error& error)
     case Error::Kind::TooLarge:
         return "larger than " + std::to_string(error.number / (1024 * 1024)) + " MiB";
     case Error::Kind::TooManyPixels:
-        return std::to_string(error.number) + " by " + std::to_string(error.otherNumber) + " pixels, not 1 to " +
-               std::to_string(maxPictureSide) + " a side";
+        return std::to_string(error.number) + " by " + std::to_string(error.otherNumber) +
+               " pixels, not 1 to " + std::to_string(maxPictureSide) + " a side";
     case Error::Kind::NotAPicture:
         return error.detail;
     case Error::Kind::Unset:
@@ -222,8 +227,8 @@ std::string startFailedBox(const Error& error)
 
 std::string anotherUsersPetBox(const Error& loadFailed)
 {
-    return sentence(loadFailed) +
-           "\nほかのユーザーのペットかもしれないので、このフォルダでは遊べません。ファイルは上書きも移動もしていません。";
+    return sentence(loadFailed) + "\nほかのユーザーのペットかもしれないので、このフォルダでは遊べません。ファ"
+                                  "イルは上書きも移動もしていません。";
 }
 
 std::string loadAtStartFailedBox(const Error& loadFailed, const Expected<std::filesystem::path>& moved)
@@ -255,7 +260,8 @@ std::string saveFailedBox(const Error& error)
 std::string unreadableFileInTheWayBox(const std::filesystem::path& saveFile)
 {
     return "ペットを保存できませんでした。\nセーブファイル" + quoted(saveFile) +
-           "は読めないファイルのままで、その写しを残せなかったので、上書きしません。このファイルをほかの場所に移してください。";
+           "は読めないファイルのままで、その写しを残せなかったので、上書きしません。このファイルをほかの場所"
+           "に移してください。";
 }
 
 std::string keptBesideLine(const KeptBeside& kept, const std::filesystem::path& saveFile)
@@ -271,7 +277,8 @@ std::string keptBesideLine(const KeptBeside& kept, const std::filesystem::path& 
         return changed + "ましたが、その内容はもう" + quoted(kept.at) + "に残してあります。";
     case KeptBeside::What::ForeignLink:
         return file +
-               "は、ほかのユーザーが置いたシンボリックリンクになっていました。リンクの先は読まず、書きこみもせずに、"
+               "は、ほかのユーザーが置いたシンボリックリンクになっていました。リンクの先は読まず、書きこみも"
+               "せずに、"
                "リンクのまま" +
                quoted(kept.at) + "に移し、ペットはファイルとして保存しました。";
     }
@@ -281,12 +288,15 @@ std::string keptBesideLine(const KeptBeside& kept, const std::filesystem::path& 
 std::string keptBesideBox(const KeptBeside& kept, const std::filesystem::path& saveFile, bool firstOfSession)
 {
     return "ペットを保存しました。\n" + keptBesideLine(kept, saveFile) +
-           (firstOfSession ? "\nこの後もほかで書き換えられていたときは、同じように残して、もうお知らせしません。" : "");
+           (firstOfSession
+                ? "\nこの後もほかで書き換えられていたときは、同じように残して、もうお知らせしません。"
+                : "");
 }
 
 std::string nameRefusedBox(const std::string& character)
 {
-    return character == "\r" || character == "\n" ? "改行は名前に使えません。" : "「" + character + "」は名前に使えません。";
+    return character == "\r" || character == "\n" ? "改行は名前に使えません。"
+                                                  : "「" + character + "」は名前に使えません。";
 }
 
 } // namespace ponipuramu

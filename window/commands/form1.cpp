@@ -236,7 +236,8 @@ bool Form1::unreadableFileInTheWay()
     // The player may have moved the file, or made room for its rescue, meanwhile.
     PetRecord probe;
     const Expected<> load = LoadData(probe, saveFolder_);
-    const bool readable = load.ok() || load.failedAs(Error::Kind::Missing) || load.failedAs(Error::Kind::Denied);
+    const bool readable =
+        load.ok() || load.failedAs(Error::Kind::Missing) || load.failedAs(Error::Kind::Denied);
     if (readable || moveBrokenSaveAside(saveFolder_).ok())
         unreadableStays_ = false;
     return unreadableStays_;

@@ -62,7 +62,9 @@ namespace {
 // Why the variable's value cannot hold the data home, or nothing when it can.
 std::optional<Error> unusable(const char* variable, const std::filesystem::path& value)
 {
-    const auto fact = [&](Error::Kind kind) { return Error{.kind = kind, .path = value, .detail = variable}; };
+    const auto fact = [&](Error::Kind kind) {
+        return Error{.kind = kind, .path = value, .detail = variable};
+    };
     if (!value.is_absolute())
         return fact(Error::Kind::NotAbsolute);
     std::error_code ignored;
@@ -100,7 +102,8 @@ FoundFolder xdgDataHome(const char* xdgDataHome, const char* home)
         return notFound(passedOver ? std::move(*passedOver).because(std::move(fact)) : std::move(fact));
     };
     if (!home || !*home)
-        return homeFact({.kind = Error::Kind::Unset, .detail = passedOver ? "HOME" : "XDG_DATA_HOME も HOME"});
+        return homeFact(
+            {.kind = Error::Kind::Unset, .detail = passedOver ? "HOME" : "XDG_DATA_HOME も HOME"});
     if (std::optional<Error> why = unusable("HOME", home))
         return homeFact(std::move(*why));
     return std::filesystem::path(home) / ".local" / "share";

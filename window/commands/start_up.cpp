@@ -16,8 +16,7 @@ std::optional<EndBeforeWindow> prepareFolders(const Expected<GameFolders>& found
     return std::nullopt;
 }
 
-std::optional<EndBeforeWindow> keepOutSecondCopy(CopyGuard& guard,
-                                                 const std::filesystem::path& saveFolder)
+std::optional<EndBeforeWindow> keepOutSecondCopy(CopyGuard& guard, const std::filesystem::path& saveFolder)
 {
     switch (startOnFolder(guard)) {
     case StartOnFolder::Play:

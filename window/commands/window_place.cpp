@@ -67,8 +67,7 @@ void saveWindowPlace(const HeldFolder& saveFolder, WindowPlace place)
 {
     // Set aside: a place not kept only means the platform's place at the next start.
     replaceWholeFile(saveFolder, saveFolderNames::windowPlace,
-                                       std::to_string(place.left) + " " + std::to_string(place.top) + "\n",
-                                       AtALink::Replace)
+                     std::to_string(place.left) + " " + std::to_string(place.top) + "\n", AtALink::Replace)
         .ignore();
 }
 

@@ -9,8 +9,9 @@ const char* chooseGothic(const std::function<bool(const char* face)>& installed)
     for (const char* face : gothicFaces)
         if (installed(face))
             return face;
-    std::fprintf(stderr, "ponipuramu: none of the gothic fonts is installed (%s and the like); the system's font "
-                         "stands in, and some texts may not fit their boxes\n",
+    std::fprintf(stderr,
+                 "ponipuramu: none of the gothic fonts is installed (%s and the like); the system's font "
+                 "stands in, and some texts may not fit their boxes\n",
                  gothicFaces[0]);
     std::fflush(stderr);
     return nullptr;

@@ -36,8 +36,8 @@ Rgb panelBackground(Panel panel);
 // Every control's font unless its style says otherwise: the first of these gothics installed. The
 // style was drawn for "ＭＳ Ｐゴシック"; after it come the proportional gothics that a Windows
 // without it has, then those of Linux and Wine machines, which keep its metrics.
-constexpr std::array<const char*, 6> gothicFaces{
-    "ＭＳ Ｐゴシック", "Yu Gothic UI", "Meiryo UI", "IPAPGothic", "TakaoPGothic", "VL PGothic"};
+constexpr std::array<const char*, 6> gothicFaces{"ＭＳ Ｐゴシック", "Yu Gothic UI", "Meiryo UI",
+                                                 "IPAPGothic",      "TakaoPGothic", "VL PGothic"};
 // The first of gothicFaces for which `installed` says yes. When none is, says so on standard
 // error and gives nullptr, for the system to choose.
 const char* chooseGothic(const std::function<bool(const char* face)>& installed);

@@ -56,9 +56,9 @@ QMessageBox::StandardButton runBox(const QString& text, QMessageBox::StandardBut
     bool destroyed = false;
     closeWhenDestroyed(box, &destroyed);
     box.setTextFormat(Qt::PlainText);
-    for (const auto& [button, words] : {std::pair{QMessageBox::Yes, yesButtonText},
-                                        std::pair{QMessageBox::No, noButtonText},
-                                        std::pair{QMessageBox::Ok, okButtonText}})
+    for (const auto& [button, words] :
+         {std::pair{QMessageBox::Yes, yesButtonText}, std::pair{QMessageBox::No, noButtonText},
+          std::pair{QMessageBox::Ok, okButtonText}})
         if (QAbstractButton* shown = box.button(button))
             shown->setText(words);
     if (buttons & QMessageBox::Yes)

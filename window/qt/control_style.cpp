@@ -17,7 +17,8 @@ QColor colour(Rgb rgb)
 // by how well it would stand in, which cost the start a tenth of its work.
 const char* gothicFamily()
 {
-    static const char* const family = chooseGothic([](const char* face) { return QFontDatabase::hasFamily(face); });
+    static const char* const family =
+        chooseGothic([](const char* face) { return QFontDatabase::hasFamily(face); });
     return family;
 }
 

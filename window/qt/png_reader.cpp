@@ -31,7 +31,8 @@ void readFromBytes(png_structp png, png_bytep out, size_t length)
 // would print its own line too.
 [[noreturn]] void keepReason(png_structp png, png_const_charp message)
 {
-    static_cast<Reading*>(png_get_error_ptr(png))->failure = Error{.kind = Error::Kind::NotAPicture, .detail = message};
+    static_cast<Reading*>(png_get_error_ptr(png))->failure =
+        Error{.kind = Error::Kind::NotAPicture, .detail = message};
     png_longjmp(png, 1);
 }
 
@@ -91,7 +92,8 @@ Expected<QImage> readPng(const QByteArray& bytes)
     png_destroy_read_struct(&png, &info, nullptr);
     if (read)
         return image;
-    return reading.failure ? *reading.failure : Error{.kind = Error::Kind::NotAPicture, .detail = "out of memory"};
+    return reading.failure ? *reading.failure
+                           : Error{.kind = Error::Kind::NotAPicture, .detail = "out of memory"};
 }
 
 } // namespace ponipuramu

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QImage>
 
-
 namespace ponipuramu {
 
 // Decodes a PNG file of any kind the format allows (every colour type and depth, tRNS, Adam7) to

@@ -59,11 +59,11 @@ class CopyGuardPosix : public CopyGuard {
     Lock lock_ = Lock::Unavailable;
     Error why_;
     std::string name_;
-    OwnedDescriptor runtime_;    // the runtime folder, held so that its marks are reached wherever it lies
-    OwnedDescriptor lockFile_;   // open as long as the copy runs: its flock is the lock
-    OwnedDescriptor listener_;   // the socket later starts ask on, for the copy that took the lock
-    struct stat socketFile_ = {};  // the file the listener is bound to, to know it at the socket's name
-    OwnedDescriptor marksWatch_; // inotify, on the marks' own files
+    OwnedDescriptor runtime_;     // the runtime folder, held so that its marks are reached wherever it lies
+    OwnedDescriptor lockFile_;    // open as long as the copy runs: its flock is the lock
+    OwnedDescriptor listener_;    // the socket later starts ask on, for the copy that took the lock
+    struct stat socketFile_ = {}; // the file the listener is bound to, to know it at the socket's name
+    OwnedDescriptor marksWatch_;  // inotify, on the marks' own files
 };
 
 } // namespace ponipuramu

@@ -66,10 +66,10 @@ CopyGuardWin32::CopyGuardWin32(const std::filesystem::path& saveFolder)
     // Kernel objects named under Local\ are the session's own, as windows are.
     DWORD session = 0;
     ProcessIdToSessionId(GetCurrentProcessId(), &session);
-    const std::string name = copyGuardName(
-        {identity.dwVolumeSerialNumber,
-         (static_cast<std::uint64_t>(identity.nFileIndexHigh) << 32) | identity.nFileIndexLow},
-        session);
+    const std::string name =
+        copyGuardName({identity.dwVolumeSerialNumber,
+                       (static_cast<std::uint64_t>(identity.nFileIndexHigh) << 32) | identity.nFileIndexLow},
+                      session);
     name_.assign(name.begin(), name.end());
     // The mutex goes with the last process that holds it, so a killed copy holds nothing.
     mutex_ = OwnedHandle{CreateMutexW(nullptr, FALSE, (L"Local\\" + name_).c_str())};

@@ -6,7 +6,6 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-
 namespace ponipuramu {
 
 namespace {
@@ -31,9 +30,10 @@ FoundFolder dataHome()
 {
     wchar_t* path = nullptr;
     const HRESULT found = SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path);
-    FoundFolder home =
-        SUCCEEDED(found) ? FoundFolder(path)
-                         : dataHomeNotFound(systemError("SHGetKnownFolderPath", windowsCode(static_cast<unsigned long>(found))));
+    FoundFolder home = SUCCEEDED(found)
+                           ? FoundFolder(path)
+                           : dataHomeNotFound(systemError("SHGetKnownFolderPath",
+                                                          windowsCode(static_cast<unsigned long>(found))));
     CoTaskMemFree(path);
     return home;
 }

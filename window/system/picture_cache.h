@@ -197,8 +197,7 @@ template <class Picture> class PictureCache {
             return;
         known.failure = std::move(failure);
         backend.warn("ponipuramu: cannot show the picture " +
-                     pathText(named_ / known.file.lexically_relative(folder_)) + ": " +
-                     known.failure->why);
+                     pathText(named_ / known.file.lexically_relative(folder_)) + ": " + known.failure->why);
     }
 
     std::filesystem::path folder_;

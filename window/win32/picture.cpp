@@ -83,12 +83,14 @@ struct WicPictures {
         call = "WICConvertBitmapSource";
         result = WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.get(), pixels.out());
         if (SUCCEEDED(result))
-            result = (call = "IWICImagingFactory::CreateBitmapScaler", factory->CreateBitmapScaler(scaler.out()));
+            result =
+                (call = "IWICImagingFactory::CreateBitmapScaler", factory->CreateBitmapScaler(scaler.out()));
         if (SUCCEEDED(result))
-            result = (call = "IWICBitmapScaler::Initialize",
-                      scaler->Initialize(pixels.get(), static_cast<UINT>(box.width), static_cast<UINT>(box.height),
-                                         smaller ? WICBitmapInterpolationModeFant
-                                                 : WICBitmapInterpolationModeNearestNeighbor));
+            result =
+                (call = "IWICBitmapScaler::Initialize",
+                 scaler->Initialize(pixels.get(), static_cast<UINT>(box.width), static_cast<UINT>(box.height),
+                                    smaller ? WICBitmapInterpolationModeFant
+                                            : WICBitmapInterpolationModeNearestNeighbor));
         if (FAILED(result))
             return failure(call, result);
 

@@ -28,7 +28,10 @@ class FakeGuard : public CopyGuard {
     FakeGuard(Lock lock, bool answers) : lock_(lock), answers_(answers) {}
 
     Lock lock() const override { return lock_; }
-    Error whyUnavailable() const override { return systemError("stat", posixCode(ENOSYS), "/games/ponipuramu"); }
+    Error whyUnavailable() const override
+    {
+        return systemError("stat", posixCode(ENOSYS), "/games/ponipuramu");
+    }
     bool askToRaise(std::chrono::milliseconds wait) override
     {
         waits.push_back(wait);
@@ -107,9 +110,11 @@ TEST(StartUp, ALaterStartEndsBeforeItsWindowAndSaysSoOnlyWhenTheRunningCopyIsSil
 // before the guard takes its lock on it.
 TEST(StartUp, FoldersNotFoundEndTheStartAndFoundOnesHaveTheirSaveFolderMade)
 {
-    const Error notFound = programFolderNotFound(systemError("readlink", posixCode(ENOENT), "/proc/self/exe"));
+    const Error notFound =
+        programFolderNotFound(systemError("readlink", posixCode(ENOENT), "/proc/self/exe"));
     EXPECT_EQ(prepareFolders(notFound), (EndBeforeWindow{sentence(notFound), 1}));
-    EXPECT_EQ(sentence(notFound), "プログラムのフォルダが見つかりません（/proc/self/exe: " + systemText(posixCode(ENOENT)) + "）。");
+    EXPECT_EQ(sentence(notFound), "プログラムのフォルダが見つかりません（/proc/self/exe: " +
+                                      systemText(posixCode(ENOENT)) + "）。");
     TempFolder root;
     const std::filesystem::path save = root.path() / "data" / "ponipuramu";
     EXPECT_EQ(prepareFolders(GameFolders{root.path(), save}), std::nullopt);
@@ -181,9 +186,10 @@ TEST_P(StartGameTest, TakesTheStepsInOrderAndEndsWithTheStatus)
     const GameStart& c = GetParam();
     TempFolder root;
     const GameFolders folders{root.path(), root.path() / "saves"};
-    FakePlatform platform(c.found ? Expected<GameFolders>(folders)
-                                  : Expected<GameFolders>(dataHomeNotFound({.kind = Error::Kind::Unset, .detail = "HOME"})),
-                          FakeGuard(c.lock, c.answers), c.end);
+    FakePlatform platform(
+        c.found ? Expected<GameFolders>(folders)
+                : Expected<GameFolders>(dataHomeNotFound({.kind = Error::Kind::Unset, .detail = "HOME"})),
+        FakeGuard(c.lock, c.answers), c.end);
     testing::internal::CaptureStderr();
     EXPECT_EQ(startGame(platform), c.status);
     static_cast<void>(testing::internal::GetCapturedStderr());
@@ -197,7 +203,13 @@ TEST_P(StartGameTest, TakesTheStepsInOrderAndEndsWithTheStatus)
 INSTANTIATE_TEST_SUITE_P(
     Starts, StartGameTest,
     testing::Values(
-        GameStart{"NoFolders", false, Lock::Taken, true, {}, {"folders", "box データの保存先が見つかりません（HOME もありません）。"}, 1},
+        GameStart{"NoFolders",
+                  false,
+                  Lock::Taken,
+                  true,
+                  {},
+                  {"folders", "box データの保存先が見つかりません（HOME もありません）。"},
+                  1},
         GameStart{
             "RunningCopyRaised", true, Lock::HeldByRunningCopy, true, {}, {"folders", "guard saves"}, 0},
         GameStart{"RunningCopySilent",

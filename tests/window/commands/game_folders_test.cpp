@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameFolders, AProgramFolderThatCannotBeFoundIsAnErrorNeverTheCurrentFolder)
 {
-    const Error noFolder = programFolderNotFound(systemError("readlink", posixCode(ENOENT), "/proc/self/exe"));
+    const Error noFolder =
+        programFolderNotFound(systemError("readlink", posixCode(ENOENT), "/proc/self/exe"));
     const Expected<GameFolders> found = findGameFolders(noFolder, linuxInstallation, fs::path("/home"));
     ASSERT_FALSE(found.ok());
     EXPECT_EQ(sentence(found.error()), sentence(noFolder));
@@ -90,7 +91,8 @@ TEST(GameFolders, TheDataHomeIsNeededOnlyWhenInstalled)
     EXPECT_EQ(findGameFolders(portable.path(), windowsInstallation, noHome)->save, portable.path());
     TempFolder installed;
     installed.write("installed.txt", "");
-    EXPECT_EQ(sentence(findGameFolders(installed.path(), windowsInstallation, noHome).error()), sentence(noHome));
+    EXPECT_EQ(sentence(findGameFolders(installed.path(), windowsInstallation, noHome).error()),
+              sentence(noHome));
 }
 
 #ifndef _WIN32

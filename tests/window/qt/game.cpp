@@ -41,7 +41,8 @@ void BoxAnswers::answerOpenBox()
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* timer = window->findChild<QTimer*>("Timer1"))
             clockRunning = timer->isActive();
-    SeenBox look{box->windowTitle(), box->text(), box->textFormat(), box->icon(), {}, {}, false, {}, clockRunning};
+    SeenBox look{box->windowTitle(), box->text(), box->textFormat(), box->icon(), {}, {}, false, {},
+                 clockRunning};
     look.defaultButton = box->standardButton(box->defaultButton());
     QList<QAbstractButton*> buttons = box->buttons();
     for (QAbstractButton* button : buttons) {

@@ -25,7 +25,7 @@ struct SeenBox {
     QMessageBox::Icon icon;
     QList<QMessageBox::StandardButton> buttons;
     QStringList buttonTexts; // from left to right
-    bool buttonIcons; // any of its buttons shows an icon
+    bool buttonIcons;        // any of its buttons shows an icon
     QMessageBox::StandardButton defaultButton;
     bool clockRunning; // Timer1's state while the box was up
 };

@@ -121,7 +121,8 @@ class LayoutTest : public QObject {
         // font to stand in for it; the set-up installs the IPA fonts, so a gothic of the list draws.
         QCOMPARE(font.families().size(), 1);
         QVERIFY2(QFontDatabase::hasFamily(font.families()[0]), qPrintable(font.families()[0]));
-        QVERIFY2(std::find(gothicFaces.begin(), gothicFaces.end(), QFontInfo(font).family()) != gothicFaces.end(),
+        QVERIFY2(std::find(gothicFaces.begin(), gothicFaces.end(), QFontInfo(font).family()) !=
+                     gothicFaces.end(),
                  qPrintable(QFontInfo(font).family()));
         QCOMPARE(font.pointSizeF(), fontPoints(parts.font));
         QCOMPARE(font.bold(), parts.font == FontKind::LargeBold);

@@ -162,10 +162,7 @@ class PicturesTest : public QObject {
             qPrintable(lines[0]));
     }
 
-    void theFolderReplacedByAnotherShowsItsPicturesAtTheNextTick_data()
-    {
-        watchedAndNot();
-    }
+    void theFolderReplacedByAnotherShowsItsPicturesAtTheNextTick_data() { watchedAndNot(); }
 
     void theFolderReplacedByAnotherShowsItsPicturesAtTheNextTick()
     {
@@ -198,10 +195,7 @@ class PicturesTest : public QObject {
     }
 
     // The game's folder renamed while it runs: its pictures follow it, as its saves do.
-    void thePicturesFollowTheirFolderRenamed_data()
-    {
-        watchedAndNot();
-    }
+    void thePicturesFollowTheirFolderRenamed_data() { watchedAndNot(); }
 
     void thePicturesFollowTheirFolderRenamed()
     {

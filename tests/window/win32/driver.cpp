@@ -379,7 +379,8 @@ int wmain(int argc, wchar_t** argv)
             // Read as the game reads it: a game that declared no DPI awareness gets its 96-dpi
             // size, even where Wine or Windows stretches its window to the display's DPI.
             HWND window = requireForm();
-            const DPI_AWARENESS_CONTEXT own = SetThreadDpiAwarenessContext(GetWindowDpiAwarenessContext(window));
+            const DPI_AWARENESS_CONTEXT own =
+                SetThreadDpiAwarenessContext(GetWindowDpiAwarenessContext(window));
             RECT box;
             GetClientRect(window, &box);
             SetThreadDpiAwarenessContext(own);
@@ -449,7 +450,8 @@ int wmain(int argc, wchar_t** argv)
             GetTempPathW(MAX_PATH, folder);
             GetTempFileNameW(folder, L"txt", 0, report);
             reportTextsOf(requireSetupDialog(), probe, report);
-            HANDLE file = CreateFileW(report, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+            HANDLE file =
+                CreateFileW(report, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
             std::string lines(GetFileSize(file, nullptr), '\0');
             DWORD read = 0;
             ReadFile(file, lines.data(), static_cast<DWORD>(lines.size()), &read, nullptr);

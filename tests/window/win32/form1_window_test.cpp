@@ -135,9 +135,9 @@ class Form1WindowTest : public testing::Test {
                                   {"Text1", 120, FW_NORMAL}};
         // One face for all, a gothic of the look's list that this machine has.
         const std::wstring face = fontOf(control("Label6")).lfFaceName;
-        EXPECT_TRUE(std::any_of(gothicFaces.begin(), gothicFaces.end(),
-                                [&](const char* gothic) { return wideText(gothic) == face; }))
-            << utf8Text(face);
+        EXPECT_TRUE(std::any_of(gothicFaces.begin(), gothicFaces.end(), [&](const char* gothic) {
+            return wideText(gothic) == face;
+        })) << utf8Text(face);
         EXPECT_TRUE(installedWithShiftJis(utf8Text(face).c_str())) << utf8Text(face);
         for (const Expected& expected : fonts) {
             const LOGFONTW font = fontOf(control(expected.name));

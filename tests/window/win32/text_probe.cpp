@@ -47,11 +47,13 @@ std::wstring verdict(HWND control)
     HDC dc = GetDC(control);
     const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
     std::vector<WORD> glyphs(drawn.size());
-    GetGlyphIndicesW(dc, drawn.c_str(), static_cast<int>(drawn.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    GetGlyphIndicesW(dc, drawn.c_str(), static_cast<int>(drawn.size()), glyphs.data(),
+                     GGI_MARK_NONEXISTING_GLYPHS);
     const int room = label ? box.right : box.right - (groupBox ? 16 : 2 * GetSystemMetrics(SM_CXEDGE) + 4);
     RECT needed{0, 0, room, 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-              DT_CALCRECT | DT_EXPANDTABS | (label ? DT_WORDBREAK : DT_SINGLELINE) | (noPrefix ? DT_NOPREFIX : 0));
+              DT_CALCRECT | DT_EXPANDTABS | (label ? DT_WORDBREAK : DT_SINGLELINE) |
+                  (noPrefix ? DT_NOPREFIX : 0));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
@@ -61,7 +63,8 @@ std::wstring verdict(HWND control)
         return L"boxes";
     // A line shows when its letters do (its ascent and descent), whatever its leading.
     const int lines = std::max<int>(1, static_cast<int>(needed.bottom / std::max<LONG>(1, metrics.tmHeight)));
-    const int tall = (lines - 1) * metrics.tmHeight + metrics.tmAscent + metrics.tmDescent - metrics.tmInternalLeading;
+    const int tall =
+        (lines - 1) * metrics.tmHeight + metrics.tmAscent + metrics.tmDescent - metrics.tmInternalLeading;
     return needed.right > room || (!groupBox && tall > box.bottom) ? L"cut" : L"whole";
 }
 
