@@ -229,9 +229,9 @@ Expected<> settleDisplaced(const std::filesystem::path& temporary, const std::fi
     if (::lstat(temporary.c_str(), &out) != 0)
         return success();
     Displaced displaced(temporary, kindOf(temporary, out), true);
-    const Expected<> decided = S_ISDIR(out.st_mode) ? Expected<>(failure("renameat2", EISDIR, file))
-                               : decide             ? decide(displaced)
-                                                    : success();
+    Expected<> decided = S_ISDIR(out.st_mode) ? Expected<>(failure("renameat2", EISDIR, file))
+                         : decide             ? decide(displaced)
+                                              : success();
     if (decided.ok()) {
         if (!displaced.movedAway())
             ::unlink(temporary.c_str());

@@ -194,7 +194,7 @@ std::string warningLine(const Error& error)
     case Error::Kind::NotAFile:
         return "not a regular file";
     case Error::Kind::TooLarge:
-        return "larger than " + std::to_string(error.number / (1024 * 1024)) + " MiB";
+        return "larger than " + std::to_string(error.number / (1024LL * 1024)) + " MiB";
     case Error::Kind::TooManyPixels:
         return std::to_string(error.number) + " by " + std::to_string(error.otherNumber) +
                " pixels, not 1 to " + std::to_string(maxPictureSide) + " a side";
