@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <vector>
 
 using namespace ponipuramu;
@@ -121,13 +122,14 @@ TEST(Tick, CultureLossFloorsAtZeroOnlyWhenItFires)
         {-4, 10, -4, 11}, // and left alone otherwise
     };
     for (const CultureCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "culture " << c.culture << " at CultureTicks " << c.cultureTicks);
         PetRecord pet = livingPet();
         pet.Culture = c.culture;
         pet.CultureTicks = c.cultureTicks;
         RecordingSurface window;
         passOneSecond(pet, window);
-        EXPECT_EQ(pet.Culture, c.expectedCulture) << c.culture << "/" << c.cultureTicks;
-        EXPECT_EQ(pet.CultureTicks, c.expectedTicks) << c.culture << "/" << c.cultureTicks;
+        EXPECT_EQ(pet.Culture, c.expectedCulture);
+        EXPECT_EQ(pet.CultureTicks, c.expectedTicks);
     }
 }
 
@@ -216,12 +218,13 @@ TEST(Tick, MessageLineHungerWinsOverStress)
         {6, 9, "おなかがすいているようです"},
     };
     for (const MessageCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hunger " << c.hunger << " and stress " << c.stress);
         PetRecord pet = livingPet();
         pet.Hunger = c.hunger;
         pet.Stress = c.stress;
         RecordingSurface window;
         passOneSecond(pet, window);
-        EXPECT_EQ(window.labels[Label::Message], c.message) << c.hunger << "/" << c.stress;
+        EXPECT_EQ(window.labels[Label::Message], c.message);
     }
 }
 
@@ -260,6 +263,12 @@ struct GrowthCase {
     std::int16_t age, culture;
     std::int16_t shape, stressStep;
 };
+
+void PrintTo(const GrowthCase& c, std::ostream* out)
+{
+    *out << "age " << c.age << ", culture " << c.culture << ": shape " << c.shape << ", stress step "
+         << c.stressStep;
+}
 
 class GrowUp : public testing::TestWithParam<GrowthCase> {};
 

@@ -1,4 +1,5 @@
 #include "support/pet_fields.h"
+#include "support/pet_printers.h"
 #include "fakes/quiet_surface.h"
 #include "support/temp_folder.h"
 #include "pet/care.h"
@@ -11,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <random>
-#include <sstream>
 #include <string>
 
 using namespace ponipuramu;
@@ -19,14 +19,6 @@ using namespace ponipuramu;
 namespace {
 
 constexpr std::int16_t top = 32767;
-
-std::string describe(const PetRecord& pet)
-{
-    std::ostringstream out;
-    for (const PetNumber& number : petNumbers)
-        out << number.name << " " << pet.*number.field << " ";
-    return out.str();
-}
 
 std::int16_t plusOne(std::int16_t value)
 {
@@ -151,8 +143,8 @@ void click(PetRecord& pet, Care care, int clicks, Invariants& invariants, QuietS
             broken = invariants.afterStudy(before, pet);
             break;
         }
-        ASSERT_EQ(broken, "") << "click " << click << "\nbefore: " << describe(before)
-                              << "\nafter:  " << describe(pet);
+        ASSERT_EQ(broken, "") << "click " << click << "\nbefore: " << fieldsInALine(before)
+                              << "\nafter:  " << fieldsInALine(pet);
     }
 }
 
@@ -168,7 +160,7 @@ void live(PetRecord& pet, Invariants& invariants, long ticks, double careRate, s
         const PetRecord before = pet;
         passOneSecond(pet, window);
         ASSERT_EQ(invariants.afterTick(before, pet), "")
-            << "tick " << tick << "\nbefore: " << describe(before) << "\nafter:  " << describe(pet);
+            << "tick " << tick << "\nbefore: " << fieldsInALine(before) << "\nafter:  " << fieldsInALine(pet);
         if (caresNow(random)) {
             SCOPED_TRACE("after tick " + std::to_string(tick));
             click(pet, cares[which(random)], clicks(random), invariants, window);
@@ -197,7 +189,7 @@ TEST(LongRun, AMillionTicksFromEdgeValuesKeepTheRules)
                 PetRecord stored = edgeRecord(random);
                 stored.*number.field = end;
                 PetRecord pet = loadedFromFile(stored, folder);
-                SCOPED_TRACE("stretch " + std::to_string(stretch) + " loaded " + describe(pet));
+                SCOPED_TRACE("stretch " + std::to_string(stretch) + " loaded " + fieldsInALine(pet));
                 Invariants invariants(pet);
                 click(pet, care, clicks(random), invariants, window);
                 live(pet, invariants, ticksEach,

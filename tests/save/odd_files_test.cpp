@@ -1,5 +1,6 @@
 // Save files that are no plain file of this program's: a FIFO, a device, a huge file, a link.
 #include "support/bytes.h"
+#include "support/save_printers.h"
 #include "support/temp_folder.h"
 #include "base/path_text.h"
 #include "save/save_file.h"
@@ -14,6 +15,7 @@
 #endif
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -136,6 +138,14 @@ std::set<std::string> folderListing(const fs::path& folder)
     return names;
 }
 
+// A file's permissions as chmod writes them, e.g. 644.
+std::string octal(fs::perms perms)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(perms));
+    return text;
+}
+
 } // namespace
 
 // A FIFO would block the start until something writes to it; a link to /dev/zero would read
@@ -216,7 +226,7 @@ TEST(SaveData, KeepsThePermissionsOfTheFileItReplaces)
               fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
             fs::permissions(file, perms);
             ASSERT_TRUE(SaveData(somePet(), folder.path()).ok());
-            EXPECT_EQ(fs::status(file).permissions(), perms) << (linked ? "linked" : "plain");
+            EXPECT_EQ(octal(fs::status(file).permissions()), octal(perms)) << (linked ? "linked" : "plain");
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "support/bytes.h"
 #include "support/ordinary_player.h"
 #include "support/pet_fields.h"
+#include "support/save_printers.h"
 #include "support/temp_folder.h"
 #include "base/path_text.h"
 #include "save/save_file.h"

@@ -1,29 +1,83 @@
 #pragma once
 
+#include "save/codepage.h"
+#include "support/pet_printers.h"
+
 #include <cstdlib>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
+
+// A save file's bytes, compared as they are. A failed comparison prints them as the save file's
+// twelve lines, each by its field: the name read as Shift-JIS, the numbers as numbers; a line that
+// the program would not write so is quoted as it stands.
+class SaveText {
+  public:
+    explicit SaveText(std::string bytes) : bytes_(std::move(bytes)) {}
+    // To write as a file.
+    operator const std::string&() const { return bytes_; }
+    bool operator==(const SaveText&) const = default;
+
+  private:
+    std::string bytes_;
+};
 
 // A save file as the program writes it: the name line and eleven numbers, each line ended by
 // CR LF.
-inline std::string saveText(const std::string& name, const std::vector<int>& numbers)
+inline SaveText saveText(const std::string& name, const std::vector<int>& numbers)
 {
     std::string text = name + "\r\n";
     for (int number : numbers)
         text += (number < 0 ? "-" : " ") + std::to_string(std::abs(number)) + " \r\n";
-    return text;
+    return SaveText(std::move(text));
+}
+
+// Its lines, each as "field value".
+inline std::vector<std::string> fieldLines(const SaveText& text)
+{
+    const std::string& bytes = text;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string line = bytes.substr(start, end - start);
+        const std::size_t index = lines.size();
+        if (index == 0) {
+            const std::optional<std::string> name = ponipuramu::shiftJisToUtf8(line);
+            lines.push_back(name && ponipuramu::utf8ToShiftJis(*name) == line
+                                ? "PetName " + ponipuramu::quotedText(*name)
+                                : "PetName, not Shift-JIS, " + ponipuramu::quotedText(line, true));
+            continue;
+        }
+        const std::string field = index <= ponipuramu::petNumbers.size()
+                                      ? ponipuramu::petNumbers[index - 1].name
+                                      : "after GameOver";
+        const long number = std::strtol(line.c_str(), nullptr, 10);
+        const std::string written = (number < 0 ? "" : " ") + std::to_string(number) + " ";
+        lines.push_back(field + " " +
+                        (line == written ? std::to_string(number) : ponipuramu::quotedText(line, true)));
+    }
+    if (start < bytes.size())
+        lines.push_back("with no line end " + ponipuramu::quotedText(bytes.substr(start), true));
+    return lines;
+}
+
+inline void PrintTo(const SaveText& text, std::ostream* out)
+{
+    ponipuramu::printFields(fieldLines(text), out);
 }
 
 // A pet the tests start from: Age as given (4 unless told), AgeTicks 100, Shape 1, Hunger 5,
 // HungerTicks 20, Culture 7, CultureTicks 30, Stress 3, StressTicks 40, StressStep 2 and the given
 // GameOver (0: it lives, and the clock runs at start; 1: its life has ended).
-inline std::string petFile(const std::string& name = "momo", int gameOver = 0, int age = 4)
+inline SaveText petFile(const std::string& name = "momo", int gameOver = 0, int age = 4)
 {
     return saveText(name, {age, 100, 1, 5, 20, 7, 30, 3, 40, 2, gameOver});
 }
 
 // petFile(name) after one meal: Hunger 2 and HungerTicks 0.
-inline std::string fedPetFile(const std::string& name = "momo")
+inline SaveText fedPetFile(const std::string& name = "momo")
 {
     return saveText(name, {4, 100, 1, 2, 0, 7, 30, 3, 40, 2, 0});
 }

@@ -327,10 +327,10 @@ TEST_F(Form1Test, SaveAndCloseWriteTheFile)
     startWith(petFile());
     form.Command1_Click(); // hunger 5 goes to 2
     form.Command5_Click();
-    EXPECT_EQ(folder.read("data.brizel"), fedPetFile());
+    EXPECT_EQ(SaveText(folder.read("data.brizel")), fedPetFile());
     form.Command3_Click();
     form.Form_Unload();
-    EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 100, 1, 2, 0, 9, 0, 5, 40, 2, 0}));
+    EXPECT_EQ(SaveText(folder.read("data.brizel")), saveText("momo", {4, 100, 1, 2, 0, 9, 0, 5, 40, 2, 0}));
     EXPECT_FALSE(form.finalSaveFailed());
 }
 
@@ -370,7 +370,7 @@ TEST_F(Form1SaveFolder, SavesFollowTheFolderMovedWhilePlaying)
 
     form.Command1_Click(); // hunger 5 goes to 2
     form.Command5_Click();
-    EXPECT_EQ(readBytes(now / "data.brizel"), fedPetFile());
+    EXPECT_EQ(SaveText(readBytes(now / "data.brizel")), fedPetFile());
     window.place = WindowPlace{10, 20};
     form.Form_Unload();
     EXPECT_EQ(window.messages, std::vector<std::string>{});
@@ -406,7 +406,7 @@ TEST_F(Form1Test, OnlyTheFirstUnloadSaves)
     form.Command1_Click();
     window.place = WindowPlace{30, 40};
     form.Form_Unload();
-    EXPECT_EQ(folder.read("data.brizel"), petFile());
+    EXPECT_EQ(SaveText(folder.read("data.brizel")), petFile());
     EXPECT_EQ(folder.read("window.place"), "10 20\n");
 }
 

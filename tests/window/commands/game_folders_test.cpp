@@ -175,7 +175,7 @@ TEST_F(InstalledFormTest, TheFirstSaveMakesTheDataFolderAndTheClockShowsTheInsta
     form.Form_Load();
     form.Command8_Click();
     EXPECT_EQ(window.messages, std::vector<std::string>{});
-    EXPECT_EQ(data.read("ponipuramu/data.brizel"),
+    EXPECT_EQ(SaveText(data.read("ponipuramu/data.brizel")),
               saveText("\x82\xDB\x82\xC9\x82\xD5\x82\xE7", {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0}));
     EXPECT_EQ(std::distance(fs::directory_iterator(pictures.path()), fs::directory_iterator()), 0);
     form.Timer1_Timer();

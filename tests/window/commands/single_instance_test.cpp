@@ -1,6 +1,7 @@
 #include "window/commands/single_instance.h"
 
 #include "support/temp_folder.h"
+#include "support/window_printers.h"
 #include "window/commands/already_running.h"
 #include "window/commands/start_up.h"
 
