@@ -1,5 +1,6 @@
 #include "fakes/recording_surface.h"
 #include "pet/life.h"
+#include "pet/rules.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +166,7 @@ TEST(Tick, StressReliefFloorsAtZeroOnlyWhenItFires)
 TEST(Tick, StressTicksSaturateWhileStressCannotBeRelieved)
 {
     PetRecord pet = livingPet();
-    pet.Hunger = 3;
+    pet.Hunger = rules::reliefHungerBelow;
     pet.StressTicks = 32766;
     RecordingSurface window;
     passOneSecond(pet, window);
@@ -178,7 +179,7 @@ TEST(Tick, BothDeathsInOneTickEndThePetAndTheTickGoesOn)
 {
     PetRecord pet = livingPet();
     pet.Hunger = 9;
-    pet.HungerTicks = 299;
+    pet.HungerTicks = rules::ticksPerHunger - 1;
     pet.Stress = 10;
     pet.StressTicks = 0;
     RecordingSurface window;
@@ -232,7 +233,7 @@ TEST(Tick, ADeathInTheTickOfTheTenthBirthdayLeavesTheDeadPictureShown)
 {
     PetRecord pet = livingPet();
     pet.Age = 9;
-    pet.AgeTicks = 3599;
+    pet.AgeTicks = rules::ticksPerYear - 1;
     pet.Shape = 1;
     pet.Hunger = 10;
     RecordingSurface window;
@@ -251,7 +252,7 @@ TEST(Tick, TenthBirthdayAloneShowsTheEnding)
 {
     PetRecord pet = livingPet();
     pet.Age = 9;
-    pet.AgeTicks = 3599;
+    pet.AgeTicks = rules::ticksPerYear - 1;
     RecordingSurface window;
     passOneSecond(pet, window);
     EXPECT_EQ(window.pictureShown(), "ending");
@@ -277,7 +278,7 @@ TEST_P(GrowUp, BirthdayCultureDecidesShapeAndStressStep)
     const GrowthCase c = GetParam();
     PetRecord pet = livingPet();
     pet.Age = static_cast<std::int16_t>(c.age - 1);
-    pet.AgeTicks = 3599;
+    pet.AgeTicks = rules::ticksPerYear - 1;
     pet.Culture = c.culture;
     pet.Shape = 7; // sentinels show whether the rule touched them
     pet.StressStep = 7;

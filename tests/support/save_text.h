@@ -1,8 +1,11 @@
 #pragma once
 
+#include "pet/pet_record.h"
+#include "pet/rules.h"
 #include "save/codepage.h"
 #include "support/pet_printers.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -24,14 +27,23 @@ class SaveText {
     std::string bytes_;
 };
 
-// A save file as the program writes it: the name line and eleven numbers, each line ended by
-// CR LF.
+// A save file as the program writes it: the name line (the name's bytes as they are) and eleven
+// numbers, each line ended by CR LF.
 inline SaveText saveText(const std::string& name, const std::vector<int>& numbers)
 {
     std::string text = name + "\r\n";
     for (int number : numbers)
         text += (number < 0 ? "-" : " ") + std::to_string(std::abs(number)) + " \r\n";
     return SaveText(std::move(text));
+}
+
+// The record's save file; the name line takes the name's bytes as they are.
+inline SaveText saveText(const ponipuramu::PetRecord& pet)
+{
+    std::vector<int> numbers;
+    for (const ponipuramu::PetNumber& number : ponipuramu::petNumbers)
+        numbers.push_back(pet.*number.field);
+    return saveText(pet.PetName, numbers);
 }
 
 // Its lines, each as "field value".
@@ -71,13 +83,71 @@ inline void PrintTo(const SaveText& text, std::ostream* out)
 // A pet the tests start from: Age as given (4 unless told), AgeTicks 100, Shape 1, Hunger 5,
 // HungerTicks 20, Culture 7, CultureTicks 30, Stress 3, StressTicks 40, StressStep 2 and the given
 // GameOver (0: it lives, and the clock runs at start; 1: its life has ended).
-inline SaveText petFile(const std::string& name = "momo", int gameOver = 0, int age = 4)
+inline ponipuramu::PetRecord startPet(const std::string& name = "momo", int gameOver = 0, int age = 4)
 {
-    return saveText(name, {age, 100, 1, 5, 20, 7, 30, 3, 40, 2, gameOver});
+    ponipuramu::PetRecord pet;
+    pet.PetName = name;
+    pet.Age = static_cast<std::int16_t>(age);
+    pet.AgeTicks = 100;
+    pet.Shape = 1;
+    pet.Hunger = 5;
+    pet.HungerTicks = 20;
+    pet.Culture = 7;
+    pet.CultureTicks = 30;
+    pet.Stress = 3;
+    pet.StressTicks = 40;
+    pet.StressStep = 2;
+    pet.GameOver = static_cast<std::int16_t>(gameOver);
+    return pet;
 }
 
-// petFile(name) after one meal: Hunger 2 and HungerTicks 0.
+inline SaveText petFile(const std::string& name = "momo", int gameOver = 0, int age = 4)
+{
+    return saveText(startPet(name, gameOver, age));
+}
+
+// A pet as NewPet leaves it, under the name it had: every number 0 but its stress step.
+inline ponipuramu::PetRecord newPet(const std::string& name)
+{
+    ponipuramu::PetRecord pet;
+    pet.PetName = name;
+    pet.StressStep = ponipuramu::rules::newPetStressStep;
+    return pet;
+}
+
+// The care's effects on the start pet by the rules' numbers, for the tests of what reaches the care
+// rather than of the care itself (the Meal and Study tests): its hunger of 5 takes a meal without
+// upset.
+inline ponipuramu::PetRecord fed(ponipuramu::PetRecord pet)
+{
+    pet.Hunger = static_cast<std::int16_t>(pet.Hunger - ponipuramu::rules::mealHunger);
+    pet.HungerTicks = 0;
+    return pet;
+}
+inline ponipuramu::PetRecord taught(ponipuramu::PetRecord pet)
+{
+    pet.Culture = static_cast<std::int16_t>(pet.Culture + ponipuramu::rules::studyCulture);
+    pet.CultureTicks = 0;
+    pet.Stress = static_cast<std::int16_t>(pet.Stress + pet.StressStep);
+    return pet;
+}
+
+// The pet one tick before it dies of hunger, or before its last birthday.
+inline ponipuramu::PetRecord aboutToStarve(ponipuramu::PetRecord pet)
+{
+    pet.Hunger = ponipuramu::rules::deadlyLevel - 1;
+    pet.HungerTicks = ponipuramu::rules::ticksPerHunger - 1;
+    return pet;
+}
+inline ponipuramu::PetRecord aboutToGraduate(ponipuramu::PetRecord pet)
+{
+    pet.Age = ponipuramu::rules::endingAge - 1;
+    pet.AgeTicks = ponipuramu::rules::ticksPerYear - 1;
+    return pet;
+}
+
+// startPet(name) after one meal.
 inline SaveText fedPetFile(const std::string& name = "momo")
 {
-    return saveText(name, {4, 100, 1, 2, 0, 7, 30, 3, 40, 2, 0});
+    return saveText(fed(startPet(name)));
 }

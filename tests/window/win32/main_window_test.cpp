@@ -479,7 +479,7 @@ TEST_F(MainWindowTest, EveryTextHasItsGlyphsAndFitsItsControl)
 {
     // The first tick fills the main panel's labels with the longest message; the status item fills
     // the status values.
-    writeSave(saveText("pochi", {3, 0, 1, 9, 299, 7, 0, 4, 0, 2, 0}));
+    writeSave(saveText(aboutToStarve(startPet("pochi", 0, 3))));
     open();
     SendMessageW(window->handle(), WM_TIMER, 1, 0); // Timer1
     SendMessageW(window->handle(), WM_COMMAND, statusMenuId(), 0);
@@ -514,8 +514,7 @@ TEST_F(MainWindowTest, EveryTextHasItsGlyphsAndFitsItsControl)
 // label before it.
 TEST_F(MainWindowTest, ScreenReadersReadEveryButtonAndWhatThePictureShows)
 {
-    // HungerTicks 299 with Hunger 9: the first tick starves the pet.
-    writeSave(saveText("pochi", {3, 0, 1, 9, 299, 7, 0, 4, 0, 2, 0}));
+    writeSave(saveText(aboutToStarve(startPet("pochi", 0, 3))));
     open();
     for (const ControlSpec& entry : form1Controls()) {
         if (entry.kind == ControlKind::Button) {
