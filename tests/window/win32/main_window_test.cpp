@@ -400,9 +400,7 @@ TEST_F(MainWindowTest, NamingAtStartUpTakesTheFocusInTheTextBoxAndHidingItsPanel
     // The naming command hid the panel that held the focus; the focus is on a control one can see.
     EXPECT_TRUE(IsWindowVisible(GetFocus()));
     EXPECT_EQ(GetFocus(), control("Command6"));
-    wchar_t caption[32];
-    GetWindowTextW(window->handle(), caption, 32);
-    EXPECT_STREQ(caption, L"ぽち");
+    EXPECT_EQ(windowText(window->handle()), L"ぽち");
     EXPECT_TRUE(saveExists());
 }
 
@@ -452,9 +450,7 @@ TEST_F(MainWindowTest, MenuItemsAndShortcutsReachTheirCommands)
     SendMessageW(window->handle(), WM_COMMAND, statusMenuId(), 0);
     EXPECT_TRUE(IsWindowVisible(control("Command7")));
     EXPECT_FALSE(IsWindowVisible(control("Command1")));
-    wchar_t name[16];
-    GetWindowTextW(control("Label11"), name, 16);
-    EXPECT_STREQ(name, L"pochi");
+    EXPECT_EQ(windowText(control("Label11")), L"pochi");
 }
 
 TEST_F(MainWindowTest, PastedLineBreaksDoNotEnterTheTextBox)
