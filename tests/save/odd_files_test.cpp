@@ -1,5 +1,6 @@
 // Save files that are no plain file of this program's: a FIFO, a device, a huge file, a link.
 #include "support/bytes.h"
+#include "support/read_only_mark.h"
 #include "support/save_printers.h"
 #include "support/temp_folder.h"
 #include "base/path_text.h"
@@ -8,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <sys/stat.h>
 #endif
 
@@ -74,31 +73,6 @@ TEST(ReadWholeFile, RefusesADevice)
 #endif
     EXPECT_TRUE(readWholeFile(device, largest).failedAs(Error::Kind::NotAFile));
 }
-
-namespace {
-
-// The player's read-only mark: the file attribute on Windows, no write permission for anyone on
-// other systems.
-void markReadOnly(const fs::path& file, bool readOnly)
-{
-#ifdef _WIN32
-    ASSERT_TRUE(SetFileAttributesW(file.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL));
-#else
-    ASSERT_EQ(::chmod(file.c_str(), readOnly ? 0444 : 0644), 0);
-#endif
-}
-
-bool markedReadOnly(const fs::path& file)
-{
-#ifdef _WIN32
-    return GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY;
-#else
-    struct stat seen {};
-    return ::stat(file.c_str(), &seen) == 0 && (seen.st_mode & 0222) == 0;
-#endif
-}
-
-} // namespace
 
 // A read-only save file is not replaced and keeps its mark, on every platform alike (under Wine
 // too, whose rename would replace it, and as root, whom no permission stops), with the reason

@@ -2,15 +2,14 @@
 #include "support/ordinary_player.h"
 #include "support/save_text.h"
 #include "support/temp_folder.h"
+#include "support/unmovable_file.h"
 #include "base/path_text.h"
 #include "pet/rules.h"
 #include "window/commands/form1.h"
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <sys/stat.h>
 #endif
 
@@ -157,15 +156,8 @@ TEST(Form1Rescue, ABlockedRescueKeepsEverySaveOffTheUnreadableFile)
     TempFolder folder;
     const std::string broken = "momo\r\n 4 \r\n not a number \r\n";
     folder.write("data.brizel", broken);
-#ifndef _WIN32
-    ownedByThePlayer(folder.path());
-    ::chmod(folder.path().c_str(), 0555);
-#endif
+    UnmovableFile unmovable(folder.path() / "data.brizel");
     asOrdinaryPlayer([&] {
-#ifdef _WIN32
-        HANDLE held = CreateFileW((folder.path() / "data.brizel").c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                  nullptr, OPEN_EXISTING, 0, nullptr);
-#endif
         RecordingSurface window(folder.path());
         Form1 form(window, window, window, window.folders());
         form.Form_Load();
@@ -187,11 +179,7 @@ TEST(Form1Rescue, ABlockedRescueKeepsEverySaveOffTheUnreadableFile)
         }
         EXPECT_TRUE(form.finalSaveFailed());
 
-#ifdef _WIN32
-        CloseHandle(held);
-#else
-        ::chmod(folder.path().c_str(), 0755);
-#endif
+        unmovable.release();
         std::filesystem::rename(folder.path() / "data.brizel", folder.path() / "moved by the player");
         window.messages.clear();
         form.Command5_Click();
