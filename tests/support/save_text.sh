@@ -9,6 +9,7 @@ save_text() {
     shift
     printf '%s\r\n' "$name"
     for value in "$@"; do
+        [[ $value =~ ^-?[0-9]+$ ]] || { echo "save_text: '$value' is no number" >&2; return 1; }
         if [ "$value" -lt 0 ]; then printf -- '-%d \r\n' "${value#-}"; else printf ' %d \r\n' "$value"; fi
     done
 }

@@ -446,7 +446,7 @@ TEST_F(Form1Test, TheTickCallsThePlayerOnceWhenThePetComesToNeedCareOrDies)
         f.pet().HungerTicks = rules::ticksPerHunger - 1;
     };
     const Step steps[] = {
-        {"well", [](Form1&) {}, 0},
+        {"well", [](Form1& f) { f.pet().Hunger = f.pet().Stress = 0; }, 0},
         {"hungry", [&](Form1& f) { hungerComingTo(f, rules::hungryLevel); }, 1},
         {"still hungry", [](Form1&) {}, 0},
         {"fed, and the meal's message on the line", [](Form1& f) { f.Command1_Click(); }, 0},
