@@ -44,7 +44,7 @@ struct Meanwhile {
 
 void PrintTo(const Meanwhile& meanwhile, std::ostream* out)
 {
-    *out << meanwhile.what << ", kept as " << (meanwhile.keptAs ? meanwhile.keptAs : "nothing");
+    *out << "kept as " << (meanwhile.keptAs ? meanwhile.keptAs : "nothing");
 }
 
 class AnotherWritersVersion : public testing::TestWithParam<Meanwhile> {};
