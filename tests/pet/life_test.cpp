@@ -83,7 +83,7 @@ TEST(Tick, BirthdayShowsThePreviousAgesFrameAndTheNewAge)
     PetRecord pet = livingPet();
     pet.Age = 2;
     pet.AgeTicks = 3599;
-    pet.Culture = 10;
+    pet.Culture = rules::growthTable.front().shape2From; // the third birthday's culture for shape 2
     RecordingSurface window;
     passOneSecond(pet, window);
 
