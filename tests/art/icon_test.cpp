@@ -4,7 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <set>
+
+// Qt's types as a failed assertion prints them, beside them in the global namespace.
+void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << "x" << size.height();
+}
+
+void PrintTo(const QImage& image, std::ostream* out)
+{
+    *out << "a " << image.width() << "x" << image.height() << " picture";
+}
 
 namespace {
 QImage readByContent(const QString& file)

@@ -66,7 +66,7 @@ close_game() {
 
 # A new pet's save file after n ticks: its four tick counters on by n, all else at the start.
 new_pet_save() {
-    save_text "$1" 0 "$2" 0 0 "$2" 0 "$2" 0 "$2" 2 0
+    save_text "$1" 0 "$2" 0 0 "$2" 0 "$2" 0 "$2" "$(rule newPetStressStep)" 0
 }
 
 # Checks that the file holds the new pet of the given (ASCII) name after some ticks.

@@ -22,7 +22,7 @@ trap cleanup EXIT
 program_folder "$folder" "$program" "$pictures"
 mv "$folder/ponipuramu" "$folder/my-pet" # as a player may rename it
 # A hungry pet: the first tick writes the hungry message.
-save_text desk 4 100 1 7 10 7 10 3 10 2 0 >"$folder/data.brizel"
+save_text desk 4 100 1 $(($(rule hungryLevel) + 1)) 10 7 10 3 10 2 0 >"$folder/data.brizel"
 
 start() {
     "$folder/my-pet" 2>>"$folder/stderr" &

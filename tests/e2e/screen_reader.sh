@@ -24,8 +24,9 @@ for ((i = 0; ; i++)); do
 done
 
 program_folder "$folder" "$program" "$pictures"
-# Age 4, Hunger 9 and HungerTicks 299: the first tick starves the pet.
-save_text pochi 4 100 1 9 299 7 10 3 10 2 0 >"$folder/data.brizel"
+# Hunger one below the deadly level and HungerTicks one below its rise: the first tick starves the pet.
+save_text pochi 4 100 1 $(($(rule deadlyLevel) - 1)) $(($(rule ticksPerHunger) - 1)) 7 10 3 10 2 0 \
+    >"$folder/data.brizel"
 
 # Debian's own Python, which has the GObject bindings of AT-SPI; it starts the game itself once it
 # listens, and closes it at the end.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pet/window_surface.h"
+#include "support/window_printers.h"
 #include "window/commands/command_surface.h"
 #include "window/commands/desktop_surface.h"
 #include "window/commands/game_folders.h"

@@ -24,6 +24,7 @@ TEST(Meal, FeedsAndPenalisesOverfeeding)
         {8, 5, 1, "ご飯を食べました"}, {-32768, 0, 3, "嫌がってます"},
     };
     for (const MealCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a meal at hunger " << c.hunger);
         PetRecord pet;
         pet.Hunger = c.hunger;
         pet.HungerTicks = 250;
@@ -31,11 +32,11 @@ TEST(Meal, FeedsAndPenalisesOverfeeding)
         pet.StressTicks = 700;
         RecordingSurface window;
         feed(pet, window);
-        EXPECT_EQ(pet.Hunger, c.expectedHunger) << c.hunger;
-        EXPECT_EQ(pet.Stress, c.expectedStress) << c.hunger;
+        EXPECT_EQ(pet.Hunger, c.expectedHunger);
+        EXPECT_EQ(pet.Stress, c.expectedStress);
         EXPECT_EQ(pet.HungerTicks, 0);
         EXPECT_EQ(pet.StressTicks, 700); // a meal never touches the stress clock
-        EXPECT_EQ(window.labels, (Labels{{Label::Message, c.message}})) << c.hunger;
+        EXPECT_EQ(window.labels, (Labels{{Label::Message, c.message}}));
     }
 }
 
@@ -63,6 +64,8 @@ TEST(Play, EasesStressCostsCultureAndFloorsBothAtZero)
         {-32768, 3, -32768, 0, 0},
     };
     for (const PlayCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "play at stress " << c.stress << ", stress step " << c.step
+                                        << " and culture " << c.culture);
         PetRecord pet;
         pet.Stress = c.stress;
         pet.StressStep = c.step;
@@ -70,8 +73,8 @@ TEST(Play, EasesStressCostsCultureAndFloorsBothAtZero)
         pet.StressTicks = 900;
         RecordingSurface window;
         play(pet, window);
-        EXPECT_EQ(pet.Stress, c.expectedStress) << c.stress << "/" << c.step << "/" << c.culture;
-        EXPECT_EQ(pet.Culture, c.expectedCulture) << c.stress << "/" << c.step << "/" << c.culture;
+        EXPECT_EQ(pet.Stress, c.expectedStress);
+        EXPECT_EQ(pet.Culture, c.expectedCulture);
         EXPECT_EQ(pet.StressTicks, 0);
         EXPECT_EQ(window.labels, (Labels{{Label::Message, "遊びました"}}));
     }

@@ -1,9 +1,11 @@
 #include "fakes/recording_surface.h"
 #include "pet/life.h"
+#include "pet/rules.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <vector>
 
 using namespace ponipuramu;
@@ -81,7 +83,7 @@ TEST(Tick, BirthdayShowsThePreviousAgesFrameAndTheNewAge)
     PetRecord pet = livingPet();
     pet.Age = 2;
     pet.AgeTicks = 3599;
-    pet.Culture = 10;
+    pet.Culture = rules::growthTable.front().shape2From; // the third birthday's culture for shape 2
     RecordingSurface window;
     passOneSecond(pet, window);
 
@@ -121,13 +123,14 @@ TEST(Tick, CultureLossFloorsAtZeroOnlyWhenItFires)
         {-4, 10, -4, 11}, // and left alone otherwise
     };
     for (const CultureCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "culture " << c.culture << " at CultureTicks " << c.cultureTicks);
         PetRecord pet = livingPet();
         pet.Culture = c.culture;
         pet.CultureTicks = c.cultureTicks;
         RecordingSurface window;
         passOneSecond(pet, window);
-        EXPECT_EQ(pet.Culture, c.expectedCulture) << c.culture << "/" << c.cultureTicks;
-        EXPECT_EQ(pet.CultureTicks, c.expectedTicks) << c.culture << "/" << c.cultureTicks;
+        EXPECT_EQ(pet.Culture, c.expectedCulture);
+        EXPECT_EQ(pet.CultureTicks, c.expectedTicks);
     }
 }
 
@@ -163,7 +166,7 @@ TEST(Tick, StressReliefFloorsAtZeroOnlyWhenItFires)
 TEST(Tick, StressTicksSaturateWhileStressCannotBeRelieved)
 {
     PetRecord pet = livingPet();
-    pet.Hunger = 3;
+    pet.Hunger = rules::reliefHungerBelow;
     pet.StressTicks = 32766;
     RecordingSurface window;
     passOneSecond(pet, window);
@@ -176,7 +179,7 @@ TEST(Tick, BothDeathsInOneTickEndThePetAndTheTickGoesOn)
 {
     PetRecord pet = livingPet();
     pet.Hunger = 9;
-    pet.HungerTicks = 299;
+    pet.HungerTicks = rules::ticksPerHunger - 1;
     pet.Stress = 10;
     pet.StressTicks = 0;
     RecordingSurface window;
@@ -216,12 +219,13 @@ TEST(Tick, MessageLineHungerWinsOverStress)
         {6, 9, "おなかがすいているようです"},
     };
     for (const MessageCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hunger " << c.hunger << " and stress " << c.stress);
         PetRecord pet = livingPet();
         pet.Hunger = c.hunger;
         pet.Stress = c.stress;
         RecordingSurface window;
         passOneSecond(pet, window);
-        EXPECT_EQ(window.labels[Label::Message], c.message) << c.hunger << "/" << c.stress;
+        EXPECT_EQ(window.labels[Label::Message], c.message);
     }
 }
 
@@ -229,7 +233,7 @@ TEST(Tick, ADeathInTheTickOfTheTenthBirthdayLeavesTheDeadPictureShown)
 {
     PetRecord pet = livingPet();
     pet.Age = 9;
-    pet.AgeTicks = 3599;
+    pet.AgeTicks = rules::ticksPerYear - 1;
     pet.Shape = 1;
     pet.Hunger = 10;
     RecordingSurface window;
@@ -248,7 +252,7 @@ TEST(Tick, TenthBirthdayAloneShowsTheEnding)
 {
     PetRecord pet = livingPet();
     pet.Age = 9;
-    pet.AgeTicks = 3599;
+    pet.AgeTicks = rules::ticksPerYear - 1;
     RecordingSurface window;
     passOneSecond(pet, window);
     EXPECT_EQ(window.pictureShown(), "ending");
@@ -261,6 +265,12 @@ struct GrowthCase {
     std::int16_t shape, stressStep;
 };
 
+void PrintTo(const GrowthCase& c, std::ostream* out)
+{
+    *out << "age " << c.age << ", culture " << c.culture << ": shape " << c.shape << ", stress step "
+         << c.stressStep;
+}
+
 class GrowUp : public testing::TestWithParam<GrowthCase> {};
 
 TEST_P(GrowUp, BirthdayCultureDecidesShapeAndStressStep)
@@ -268,7 +278,7 @@ TEST_P(GrowUp, BirthdayCultureDecidesShapeAndStressStep)
     const GrowthCase c = GetParam();
     PetRecord pet = livingPet();
     pet.Age = static_cast<std::int16_t>(c.age - 1);
-    pet.AgeTicks = 3599;
+    pet.AgeTicks = rules::ticksPerYear - 1;
     pet.Culture = c.culture;
     pet.Shape = 7; // sentinels show whether the rule touched them
     pet.StressStep = 7;

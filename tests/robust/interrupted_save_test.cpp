@@ -1,3 +1,4 @@
+#include "support/pet_printers.h"
 #include "support/temp_folder.h"
 #include "save/save_file.h"
 #include "two_pets.h"

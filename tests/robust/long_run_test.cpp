@@ -1,8 +1,10 @@
 #include "support/pet_fields.h"
+#include "support/pet_printers.h"
 #include "fakes/quiet_surface.h"
 #include "support/temp_folder.h"
 #include "pet/care.h"
 #include "pet/life.h"
+#include "pet/rules.h"
 #include "save/save_file.h"
 
 #include <gtest/gtest.h>
@@ -11,22 +13,14 @@
 #include <array>
 #include <cstdint>
 #include <random>
-#include <sstream>
 #include <string>
 
 using namespace ponipuramu;
+using namespace ponipuramu::rules;
 
 namespace {
 
 constexpr std::int16_t top = 32767;
-
-std::string describe(const PetRecord& pet)
-{
-    std::ostringstream out;
-    for (const PetNumber& number : petNumbers)
-        out << number.name << " " << pet.*number.field << " ";
-    return out.str();
-}
 
 std::int16_t plusOne(std::int16_t value)
 {
@@ -46,16 +40,17 @@ class Invariants {
     // Returns the first broken promise, or the empty text.
     std::string afterTick(const PetRecord& before, const PetRecord& after)
     {
-        if (after.AgeTicks >= 3600 || after.HungerTicks >= 300 || after.CultureTicks >= 1800)
+        if (after.AgeTicks >= ticksPerYear || after.HungerTicks >= ticksPerHunger ||
+            after.CultureTicks >= ticksPerCultureLoss)
             return "a tick counter reached its threshold";
         const std::int16_t counted = plusOne(before.StressTicks);
-        if (after.StressTicks != counted && !(after.StressTicks == 0 && counted >= 600))
+        if (after.StressTicks != counted && !(after.StressTicks == 0 && counted >= ticksPerStressRelief))
             return "StressTicks neither counted on, nor stayed at the top, nor was relieved";
         if (after.Age < before.Age)
             return "Age went backwards";
-        if (plusOne(before.CultureTicks) >= 1800)
+        if (plusOne(before.CultureTicks) >= ticksPerCultureLoss)
             cultureSettled_ = true; // the culture loss clamps at 0
-        if (after.StressTicks == 0 && counted >= 600)
+        if (after.StressTicks == 0 && counted >= ticksPerStressRelief)
             stressSettled_ = true; // the stress relief clamps at 0
         return settled(after);
     }
@@ -102,8 +97,25 @@ class Invariants {
 };
 
 // Values at the 16-bit edges and at the rules' thresholds.
-constexpr std::array<std::int16_t, 19> edges{-32768, -32767, -3,  -1,  0,    1,    2,    3,     9,    10,
-                                             299,    300,    599, 600, 1799, 3599, 3600, 32766, 32767};
+constexpr std::array<std::int16_t, 19> edges{-32768,
+                                             -32767,
+                                             -3,
+                                             -1,
+                                             0,
+                                             1,
+                                             2,
+                                             reliefHungerBelow,
+                                             deadlyLevel - 1,
+                                             deadlyLevel,
+                                             ticksPerHunger - 1,
+                                             ticksPerHunger,
+                                             ticksPerStressRelief - 1,
+                                             ticksPerStressRelief,
+                                             ticksPerCultureLoss - 1,
+                                             ticksPerYear - 1,
+                                             ticksPerYear,
+                                             32766,
+                                             32767};
 
 // A record whose every number is an edge or, now and then, any 16-bit value.
 PetRecord edgeRecord(std::mt19937& random)
@@ -151,8 +163,8 @@ void click(PetRecord& pet, Care care, int clicks, Invariants& invariants, QuietS
             broken = invariants.afterStudy(before, pet);
             break;
         }
-        ASSERT_EQ(broken, "") << "click " << click << "\nbefore: " << describe(before)
-                              << "\nafter:  " << describe(pet);
+        ASSERT_EQ(broken, "") << "click " << click << "\nbefore: " << fieldsInALine(before)
+                              << "\nafter:  " << fieldsInALine(pet);
     }
 }
 
@@ -168,7 +180,7 @@ void live(PetRecord& pet, Invariants& invariants, long ticks, double careRate, s
         const PetRecord before = pet;
         passOneSecond(pet, window);
         ASSERT_EQ(invariants.afterTick(before, pet), "")
-            << "tick " << tick << "\nbefore: " << describe(before) << "\nafter:  " << describe(pet);
+            << "tick " << tick << "\nbefore: " << fieldsInALine(before) << "\nafter:  " << fieldsInALine(pet);
         if (caresNow(random)) {
             SCOPED_TRACE("after tick " + std::to_string(tick));
             click(pet, cares[which(random)], clicks(random), invariants, window);
@@ -197,7 +209,7 @@ TEST(LongRun, AMillionTicksFromEdgeValuesKeepTheRules)
                 PetRecord stored = edgeRecord(random);
                 stored.*number.field = end;
                 PetRecord pet = loadedFromFile(stored, folder);
-                SCOPED_TRACE("stretch " + std::to_string(stretch) + " loaded " + describe(pet));
+                SCOPED_TRACE("stretch " + std::to_string(stretch) + " loaded " + fieldsInALine(pet));
                 Invariants invariants(pet);
                 click(pet, care, clicks(random), invariants, window);
                 live(pet, invariants, ticksEach,
@@ -209,13 +221,13 @@ TEST(LongRun, AMillionTicksFromEdgeValuesKeepTheRules)
 }
 
 // Eleven hours of a pet fed only when very hungry and never played with: StressTicks stops at
-// the top instead of wrapping to a negative count, and the first meal that takes hunger below 3
-// lets the next tick relieve at once.
+// the top instead of wrapping to a negative count, and the first meal that takes hunger below the
+// level of relief lets the next tick relieve at once.
 TEST(LongRun, StressTicksOfAHungryPetStopAtTheTop)
 {
     PetRecord stored;
     stored.PetName = "ぽにぷら";
-    stored.Hunger = 3;
+    stored.Hunger = reliefHungerBelow;
     stored.Stress = 8;
     stored.StressStep = 2;
     TempFolder folder;
@@ -226,8 +238,8 @@ TEST(LongRun, StressTicksOfAHungryPetStopAtTheTop)
         passOneSecond(pet, window);
         ASSERT_GE(pet.StressTicks, highest) << "tick " << tick;
         highest = pet.StressTicks;
-        if (pet.Hunger >= 6)
-            feed(pet, window); // back to 3: never below, so never relieved
+        if (pet.Hunger >= reliefHungerBelow + mealHunger)
+            feed(pet, window); // back to the level of relief: never below, so never relieved
     }
     EXPECT_EQ(pet.StressTicks, top);
     EXPECT_EQ(pet.Stress, 8);

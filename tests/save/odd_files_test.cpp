@@ -1,5 +1,7 @@
 // Save files that are no plain file of this program's: a FIFO, a device, a huge file, a link.
 #include "support/bytes.h"
+#include "support/read_only_mark.h"
+#include "support/save_printers.h"
 #include "support/temp_folder.h"
 #include "base/path_text.h"
 #include "save/save_file.h"
@@ -8,13 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <sys/stat.h>
 #endif
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -74,31 +75,6 @@ TEST(ReadWholeFile, RefusesADevice)
     EXPECT_TRUE(readWholeFile(device, largest).failedAs(Error::Kind::NotAFile));
 }
 
-namespace {
-
-// The player's read-only mark: the file attribute on Windows, no write permission for anyone on
-// other systems.
-void markReadOnly(const fs::path& file, bool readOnly)
-{
-#ifdef _WIN32
-    ASSERT_TRUE(SetFileAttributesW(file.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL));
-#else
-    ASSERT_EQ(::chmod(file.c_str(), readOnly ? 0444 : 0644), 0);
-#endif
-}
-
-bool markedReadOnly(const fs::path& file)
-{
-#ifdef _WIN32
-    return GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY;
-#else
-    struct stat seen = {};
-    return ::stat(file.c_str(), &seen) == 0 && (seen.st_mode & 0222) == 0;
-#endif
-}
-
-} // namespace
-
 // A read-only save file is not replaced and keeps its mark, on every platform alike (under Wine
 // too, whose rename would replace it, and as root, whom no permission stops), with the reason
 // the system gives for a file it may not write.
@@ -135,6 +111,14 @@ std::set<std::string> folderListing(const fs::path& folder)
     for (const auto& entry : fs::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
+}
+
+// A file's permissions as chmod writes them, e.g. 644.
+std::string octal(fs::perms perms)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(perms));
+    return text;
 }
 
 } // namespace
@@ -217,7 +201,7 @@ TEST(SaveData, KeepsThePermissionsOfTheFileItReplaces)
               fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
             fs::permissions(file, perms);
             ASSERT_TRUE(SaveData(somePet(), folder.path()).ok());
-            EXPECT_EQ(fs::status(file).permissions(), perms) << (linked ? "linked" : "plain");
+            EXPECT_EQ(octal(fs::status(file).permissions()), octal(perms)) << (linked ? "linked" : "plain");
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "support/bytes.h"
 #include "support/ordinary_player.h"
 #include "support/pet_fields.h"
+#include "support/save_blocked.h"
+#include "support/save_printers.h"
 #include "support/temp_folder.h"
 #include "base/path_text.h"
 #include "save/save_file.h"
@@ -10,17 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include "base/owned_win32.h"
-
-#include <windows.h>
-#else
-#include <sys/resource.h>
+#ifndef _WIN32
 #include <unistd.h>
 #endif
 
 #include <cerrno>
-#include <csignal>
 #include <clocale>
 #include <cstring>
 #include <locale>
@@ -117,42 +113,6 @@ std::set<std::string> folderListing(const fs::path& folder)
         names.insert(entry.path().filename().string());
     return names;
 }
-
-// Makes the next save to the file fail, even for root: on Windows another program holds the
-// file open, elsewhere no file may grow past a few bytes (as on a full disk).
-class SaveBlocked {
-  public:
-#ifdef _WIN32
-    explicit SaveBlocked(const fs::path& file)
-        : held_(CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr))
-    {
-    }
-
-  private:
-    OwnedHandle held_;
-#else
-    explicit SaveBlocked(const fs::path&)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = 8;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~SaveBlocked()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-#endif
-  public:
-    SaveBlocked(const SaveBlocked&) = delete;
-    SaveBlocked& operator=(const SaveBlocked&) = delete;
-};
 
 } // namespace
 

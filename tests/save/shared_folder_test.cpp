@@ -4,6 +4,7 @@
 // player may not read is nobody's to replace.
 #include "support/bytes.h"
 #include "support/ordinary_player.h"
+#include "support/save_printers.h"
 #include "support/save_text.h"
 #include "support/temp_folder.h"
 #include "base/path_text.h"

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,6 +56,11 @@ struct PngKind {
                (keyed ? " with tRNS" : "") + (interlaced ? ", interlaced" : "");
     }
 };
+
+inline void PrintTo(const PngKind& kind, std::ostream* out)
+{
+    *out << kind.name();
+}
 
 // Every kind: each colour type at each of its depths, with and without tRNS where the type
 // takes one, interlaced and not.

@@ -9,6 +9,17 @@ save_text() {
     shift
     printf '%s\r\n' "$name"
     for value in "$@"; do
+        [[ $value =~ ^-?[0-9]+$ ]] || { echo "save_text: '$value' is no number" >&2; return 1; }
         if [ "$value" -lt 0 ]; then printf -- '-%d \r\n' "${value#-}"; else printf ' %d \r\n' "$value"; fi
     done
+}
+
+# rule NAME: the number that pet/rules.h gives the rule NAME, so that a save file laid down for a
+# test follows the rules as built.
+rule() {
+    local value
+    value=$(sed -n "s/^inline constexpr int $1 = \(-\{0,1\}[0-9]*\);\$/\1/p" \
+        "$(dirname "${BASH_SOURCE[0]}")/../../pet/rules.h")
+    [ -n "$value" ] || { echo "pet/rules.h gives no rule $1" >&2; return 1; }
+    echo "$value"
 }

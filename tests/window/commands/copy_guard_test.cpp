@@ -1,6 +1,7 @@
 #include "window/commands/copy_guard.h"
 
 #include "support/temp_folder.h"
+#include "support/window_printers.h"
 #include "window/commands/already_running.h"
 #include "window/commands/failure_words.h"
 #include "window/commands/game_folders.h"

@@ -2,14 +2,14 @@
 #include "support/ordinary_player.h"
 #include "support/save_text.h"
 #include "support/temp_folder.h"
+#include "support/unmovable_file.h"
 #include "base/path_text.h"
+#include "pet/rules.h"
 #include "window/commands/form1.h"
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <sys/stat.h>
 #endif
 
@@ -95,9 +95,7 @@ TEST_F(Form1Test, StartUpWithABrokenSaveFileKeepsItAsideAndStopsTheClockBeforeSa
     EXPECT_EQ(window.clockAtBoxes, std::vector<bool>{false});
     EXPECT_TRUE(window.panels[Panel::Naming]);
     EXPECT_EQ(window.caption, " - ぽにぷらむ");
-    PetRecord newPet;
-    newPet.StressStep = 2;
-    EXPECT_EQ(form.pet(), newPet);
+    EXPECT_EQ(form.pet(), newPet(""));
 }
 
 // A save file that no save of this program's can be, here a huge one (and elsewhere a FIFO and a
@@ -158,15 +156,8 @@ TEST(Form1Rescue, ABlockedRescueKeepsEverySaveOffTheUnreadableFile)
     TempFolder folder;
     const std::string broken = "momo\r\n 4 \r\n not a number \r\n";
     folder.write("data.brizel", broken);
-#ifndef _WIN32
-    ownedByThePlayer(folder.path());
-    ::chmod(folder.path().c_str(), 0555);
-#endif
+    UnmovableFile unmovable(folder.path() / "data.brizel");
     asOrdinaryPlayer([&] {
-#ifdef _WIN32
-        HANDLE held = CreateFileW((folder.path() / "data.brizel").c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                  nullptr, OPEN_EXISTING, 0, nullptr);
-#endif
         RecordingSurface window(folder.path());
         Form1 form(window, window, window, window.folders());
         form.Form_Load();
@@ -188,11 +179,7 @@ TEST(Form1Rescue, ABlockedRescueKeepsEverySaveOffTheUnreadableFile)
         }
         EXPECT_TRUE(form.finalSaveFailed());
 
-#ifdef _WIN32
-        CloseHandle(held);
-#else
-        ::chmod(folder.path().c_str(), 0755);
-#endif
+        unmovable.release();
         std::filesystem::rename(folder.path() / "data.brizel", folder.path() / "moved by the player");
         window.messages.clear();
         form.Command5_Click();
@@ -325,12 +312,12 @@ TEST_F(Form1Test, ResetAnsweredNoKeepsThePet)
 TEST_F(Form1Test, SaveAndCloseWriteTheFile)
 {
     startWith(petFile());
-    form.Command1_Click(); // hunger 5 goes to 2
+    form.Command1_Click();
     form.Command5_Click();
-    EXPECT_EQ(folder.read("data.brizel"), fedPetFile());
+    EXPECT_EQ(SaveText(folder.read("data.brizel")), fedPetFile());
     form.Command3_Click();
     form.Form_Unload();
-    EXPECT_EQ(folder.read("data.brizel"), saveText("momo", {4, 100, 1, 2, 0, 9, 0, 5, 40, 2, 0}));
+    EXPECT_EQ(SaveText(folder.read("data.brizel")), saveText(taught(fed(startPet()))));
     EXPECT_FALSE(form.finalSaveFailed());
 }
 
@@ -368,9 +355,9 @@ TEST_F(Form1SaveFolder, SavesFollowTheFolderMovedWhilePlaying)
 #endif
     const std::filesystem::path now = refused ? started : root.path() / "moved";
 
-    form.Command1_Click(); // hunger 5 goes to 2
+    form.Command1_Click();
     form.Command5_Click();
-    EXPECT_EQ(readBytes(now / "data.brizel"), fedPetFile());
+    EXPECT_EQ(SaveText(readBytes(now / "data.brizel")), fedPetFile());
     window.place = WindowPlace{10, 20};
     form.Form_Unload();
     EXPECT_EQ(window.messages, std::vector<std::string>{});
@@ -406,7 +393,7 @@ TEST_F(Form1Test, OnlyTheFirstUnloadSaves)
     form.Command1_Click();
     window.place = WindowPlace{30, 40};
     form.Form_Unload();
-    EXPECT_EQ(folder.read("data.brizel"), petFile());
+    EXPECT_EQ(SaveText(folder.read("data.brizel")), petFile());
     EXPECT_EQ(folder.read("window.place"), "10 20\n");
 }
 
@@ -453,22 +440,23 @@ TEST_F(Form1Test, TheTickCallsThePlayerOnceWhenThePetComesToNeedCareOrDies)
         std::function<void(Form1&)> before; // what happens before the tick
         int calls;                          // attention calls by the tick
     };
-    const auto nearHunger = [](Form1& f, int hunger) {
-        f.pet().Hunger = static_cast<std::int16_t>(hunger);
-        f.pet().HungerTicks = 299;
+    // Hunger one below the given level, which the tick raises to it.
+    const auto hungerComingTo = [](Form1& f, int level) {
+        f.pet().Hunger = static_cast<std::int16_t>(level - 1);
+        f.pet().HungerTicks = rules::ticksPerHunger - 1;
     };
     const Step steps[] = {
-        {"well", [](Form1&) {}, 0},
-        {"hungry", [&](Form1& f) { nearHunger(f, 5); }, 1},
+        {"well", [](Form1& f) { f.pet().Hunger = f.pet().Stress = 0; }, 0},
+        {"hungry", [&](Form1& f) { hungerComingTo(f, rules::hungryLevel); }, 1},
         {"still hungry", [](Form1&) {}, 0},
         {"fed, and the meal's message on the line", [](Form1& f) { f.Command1_Click(); }, 0},
-        {"stressed", [](Form1& f) { f.pet().Stress = 7; }, 1},
+        {"stressed", [](Form1& f) { f.pet().Stress = rules::stressedLevel; }, 1},
         {"still stressed", [](Form1&) {}, 0},
-        {"hungry as well", [&](Form1& f) { nearHunger(f, 6); }, 0},
-        {"dead of hunger", [&](Form1& f) { nearHunger(f, 9); }, 1},
+        {"hungry as well", [&](Form1& f) { hungerComingTo(f, rules::hungryLevel + 1); }, 0},
+        {"dead of hunger", [&](Form1& f) { hungerComingTo(f, rules::deadlyLevel); }, 1},
         {"dead again when the clock is started", [](Form1& f) { f.Command7_Click(); }, 0},
         {"a new pet", [](Form1& f) { f.pet() = {}; }, 0},
-        {"hungry again", [&](Form1& f) { nearHunger(f, 5); }, 1},
+        {"hungry again", [&](Form1& f) { hungerComingTo(f, rules::hungryLevel); }, 1},
     };
     startWith(petFile());
     for (const Step& step : steps) {
@@ -482,14 +470,14 @@ TEST_F(Form1Test, TheTickCallsThePlayerOnceWhenThePetComesToNeedCareOrDies)
 
 TEST_F(Form1Test, TheFirstTickCallsWhenThePetWasHungryWhenLastSaved)
 {
-    startWith(saveText("momo", {4, 10, 1, 7, 20, 7, 30, 3, 40, 2, 0}));
+    startWith(saveText("momo", {4, 10, 1, rules::hungryLevel + 1, 20, 7, 30, 3, 40, 2, 0}));
     form.Timer1_Timer();
     EXPECT_EQ(window.attentionCalls, 1);
 }
 
 TEST_F(Form1Test, TheEndingCallsThePlayerToo)
 {
-    startWith(saveText("momo", {9, 3599, 2, 0, 0, 60, 0, 0, 0, 1, 0}));
+    startWith(saveText(aboutToGraduate(startPet())));
     form.Timer1_Timer();
     EXPECT_EQ(form.pet().GameOver, 1);
     EXPECT_EQ(window.attentionCalls, 1);

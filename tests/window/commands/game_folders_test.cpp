@@ -180,8 +180,8 @@ TEST_F(InstalledFormTest, TheFirstSaveMakesTheDataFolderAndTheClockShowsTheInsta
     form.Form_Load();
     form.Command8_Click();
     EXPECT_EQ(window.messages, std::vector<std::string>{});
-    EXPECT_EQ(data.read("ponipuramu/data.brizel"),
-              saveText("\x82\xDB\x82\xC9\x82\xD5\x82\xE7", {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0}));
+    EXPECT_EQ(SaveText(data.read("ponipuramu/data.brizel")),
+              saveText(newPet("\x82\xDB\x82\xC9\x82\xD5\x82\xE7"))); // ぽにぷら
     EXPECT_EQ(std::distance(fs::directory_iterator(pictures.path()), fs::directory_iterator()), 0);
     form.Timer1_Timer();
     EXPECT_EQ(pictureFile(pictureFolder(window.folders()), *window.picture),

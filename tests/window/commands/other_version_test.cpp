@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,9 +42,14 @@ struct Meanwhile {
     const char* keptAs;
 };
 
+void PrintTo(const Meanwhile& meanwhile, std::ostream* out)
+{
+    *out << "kept as " << (meanwhile.keptAs ? meanwhile.keptAs : "nothing");
+}
+
 class AnotherWritersVersion : public testing::TestWithParam<Meanwhile> {};
 
-const std::string theirs = petFile("theirs", 0, 7);
+const SaveText theirs = petFile("theirs", 0, 7);
 
 // The box of the first version kept in a session ends by saying that later ones are kept quietly.
 const std::string laterOnesQuiet =
@@ -73,7 +79,7 @@ TEST_P(AnotherWritersVersion, IsKeptBesideTheSaveFileAndNamedInOneLine)
     }();
 
     copy.form.IDsave_Click();
-    EXPECT_EQ(folder.read("data.brizel"), fedPetFile("mine"));
+    EXPECT_EQ(SaveText(folder.read("data.brizel")), fedPetFile("mine"));
     if (!meanwhile.keptAs) {
         EXPECT_TRUE(copy.window.messages.empty());
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
@@ -184,7 +190,7 @@ TEST(SaveFile, ALoadMakesTheReadVersionTheSeenOne)
     copy.form.IDsave_Click();
     EXPECT_TRUE(copy.window.messages.empty());
     EXPECT_FALSE(folder.exists("data.brizel.other"));
-    EXPECT_EQ(folder.read("data.brizel"), theirs);
+    EXPECT_EQ(SaveText(folder.read("data.brizel")), theirs);
 }
 
 // The names of kept copies never run out: with a hundred taken, the next one is kept under the
@@ -200,8 +206,8 @@ TEST(SaveFile, KeptCopiesNeverWantForAName)
     theyPlayed(folder);
     copy.form.Command1_Click();
     copy.form.Form_Unload();
-    EXPECT_EQ(folder.read("data.brizel"), fedPetFile("mine"));
-    EXPECT_EQ(folder.read("data.brizel.other.101"), theirs);
+    EXPECT_EQ(SaveText(folder.read("data.brizel")), fedPetFile("mine"));
+    EXPECT_EQ(SaveText(folder.read("data.brizel.other.101")), theirs);
     EXPECT_FALSE(copy.form.finalSaveFailed());
     EXPECT_EQ(copy.window.messages,
               std::vector<std::string>{"ペットを保存しました。\n" +
@@ -219,8 +225,8 @@ TEST(SaveFile, AVersionKeptAlreadyIsNotKeptTwice)
     theyPlayed(folder);
     copy.form.IDsave_Click();
     EXPECT_FALSE(folder.exists("data.brizel.other.3"));
-    EXPECT_EQ(folder.read("data.brizel.other.2"), theirs);
-    EXPECT_EQ(folder.read("data.brizel"), petFile("mine"));
+    EXPECT_EQ(SaveText(folder.read("data.brizel.other.2")), theirs);
+    EXPECT_EQ(SaveText(folder.read("data.brizel")), petFile("mine"));
     EXPECT_EQ(copy.window.messages,
               std::vector<std::string>{
                   "ペットを保存しました。\nセーブファイル「" + pathText(folder.path() / "data.brizel") +

@@ -31,10 +31,10 @@ std::set<std::string> names(const std::filesystem::path& folder)
 }
 
 // Their pet at the name, as they left it, once the player's body has run.
-void expectTheirsAsItWas(const TempFolder& folder, const std::string& theirs)
+void expectTheirsAsItWas(const TempFolder& folder, const SaveText& theirs)
 {
     ::chmod((folder.path() / "data.brizel").c_str(), 0600);
-    EXPECT_EQ(folder.read("data.brizel"), theirs);
+    EXPECT_EQ(SaveText(folder.read("data.brizel")), theirs);
 }
 
 } // namespace

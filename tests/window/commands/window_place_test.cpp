@@ -1,4 +1,5 @@
 #include "support/temp_folder.h"
+#include "support/window_printers.h"
 #include "window/commands/window_place.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,6 @@
 
 using namespace ponipuramu;
 
-void PrintTo(const WindowPlace& place, std::ostream* out)
-{
-    *out << "(" << place.left << ", " << place.top << ")";
-}
-
 namespace {
 
 struct Case {
@@ -27,6 +23,11 @@ struct Case {
     std::vector<DesktopRect> screens;
     WindowPlace expected;
 };
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 constexpr DesktopRect left{0, 0, 1920, 1040};        // the main screen without its task bar
 constexpr DesktopRect right{1920, -200, 1280, 1024}; // a second screen set higher

@@ -1,5 +1,7 @@
 #include "window/description/form1_controls.h"
 
+#include "support/window_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

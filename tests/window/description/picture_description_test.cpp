@@ -37,18 +37,18 @@ TEST(PictureDescription, SaysThePetAndItsAgeOrThatItDiedOrGraduated)
 {
     struct Case {
         const char* what;
-        std::vector<int> numbers; // Age, AgeTicks, Shape, Hunger, HungerTicks, Culture, CultureTicks,
-                                  // Stress, StressTicks, StressStep, GameOver
+        PetRecord pet;
         const char* words;
     };
+    const PetRecord living = startPet("pochi");
     const Case cases[] = {
-        {"living", {4, 10, 1, 2, 20, 7, 30, 3, 40, 2, 0}, "pochi、4才"},
-        {"starves on this tick", {4, 10, 1, 9, 299, 7, 30, 3, 40, 2, 0}, "pochiは死んでしまいました"},
-        {"reaches its end on this tick", {9, 3599, 1, 2, 20, 7, 30, 3, 40, 2, 0}, "pochiは卒業しました"},
+        {"living", living, "pochi、4才"},
+        {"starves on this tick", aboutToStarve(living), "pochiは死んでしまいました"},
+        {"reaches its end on this tick", aboutToGraduate(living), "pochiは卒業しました"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
-        folder.write("data.brizel", saveText("pochi", c.numbers));
+        folder.write("data.brizel", saveText(c.pet));
         RecordingSurface window(folder.path());
         Form1 form(window, window, window, window.folders());
         form.Form_Load();

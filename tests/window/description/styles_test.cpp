@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -23,6 +24,11 @@ const GothicCase gothicCases[] = {
     {"Ubuntu with the VL fonts", {"VL Gothic", "VL PGothic"}, "VL PGothic"},
     {"Takao and VL", {"VL PGothic", "TakaoPGothic"}, "TakaoPGothic"},
 };
+
+void PrintTo(const GothicCase& machine, std::ostream* out)
+{
+    *out << machine.machine;
+}
 
 class ChooseGothic : public testing::TestWithParam<GothicCase> {};
 

@@ -45,7 +45,7 @@ class AccessibilityTest : public QObject {
 
     void thePictureSaysThatThePetHasDied()
     {
-        Game game(saveText("momo", {4, 100, 1, 9, 299, 7, 30, 3, 40, 2, 0}));
+        Game game(saveText(aboutToStarve(startPet("momo"))));
         game.tick();
         QCOMPARE(nameOf(game.control("Image1")), QString("momoは死んでしまいました"));
     }

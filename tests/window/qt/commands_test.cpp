@@ -1,6 +1,7 @@
 // Every button and menu item reaches its command, by click, shortcut and menu, with the
 // questions answered Yes and No.
 #include "game.h"
+#include "pet/rules.h"
 #include "save/save_file.h"
 
 #include <QLabel>
@@ -103,7 +104,7 @@ class CommandsTest : public QObject {
         checkQuestion(boxes.seen[0], "ロードしますか？");
         QCOMPARE(game.pet().PetName, yes ? "nana" : "momo");
         QCOMPARE(game.pet().Age, yes ? 6 : 4);
-        QCOMPARE(game.pet().Hunger, yes ? 3 : 2);
+        QCOMPARE(game.pet().Hunger, yes ? 3 : fed(startPet()).Hunger);
         QVERIFY(game.timerRunning());
         // The caption keeps the name of the start-up.
         QCOMPARE(game.window().windowTitle(), QString("momo - ぽにぷらむ"));
@@ -171,7 +172,7 @@ class CommandsTest : public QObject {
         PetRecord saved;
         QVERIFY(LoadData(saved, game.folder().path()).ok());
         QCOMPARE(QString::fromStdString(saved.PetName), name);
-        QCOMPARE(saved.StressStep, 2);
+        QCOMPARE(saved.StressStep, rules::newPetStressStep);
     }
 
     void namingRefusesACharacterTheSaveFileCannotHold()

@@ -15,6 +15,12 @@
 
 class QAction;
 
+// How QtTest prints a save file that differs: by its lines' fields, as GoogleTest does.
+inline char* toString(const SaveText& text)
+{
+    return qstrdup(ponipuramu::fieldsInALine(fieldLines(text)).c_str());
+}
+
 namespace ponipuramu {
 
 // What a message box showed before it was answered.
@@ -58,7 +64,7 @@ class Game {
     Form1Window& window() { return *window_; }
     PetRecord& pet() { return window_->form().pet(); }
     const TempFolder& folder() const { return folder_; }
-    std::string saveFile() const { return folder_.read("data.brizel"); }
+    SaveText saveFile() const { return SaveText(folder_.read("data.brizel")); }
     // A picture file in the program folder's kelo/.
     QString picture(const char* name) const;
 

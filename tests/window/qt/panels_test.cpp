@@ -1,6 +1,7 @@
 // The panel stacking of the odd command orders: two panels shown at once, the clock running
 // while naming, and the naming panel's text that is never cleared.
 #include "game.h"
+#include "pet/rules.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -95,7 +96,7 @@ class PanelsTest : public QObject {
         Game game(petFile("momo", 1));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("Text1"));
         game.press(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
-        QCOMPARE(game.saveFile(), saveText("momo", {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0}));
+        QCOMPARE(game.saveFile(), saveText(newPet("momo")));
     }
 
     void theShortcutsWorkOnTheStatusPanel()
@@ -105,7 +106,7 @@ class PanelsTest : public QObject {
         game.chooseMenuItem("idsta");
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command7"));
         game.press(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
-        QCOMPARE(game.saveFile(), saveText("momo", {4, 100, 1, 2, 0, 7, 30, 3, 40, 2, 0}));
+        QCOMPARE(game.saveFile(), fedPetFile());
         BoxAnswers boxes({QMessageBox::No});
         game.press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
         QCOMPARE(boxes.seen.size(), std::size_t(1));
@@ -114,7 +115,9 @@ class PanelsTest : public QObject {
 
     void commandsRestartTheClockOfAFinishedPet()
     {
-        Game game(saveText("momo", {4, 100, 1, 10, 20, 7, 30, 3, 40, 2, 0}));
+        PetRecord starving = startPet();
+        starving.Hunger = rules::deadlyLevel;
+        Game game(saveText(starving));
         game.tick(); // dies of hunger
         QVERIFY(!game.timerRunning());
         QCOMPARE(game.pet().GameOver, 1);

@@ -49,7 +49,7 @@ class StartupTest : public QObject {
         QCOMPARE(game.control<QLabel>("Label2")->text(), QString());
         QCOMPARE(game.control<QLabel>("Label9")->text(), QString(" "));
         QCOMPARE(game.window().typedName(), std::string());
-        QCOMPARE(game.saveFile(), file.toStdString());
+        QCOMPARE(game.saveFile(), SaveText(file.toStdString()));
     }
 
     void namingAfterAFinishedStartSetsTheCaptionToTheNameAlone()

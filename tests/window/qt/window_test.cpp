@@ -276,7 +276,7 @@ class WindowTest : public QObject {
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
-        QCOMPARE(game.saveFile(), file.toStdString());
+        QCOMPARE(game.saveFile(), SaveText(file.toStdString()));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "window/system/picture_cache.h"
 
+#include "support/window_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

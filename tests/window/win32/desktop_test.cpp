@@ -1,5 +1,6 @@
 #include "support/save_text.h"
 #include "support/temp_folder.h"
+#include "pet/rules.h"
 #include "window/win32/form1_window.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ using namespace ponipuramu;
 namespace {
 
 // A hungry pet: the first tick writes the hungry message.
-const std::string hungryPet = saveText("pochi", {3, 0, 1, 7, 0, 7, 0, 4, 0, 2, 0});
+const std::string hungryPet = saveText("pochi", {3, 0, 1, rules::hungryLevel + 1, 0, 7, 0, 4, 0, 2, 0});
 constexpr WPARAM timer1 = 1;
 
 // Every FlashWindowEx the window makes, caught at this program's own import of the function.

@@ -348,7 +348,7 @@ int wmain(int argc, wchar_t** argv)
             waitFor([] { return form() != nullptr; }, "the game's window");
         } else if (step == "wait-label") {
             HWND label = controlOf(requireForm(), std::stoi(next(index, argc, argv)));
-            waitFor([&] { return GetWindowTextLengthW(label) > 0; }, "the label's text");
+            waitFor([&] { return !windowText(label).empty(); }, "the label's text");
         } else if (step == "wait-shown") {
             HWND shown = controlOf(requireForm(), std::stoi(next(index, argc, argv)));
             waitFor([&] { return IsWindowVisible(shown) != FALSE; }, "the control to be shown");

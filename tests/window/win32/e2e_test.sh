@@ -25,6 +25,10 @@ cp "$program" "$game/ponipuramu.exe"
 [ -d "$kelo" ] && cp -r "$kelo" "$game/kelo"
 save="$game/data.brizel"
 
+# The living pet's hunger of 5 after a meal, and a new pet's stress step, by the rules.
+fed=$((5 - $(rule mealHunger)))
+new_step=$(rule newPetStressStep)
+
 # Control ids of the game's window.
 Label1=103
 Command1=105
@@ -101,10 +105,10 @@ drive key ctrl+s
 await_change "$work/living.brizel"
 check_save "ぽち" 3 1 5 7 4 2 0
 
-# The meal button takes three points of hunger.
+# The meal button takes the meal's points of hunger.
 drive click $Command1 key ctrl+s
-await_line 5 " 2 "
-check_save "ぽち" 3 1 2 7 4 2 0
+await_line 5 " $fed "
+check_save "ぽち" 3 1 $fed 7 4 2 0
 
 # Load answered No keeps the pet; answered Yes reads the file, but the caption stays. Saved over
 # after a No, the version written meanwhile, which this copy has not seen, is kept and named.
@@ -116,7 +120,7 @@ kept=$(printf 'ペットを保存しました。\nセーブファイル「%s\\da
     "$(winepath -w "$game")" "$(winepath -w "$game")")
 drive answer no "ロードしますか？" key ctrl+s message "$kept"
 await_name "ぽち"
-check_save "ぽち" 3 1 2 7 4 2 0
+check_save "ぽち" 3 1 $fed 7 4 2 0
 cmp "$work/written-meanwhile.brizel" "$save.other" || fail "the version written meanwhile was not kept"
 rm "$save.other"
 
@@ -146,7 +150,7 @@ drive key f10 key right key enter message "$(printf 'ぽにぷらむ\nバージ�
 drive key m key i key k key e click $Command8
 await_name "mike"
 [ "$(drive caption | tr -d '\r')" = "mike" ] || fail "caption after naming"
-check_save "mike" 0 0 0 0 0 2 0
+check_save "mike" 0 0 0 0 0 "$new_step" 0
 # The exit item ends at once: the meal just given is not saved.
 cp "$save" "$work/named.brizel"
 drive click $Command1 key ctrl+e
@@ -164,7 +168,7 @@ cmp "$work/broken.brizel" "$save.broken" || fail "the unreadable file was not ke
 [ ! -e "$save" ] || fail "the unreadable file is still in place"
 drive close
 await_exit
-check_save "" 0 0 0 0 0 2 0
+check_save "" 0 0 0 0 0 "$new_step" 0
 
 # A save at closing that fails (a folder has taken the save file's place) is told in a box, and
 # the program then ends with a failure status.

@@ -412,9 +412,7 @@ TEST_F(Form1WindowTest, NamingAtStartUpTakesTheFocusInTheTextBoxAndHidingItsPane
     // The naming command hid the panel that held the focus; the focus is on a control one can see.
     EXPECT_TRUE(IsWindowVisible(GetFocus()));
     EXPECT_EQ(GetFocus(), control("Command6"));
-    wchar_t caption[32];
-    GetWindowTextW(window->handle(), caption, 32);
-    EXPECT_STREQ(caption, L"ぽち");
+    EXPECT_EQ(windowText(window->handle()), L"ぽち");
     EXPECT_TRUE(saveExists());
 }
 
@@ -464,9 +462,7 @@ TEST_F(Form1WindowTest, MenuItemsAndShortcutsReachTheirCommands)
     SendMessageW(window->handle(), WM_COMMAND, statusMenuId(), 0);
     EXPECT_TRUE(IsWindowVisible(control("Command7")));
     EXPECT_FALSE(IsWindowVisible(control("Command1")));
-    wchar_t name[16];
-    GetWindowTextW(control("Label11"), name, 16);
-    EXPECT_STREQ(name, L"pochi");
+    EXPECT_EQ(windowText(control("Label11")), L"pochi");
 }
 
 TEST_F(Form1WindowTest, PastedLineBreaksDoNotEnterTheTextBox)
@@ -491,7 +487,7 @@ TEST_F(Form1WindowTest, EveryTextHasItsGlyphsAndFitsItsControl)
 {
     // The first tick fills the main panel's labels with the longest message; the status item fills
     // the status values.
-    writeSave(saveText("pochi", {3, 0, 1, 9, 299, 7, 0, 4, 0, 2, 0}));
+    writeSave(saveText(aboutToStarve(startPet("pochi", 0, 3))));
     open();
     SendMessageW(window->handle(), WM_TIMER, 1, 0); // Timer1
     SendMessageW(window->handle(), WM_COMMAND, statusMenuId(), 0);
@@ -526,8 +522,7 @@ TEST_F(Form1WindowTest, EveryTextHasItsGlyphsAndFitsItsControl)
 // label before it.
 TEST_F(Form1WindowTest, ScreenReadersReadEveryButtonAndWhatThePictureShows)
 {
-    // HungerTicks 299 with Hunger 9: the first tick starves the pet.
-    writeSave(saveText("pochi", {3, 0, 1, 9, 299, 7, 0, 4, 0, 2, 0}));
+    writeSave(saveText(aboutToStarve(startPet("pochi", 0, 3))));
     open();
     for (const ControlSpec& entry : form1Controls()) {
         if (entry.kind == ControlKind::Button) {

@@ -1,5 +1,6 @@
 #include "support/png_file.h"
 #include "support/temp_folder.h"
+#include "support/window_printers.h"
 #include "window/win32/picture.h"
 
 #include <gtest/gtest.h>

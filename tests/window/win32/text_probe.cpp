@@ -74,7 +74,7 @@ struct Found {
 
 BOOL CALLBACK collectControl(HWND child, LPARAM data)
 {
-    if (IsWindowVisible(child) && GetWindowTextLengthW(child) > 0 && isTextControl(child))
+    if (IsWindowVisible(child) && !windowText(child).empty() && isTextControl(child))
         reinterpret_cast<Found*>(data)->controls.push_back(child);
     return TRUE;
 }
