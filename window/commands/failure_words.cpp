@@ -143,6 +143,9 @@ std::string dataHomeFacts(const Error& fact)
         said = named + "は行き先のないリンクです";
         break;
     case Error::Kind::Unset:
+        // Two unset in a row are said as one: "XDG_DATA_HOME も HOME もありません".
+        if (fact.cause && fact.cause->kind == Error::Kind::Unset)
+            return fact.detail + " も " + dataHomeFacts(*fact.cause);
         said = fact.detail + " もありません";
         break;
     default:

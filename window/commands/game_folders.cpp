@@ -101,9 +101,13 @@ FoundFolder xdgDataHome(const char* xdgDataHome, const char* home)
     const auto homeFact = [&](Error fact) {
         return notFound(passedOver ? std::move(*passedOver).because(std::move(fact)) : std::move(fact));
     };
-    if (!home || !*home)
-        return homeFact(
-            {.kind = Error::Kind::Unset, .detail = passedOver ? "HOME" : "XDG_DATA_HOME も HOME"});
+    if (!home || !*home) {
+        Error homeUnset{.kind = Error::Kind::Unset, .detail = "HOME"};
+        if (passedOver)
+            return homeFact(std::move(homeUnset));
+        return notFound(
+            Error{.kind = Error::Kind::Unset, .detail = "XDG_DATA_HOME"}.because(std::move(homeUnset)));
+    }
     if (std::optional<Error> why = unusable("HOME", home))
         return homeFact(std::move(*why));
     return std::filesystem::path(home) / ".local" / "share";
