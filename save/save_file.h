@@ -46,8 +46,8 @@ struct KeptBeside {
 
 // Writes the record to a temporary file of this save's own beside the save file (or the file a
 // trusted link leads to) and puts it in that file's place, so a failed or interrupted save
-// leaves the previous one whole and saves at once never cross. An error says, in Japanese, which
-// file, where and why (SaveFailed, for its cause), and names the folder when it was removed while
+// leaves the previous one whole and saves at once never cross. An error says which file, where
+// and why (SaveFailed, for its cause), and names the folder when it was removed while
 // the game ran.
 //
 // Whatever stood in the file's place when the new file took it, however late another writer put

@@ -12,8 +12,8 @@
 
 namespace ponipuramu {
 
-// A file read or replaced in one piece. A failure comes back with the system's own reason, in
-// UTF-8, so the player's message can say why.
+// A file read or replaced in one piece. A failure comes back with the call, the system's code and
+// the file, so the player's message can say why.
 //
 // A symbolic link is followed only where the player may trust it: the player laid it, or no one
 // but the player may write the folder it lies in. Elsewhere (a folder open to other users, or

@@ -40,8 +40,8 @@ void Form1::Form_Load()
         NewPet(pet_, window_);
         platform_.showMessage(unreadablePetAtStartBox(loaded.error()));
     } else if (!loaded.ok()) {
-        // Keep the unreadable file where no save can overwrite it, and start a new pet. The
-        // clock stops before the message so that no tick runs on the empty pet meanwhile.
+        // Keep the unreadable file where no save can overwrite it, and start a new pet. NewPet
+        // stops the clock before the message, so that no tick runs on the empty pet meanwhile.
         const Expected<std::filesystem::path> moved = keepUnreadableFile();
         NewPet(pet_, window_);
         platform_.showMessage(loadAtStartFailedBox(loaded.error(), moved));
@@ -130,6 +130,7 @@ void Form1::Command8_Click()
         return;
     }
     pet_.PetName = name;
+    // The caption is the name alone once named, though the start adds the product's name.
     platform_.setCaption(pet_.PetName);
     window_.setPanelVisible(Panel::Naming, false);
     window_.setPanelVisible(Panel::Main, true);
