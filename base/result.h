@@ -20,8 +20,14 @@ struct SystemCode {
 
     bool operator==(const SystemCode&) const = default;
 };
-SystemCode posixCode(int error);
-SystemCode windowsCode(unsigned long error);
+inline SystemCode posixCode(int error)
+{
+    return {SystemCode::Of::Posix, error};
+}
+inline SystemCode windowsCode(unsigned long error)
+{
+    return {SystemCode::Of::Windows, static_cast<long>(error)};
+}
 // The code a std::filesystem call gave, as the system gave it.
 SystemCode codeOf(const std::error_code& error);
 // The system's words for the code, in UTF-8.

@@ -5,16 +5,6 @@
 
 namespace ponipuramu {
 
-SystemCode posixCode(int error)
-{
-    return {SystemCode::Of::Posix, error};
-}
-
-SystemCode windowsCode(unsigned long error)
-{
-    return {SystemCode::Of::Windows, static_cast<long>(error)};
-}
-
 SystemCode codeOf(const std::error_code& error)
 {
     return posixCode(error.value());

@@ -8,16 +8,6 @@
 
 namespace ponipuramu {
 
-SystemCode posixCode(int error)
-{
-    return {SystemCode::Of::Posix, error};
-}
-
-SystemCode windowsCode(unsigned long error)
-{
-    return {SystemCode::Of::Windows, static_cast<long>(error)};
-}
-
 SystemCode codeOf(const std::error_code& error)
 {
     // The C library's own codes come as generic ones; everything else is Windows'.
