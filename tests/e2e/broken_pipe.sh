@@ -15,7 +15,7 @@ folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-broken-pipe.XXXXXX")
 tracer=
 cleanup() {
     kill_game
-    [ -z "$tracer" ] || kill -KILL "$tracer" 2>/dev/null || true
+    signal_children KILL "$tracer"
     rm -rf "$folder"
 }
 trap cleanup EXIT

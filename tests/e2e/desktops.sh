@@ -16,8 +16,8 @@ root=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-desktops.XXXXXX")
 manager= cover=
 cleanup() {
     kill_game
-    [ -z "$cover" ] || kill -KILL "$cover" 2>/dev/null || true
-    [ -z "$manager" ] || kill "$manager" 2>/dev/null || true
+    signal_children KILL "$cover"
+    signal_children TERM "$manager"
     rm -rf "$root"
 }
 trap cleanup EXIT

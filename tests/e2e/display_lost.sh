@@ -13,8 +13,7 @@ source "$(dirname "$0")/helpers.sh"
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-display-lost.XXXXXX")
 display= game=
 cleanup() {
-    [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
-    [ -z "$display" ] || kill -KILL "$display" 2>/dev/null || true
+    signal_children KILL "$game" "$display"
     rm -rf "$folder"
 }
 trap cleanup EXIT

@@ -12,7 +12,7 @@ start_game() {
     timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 }
 kill_game() {
-    [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
+    signal_children KILL "$game"
 }
 
 caption() { xprop -id "$window" _NET_WM_NAME; }

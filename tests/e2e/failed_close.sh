@@ -13,12 +13,12 @@ source "$(dirname "$0")/helpers.sh"
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-failed-close.XXXXXX")
 display= game=
 end_display() {
-    kill -KILL "$display" 2>/dev/null || true
+    signal_children KILL "$display"
     wait "$display" 2>/dev/null || true
     display=
 }
 cleanup() {
-    [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
+    signal_children KILL "$game"
     [ -z "$display" ] || end_display
     rm -rf "$folder"
 }

@@ -18,6 +18,21 @@ fail() {
     exit 1
 }
 
+# Sends the signal to each of the processes given that is still a child of this shell. A child
+# already waited for has left its number free, and the system may have given it to any process
+# since (numbers come round again within seconds on a busy machine): not this test's to signal.
+signal_children() {
+    local signal=$1 pid stat fields
+    shift
+    for pid in "$@"; do
+        [ -n "$pid" ] && stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
+        # The fields after the command's name, which may hold spaces and ends at the last ")".
+        read -ra fields <<<"${stat##*) }"
+        [ "${fields[1]}" = "$$" ] && kill "-$signal" "$pid" 2>/dev/null
+    done
+    return 0
+}
+
 # Polls until the command succeeds, for at most the given number of tenths of a second.
 wait_for() {
     local tenths=$1

@@ -14,8 +14,7 @@ fail_details() { cat "$folder/stderr" 2>/dev/null; }
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-desktop.XXXXXX")
 game= watch=
 cleanup() {
-    [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
-    [ -z "$watch" ] || kill -KILL "$watch" 2>/dev/null || true
+    signal_children KILL "$game" "$watch"
     rm -rf "$folder"
 }
 trap cleanup EXIT

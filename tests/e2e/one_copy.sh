@@ -17,7 +17,8 @@ on_virtual_display bash "$0" "$@"
 root=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-one-copy.XXXXXX")
 started=()
 cleanup() {
-    for pid in "${started[@]}"; do kill -CONT "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null; done
+    signal_children CONT "${started[@]}"
+    signal_children KILL "${started[@]}"
     rm -rf "$root"
 }
 trap cleanup EXIT

@@ -17,7 +17,7 @@ on_virtual_display bash "$0" "$@"
 root=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-shared-folder.XXXXXX")
 started=()
 cleanup() {
-    for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+    signal_children KILL "${started[@]}"
     rm -rf "$root"
 }
 trap cleanup EXIT

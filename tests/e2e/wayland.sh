@@ -12,8 +12,9 @@ fail_details() { [ ! -f "$folder/weston.log" ] || tail -n 20 "$folder/weston.log
 folder=$(mktemp -d "${TMPDIR:-/tmp}/ponipuramu-wayland.XXXXXX")
 compositor= game=
 cleanup() {
-    [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
-    if [ -n "$compositor" ] && kill "$compositor" 2>/dev/null; then wait "$compositor" 2>/dev/null || true; fi
+    signal_children KILL "$game"
+    signal_children TERM "$compositor"
+    [ -z "$compositor" ] || wait "$compositor" 2>/dev/null || true
     rm -rf "$folder"
 }
 trap cleanup EXIT

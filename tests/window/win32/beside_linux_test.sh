@@ -24,7 +24,7 @@ export XDG_RUNTIME_DIR=$work/runtime
 rm -rf "$XDG_RUNTIME_DIR"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 linux=
-trap '[ -z "$linux" ] || kill -KILL "$linux" 2>/dev/null || true' EXIT
+trap 'signal_children KILL "$linux"' EXIT
 
 start_game "$(winepath -w "$folder/ponipuramu.exe")"
 "$folder/ponipuramu" 2>>"$work/linux-stderr" &
