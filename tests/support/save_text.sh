@@ -15,11 +15,12 @@ save_text() {
 }
 
 # rule NAME: the number that pet/rules.h gives the rule NAME, so that a save file laid down for a
-# test follows the rules as built.
+# test follows the rules as built. The header is found once, while this file is sourced: a script
+# may change its folder before it asks.
+save_text_rules=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../pet" && pwd)/rules.h
 rule() {
     local value
-    value=$(sed -n "s/^inline constexpr int $1 = \(-\{0,1\}[0-9]*\);\$/\1/p" \
-        "$(dirname "${BASH_SOURCE[0]}")/../../pet/rules.h")
+    value=$(sed -n "s/^inline constexpr int $1 = \(-\{0,1\}[0-9]*\);\$/\1/p" "$save_text_rules")
     [ -n "$value" ] || { echo "pet/rules.h gives no rule $1" >&2; return 1; }
     echo "$value"
 }
