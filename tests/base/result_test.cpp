@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <cerrno>
 #include <cstring>
 #endif
@@ -13,6 +10,12 @@
 using namespace ponipuramu;
 
 namespace {
+
+#ifdef _WIN32
+// Windows' own numbers for the errors told apart (winerror.h), so that no Windows header is needed.
+constexpr unsigned long fileNotFound = 2, pathNotFound = 3, accessDenied = 5, fileExists = 80, diskFull = 112,
+                        alreadyExists = 183;
+#endif
 
 struct CodeCase {
     SystemCode code;
@@ -24,12 +27,9 @@ TEST(SystemError, TakesItsKindFromTheCode)
 {
 #ifdef _WIN32
     const CodeCase cases[] = {
-        {windowsCode(ERROR_FILE_NOT_FOUND), Error::Kind::Missing},
-        {windowsCode(ERROR_PATH_NOT_FOUND), Error::Kind::Missing},
-        {windowsCode(ERROR_ACCESS_DENIED), Error::Kind::Denied},
-        {windowsCode(ERROR_ALREADY_EXISTS), Error::Kind::Taken},
-        {windowsCode(ERROR_FILE_EXISTS), Error::Kind::Taken},
-        {windowsCode(ERROR_DISK_FULL), Error::Kind::Failed},
+        {windowsCode(fileNotFound), Error::Kind::Missing}, {windowsCode(pathNotFound), Error::Kind::Missing},
+        {windowsCode(accessDenied), Error::Kind::Denied},  {windowsCode(alreadyExists), Error::Kind::Taken},
+        {windowsCode(fileExists), Error::Kind::Taken},     {windowsCode(diskFull), Error::Kind::Failed},
     };
 #else
     const CodeCase cases[] = {
@@ -63,7 +63,7 @@ TEST(SystemText, IsTheSystemsOwnWords)
 {
 #ifdef _WIN32
     // Words from FormatMessage come without the line's end that it gives them.
-    const std::string words = systemText(windowsCode(ERROR_ACCESS_DENIED));
+    const std::string words = systemText(windowsCode(accessDenied));
     ASSERT_FALSE(words.empty());
     EXPECT_NE(words.back(), '\n');
     EXPECT_EQ(words.find("Windows error"), std::string::npos) << words;
