@@ -35,7 +35,8 @@ struct NameTextBox {
 // picture box, the name's text box, or the handler that a click runs. A caption has none.
 using ControlRole = std::variant<std::monostate, Label, PictureBox, NameTextBox, Handler>;
 
-struct ControlSpec {
+// One row of the table of controls.
+struct ControlRow {
     const char* name; // the object's name, by which the tests find it
     Panel panel;
     ControlKind kind;
@@ -46,20 +47,20 @@ struct ControlSpec {
 };
 
 // A panel of the client area, which the rules show and hide.
-struct PanelSpec {
+struct PanelRow {
     const char* name;
     Panel panel;
 };
 
 // The three panels, each later one above the earlier ones.
-std::span<const PanelSpec> form1Panels();
+std::span<const PanelRow> form1Panels();
 
 // Every control of the three panels, panel by panel.
-std::span<const ControlSpec> form1Controls();
+std::span<const ControlRow> form1Controls();
 // The control with the role; every role but a caption's has exactly one.
-const ControlSpec& form1Control(const ControlRole& role);
+const ControlRow& form1Control(const ControlRole& role);
 // The control's index in form1Controls().
-std::size_t controlIndex(const ControlSpec& control);
+std::size_t controlIndex(const ControlRow& control);
 
 // The controls that take the focus, in the order of the Tab key.
 std::span<const ControlRole> form1TabOrder();

@@ -81,7 +81,7 @@ void fill(QWidget& widget, Rgb rgb)
     widget.setPalette(palette);
 }
 
-void setUpControl(QWidget& control, const ControlSpec& entry)
+void setUpControl(QWidget& control, const ControlRow& entry)
 {
     control.setObjectName(entry.name);
     control.setGeometry(pixels(entry.rect));

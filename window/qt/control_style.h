@@ -21,6 +21,6 @@ QFont gothic(FontKind kind);
 // Fills the widget's background with the colour.
 void fill(QWidget& widget, Rgb rgb);
 // Gives a control of the table its name, its rectangle and its style.
-void setUpControl(QWidget& control, const ControlSpec& entry);
+void setUpControl(QWidget& control, const ControlRow& entry);
 
 } // namespace ponipuramu

@@ -66,17 +66,17 @@ void Form1Window::buildControls()
 
     // Created in this order and raised in turn, so the naming panel lies above the status panel
     // above the main one.
-    for (const PanelSpec& spec : form1Panels()) {
+    for (const PanelRow& row : form1Panels()) {
         auto* panel = new QWidget(client);
-        panel->setObjectName(spec.name);
+        panel->setObjectName(row.name);
         panel->setGeometry(pixels(panelRect));
-        fill(*panel, panelBackground(spec.panel));
+        fill(*panel, panelBackground(row.panel));
         panel->raise();
-        panels_[static_cast<std::size_t>(spec.panel)] = panel;
+        panels_[static_cast<std::size_t>(row.panel)] = panel;
     }
 
     QLabel* lastLabel = nullptr;
-    for (const ControlSpec& entry : form1Controls()) {
+    for (const ControlRow& entry : form1Controls()) {
         QWidget* panel = panels_[static_cast<std::size_t>(entry.panel)];
         QWidget* control = nullptr;
         switch (entry.kind) {
@@ -114,7 +114,7 @@ QWidget* Form1Window::control(const ControlRole& role) const
 
 void Form1Window::makeTextBox()
 {
-    const ControlSpec& entry = form1Control(NameTextBox{});
+    const ControlRow& entry = form1Control(NameTextBox{});
     auto* text1 = new QLineEdit(panels_[static_cast<std::size_t>(entry.panel)]);
     text1->setValidator(new SingleLineValidator(text1));
     text1->installEventFilter(this);

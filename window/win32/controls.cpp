@@ -11,7 +11,7 @@ template <class Row> const Row* rowAt(std::span<const Row> rows, int index)
 }
 } // namespace
 
-int controlId(const ControlSpec& control)
+int controlId(const ControlRow& control)
 {
     return firstControlId + static_cast<int>(controlIndex(control));
 }
@@ -21,7 +21,7 @@ int controlId(const ControlRole& role)
     return controlId(form1Control(role));
 }
 
-const ControlSpec* findControl(int id)
+const ControlRow* findControl(int id)
 {
     return rowAt(form1Controls(), id - firstControlId);
 }

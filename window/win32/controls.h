@@ -11,9 +11,9 @@ constexpr int firstMenuId = 200;
 // The main window's class, by which the tests' driver finds the running game.
 constexpr const wchar_t* formClass = L"PonipuramuForm1";
 
-int controlId(const ControlSpec& control);
+int controlId(const ControlRow& control);
 int controlId(const ControlRole& role);
-const ControlSpec* findControl(int id);
+const ControlRow* findControl(int id);
 int menuId(const MenuItem& item);
 const MenuItem* findMenuItem(int id);
 

@@ -144,7 +144,7 @@ void Form1Window::onCommand(int id, int code, HWND control)
 {
     if (control) {
         // An owner-drawn button reports the second click of a quick pair as a double click.
-        const ControlSpec* entry = findControl(id);
+        const ControlRow* entry = findControl(id);
         const Handler* click = entry ? std::get_if<Handler>(&entry->role) : nullptr;
         if (click && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
             std::invoke(*click, form_);
@@ -187,7 +187,7 @@ void Form1Window::onDrawItem(const DRAWITEMSTRUCT& item)
 
 HBRUSH Form1Window::onCtlColorStatic(HDC dc, HWND control)
 {
-    const ControlSpec* entry = findControl(GetDlgCtrlID(control));
+    const ControlRow* entry = findControl(GetDlgCtrlID(control));
     if (!entry)
         return nullptr;
     const StyleParts parts = styleParts(entry->style);
@@ -204,7 +204,7 @@ HBRUSH Form1Window::onCtlColorStatic(HDC dc, HWND control)
 HBRUSH Form1Window::onCtlColorButton(HWND button) const
 {
     // The corners around a themed button show the panel behind it.
-    const ControlSpec* entry = findControl(GetDlgCtrlID(button));
+    const ControlRow* entry = findControl(GetDlgCtrlID(button));
     return entry ? brushes_.panel(entry->panel) : nullptr;
 }
 

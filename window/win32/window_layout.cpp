@@ -64,7 +64,7 @@ std::array<OwnedFont, fontKindCount> createFonts(int dpi)
     return fonts;
 }
 
-void createControl(const ControlSpec& entry, HWND panel, HINSTANCE instance)
+void createControl(const ControlRow& entry, HWND panel, HINSTANCE instance)
 {
     const StyleParts parts = styleParts(entry.style);
     const wchar_t* windowClass = L"STATIC";
@@ -97,8 +97,8 @@ void createControl(const ControlSpec& entry, HWND panel, HINSTANCE instance)
 Brushes::Brushes()
     : form(solidBrush(formBackground)), whiteBox(solidBrush(white)), pinkButton(solidBrush(pinkFace))
 {
-    for (const PanelSpec& spec : form1Panels())
-        panels[static_cast<std::size_t>(spec.panel)] = solidBrush(panelBackground(spec.panel));
+    for (const PanelRow& row : form1Panels())
+        panels[static_cast<std::size_t>(row.panel)] = solidBrush(panelBackground(row.panel));
 }
 
 // Each window paints its own background, so the classes hold no brush of any one window.
@@ -179,15 +179,15 @@ void WindowLayout::build(HWND form, HINSTANCE instance)
     form_ = form;
     dpi_ = windowDpi(form);
     fonts_ = createFonts(dpi_);
-    for (const PanelSpec& spec : form1Panels()) {
+    for (const PanelRow& row : form1Panels()) {
         HWND created = CreateWindowExW(WS_EX_CONTROLPARENT, panelClass, nullptr,
                                        WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 0, 0, form,
                                        nullptr, instance, nullptr);
         // Each later panel lies above the earlier ones: Frame3 above Frame2 above Frame1.
         SetWindowPos(created, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        panels_[static_cast<std::size_t>(spec.panel)] = created;
+        panels_[static_cast<std::size_t>(row.panel)] = created;
     }
-    for (const ControlSpec& entry : form1Controls())
+    for (const ControlRow& entry : form1Controls())
         createControl(entry, panel(entry.panel), instance);
     layOut();
 }
@@ -230,7 +230,7 @@ std::optional<Panel> WindowLayout::panelOf(HWND window) const
 
 HWND WindowLayout::control(int id) const
 {
-    const ControlSpec* entry = findControl(id);
+    const ControlRow* entry = findControl(id);
     return entry ? GetDlgItem(panel(entry->panel), id) : nullptr;
 }
 
@@ -248,7 +248,7 @@ void WindowLayout::layOut() const
     };
     for (HWND each : panels_)
         setRect(each, pixelRect(panelRect, dpi_));
-    for (const ControlSpec& entry : form1Controls()) {
+    for (const ControlRow& entry : form1Controls()) {
         HWND item = control(controlId(entry));
         setRect(item, pixelRect(entry.rect, dpi_));
         SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font(styleParts(entry.style).font)), TRUE);

@@ -17,7 +17,7 @@ namespace {
 TwipsRect rectOf(std::string_view name)
 {
     const auto controls = form1Controls();
-    return std::ranges::find(controls, name, &ControlSpec::name)->rect;
+    return std::ranges::find(controls, name, &ControlRow::name)->rect;
 }
 
 // Worked out by hand: 15 twips a pixel at 96 dpi, 10 at 144 dpi, halves rounded up.
@@ -72,8 +72,8 @@ TEST(Form1Controls, EachLabelOfTheSurfaceThePictureAndTheTextBoxIsOneControlOfIt
         roles.push_back(
             {"the surface's Label " + std::to_string(label), static_cast<Label>(label), ControlKind::Label});
     for (const Role& want : roles) {
-        std::vector<const ControlSpec*> found;
-        for (const ControlSpec& control : form1Controls())
+        std::vector<const ControlRow*> found;
+        for (const ControlRow& control : form1Controls())
             if (control.role == want.role)
                 found.push_back(&control);
         ASSERT_EQ(found.size(), 1u) << want.what;
@@ -81,8 +81,7 @@ TEST(Form1Controls, EachLabelOfTheSurfaceThePictureAndTheTextBoxIsOneControlOfIt
         EXPECT_EQ(&form1Control(want.role), found[0]) << want.what;
     }
     for (std::size_t panel = 0; panel < panelCount; ++panel)
-        EXPECT_EQ(std::ranges::count(form1Panels(), static_cast<Panel>(panel), &PanelSpec::panel), 1)
-            << panel;
+        EXPECT_EQ(std::ranges::count(form1Panels(), static_cast<Panel>(panel), &PanelRow::panel), 1) << panel;
 }
 
 // Each event of a click has its handler, run by one control or menu item of the tables and only
@@ -100,7 +99,7 @@ TEST(Form1Controls, EveryClickHandlerOfForm1IsRunByExactlyOneButtonOrMenuItem)
     };
     for (const auto& [name, handler] : handlers) {
         std::vector<std::string> runners;
-        for (const ControlSpec& control : form1Controls())
+        for (const ControlRow& control : form1Controls())
             if (control.role == ControlRole(handler))
                 runners.push_back(control.name);
         for (const MenuItem& item : form1Menu())
@@ -112,7 +111,7 @@ TEST(Form1Controls, EveryClickHandlerOfForm1IsRunByExactlyOneButtonOrMenuItem)
             EXPECT_EQ(runners[0] + "_Click", name);
         }
     }
-    for (const ControlSpec& control : form1Controls())
+    for (const ControlRow& control : form1Controls())
         EXPECT_EQ(std::holds_alternative<Handler>(control.role), control.kind == ControlKind::Button)
             << control.name;
     for (const MenuItem& item : form1Menu()) {
@@ -127,7 +126,7 @@ TEST(Form1Controls, EveryClickHandlerOfForm1IsRunByExactlyOneButtonOrMenuItem)
 TEST(Form1Controls, TheTabKeyReachesEveryButtonAndTheTextBoxOnce)
 {
     const auto order = form1TabOrder();
-    for (const ControlSpec& control : form1Controls()) {
+    for (const ControlRow& control : form1Controls()) {
         const bool focusable = control.kind == ControlKind::Button || control.kind == ControlKind::TextBox;
         EXPECT_EQ(std::ranges::count(order, control.role), focusable ? 1 : 0) << control.name;
     }

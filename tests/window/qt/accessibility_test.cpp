@@ -24,7 +24,7 @@ class AccessibilityTest : public QObject {
     void everyControlSaysWhatItIsInJapanese()
     {
         Game game(petFile("momo"));
-        for (const ControlSpec& entry : form1Controls())
+        for (const ControlRow& entry : form1Controls())
             if (*entry.text)
                 QCOMPARE(nameOf(game.control(entry.name)), QString(entry.text));
         QCOMPARE(nameOf(game.control("Image1")), QString("ペットの絵"));

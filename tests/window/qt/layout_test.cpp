@@ -96,7 +96,7 @@ class LayoutTest : public QObject {
     void everyControlHasItsPlaceAndLook_data()
     {
         QTest::addColumn<int>("row");
-        const std::span<const ControlSpec> controls = form1Controls();
+        const std::span<const ControlRow> controls = form1Controls();
         for (std::size_t row = 0; row < controls.size(); ++row)
             QTest::newRow(controls[row].name) << static_cast<int>(row);
     }
@@ -105,7 +105,7 @@ class LayoutTest : public QObject {
     void everyControlHasItsPlaceAndLook()
     {
         QFETCH(int, row);
-        const ControlSpec& want = form1Controls()[static_cast<std::size_t>(row)];
+        const ControlRow& want = form1Controls()[static_cast<std::size_t>(row)];
         const StyleParts parts = styleParts(want.style);
         Game game;
         QWidget* control = game.control(want.name);

@@ -48,7 +48,7 @@ class PlainTextTest : public QObject {
     void everyLabelOfTheWindowShowsPlainText()
     {
         Game game;
-        for (const ControlSpec& entry : form1Controls())
+        for (const ControlRow& entry : form1Controls())
             if (entry.kind == ControlKind::Label)
                 checkShownAsIs(game.control<QLabel>(entry.name), game.control<QLabel>(entry.name)->text());
     }

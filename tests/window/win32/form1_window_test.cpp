@@ -33,7 +33,7 @@ LOGFONTW fontOf(HWND control)
 int controlId(std::string_view name)
 {
     const auto controls = form1Controls();
-    const auto found = std::ranges::find(controls, name, &ControlSpec::name);
+    const auto found = std::ranges::find(controls, name, &ControlRow::name);
     return found == controls.end() ? 0 : controlId(*found);
 }
 int menuId(std::string_view name)
@@ -329,7 +329,7 @@ TEST_F(Form1WindowTest, ANameOfMarkupAndAmpersandsShowsAsTypedInTheLabelsAndTheC
     EXPECT_EQ(windowText(window->handle()), name);
     SendMessageW(window->handle(), WM_COMMAND, statusMenuId(), 0);
     EXPECT_EQ(windowText(control("Label11")), name);
-    for (const ControlSpec& entry : form1Controls()) {
+    for (const ControlRow& entry : form1Controls()) {
         if (entry.kind != ControlKind::Label)
             continue;
         EXPECT_TRUE(GetWindowLongW(control(entry.name), GWL_STYLE) & SS_NOPREFIX) << entry.name;
@@ -491,7 +491,7 @@ TEST_F(Form1WindowTest, EveryTextHasItsGlyphsAndFitsItsControl)
     open();
     SendMessageW(window->handle(), WM_TIMER, 1, 0); // Timer1
     SendMessageW(window->handle(), WM_COMMAND, statusMenuId(), 0);
-    for (const ControlSpec& entry : form1Controls()) {
+    for (const ControlRow& entry : form1Controls()) {
         if (entry.kind != ControlKind::Label && entry.kind != ControlKind::Button)
             continue;
         HWND item = control(entry.name);
@@ -524,7 +524,7 @@ TEST_F(Form1WindowTest, ScreenReadersReadEveryButtonAndWhatThePictureShows)
 {
     writeSave(saveText(aboutToStarve(startPet("pochi", 0, 3))));
     open();
-    for (const ControlSpec& entry : form1Controls()) {
+    for (const ControlRow& entry : form1Controls()) {
         if (entry.kind == ControlKind::Button) {
             EXPECT_EQ(accessibleName(control(entry.name)), wideText(entry.text)) << entry.name;
         }
