@@ -98,9 +98,12 @@ struct [[nodiscard]] Error {
     bool isOrCausedBy(Kind wanted) const { return kind == wanted || (cause && cause->isOrCausedBy(wanted)); }
 };
 
-// The failure of a system call on the path, its kind read from the code: no such file, not
-// allowed, or the name taken; Failed for any other.
+// The failure of a system call on the path, its kind read from the code: no such file, or the
+// name taken; Failed for any other. Being refused is Failed too: only the save file's own floor
+// knows when a refusal means a file the player may not read (Denied).
 Error systemError(const char* call, SystemCode code, std::filesystem::path path = {});
+// The same for the call just made, with the code it left (errno, or GetLastError()).
+Error lastSystemError(const char* call, std::filesystem::path path = {});
 
 // A value or the error that kept it from being made, in the manner of LLVM's Expected.
 // Expected<> carries no value: it is success() or an error. A success is always made from its

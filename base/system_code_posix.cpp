@@ -26,10 +26,6 @@ Error systemError(const char* call, SystemCode code, std::filesystem::path path)
     case ENOTDIR:
         kind = Error::Kind::Missing;
         break;
-    case EACCES:
-    case EPERM:
-        kind = Error::Kind::Denied;
-        break;
     case EEXIST:
         kind = Error::Kind::Taken;
         break;
@@ -37,6 +33,11 @@ Error systemError(const char* call, SystemCode code, std::filesystem::path path)
         break;
     }
     return {.kind = kind, .call = call, .code = code, .path = std::move(path)};
+}
+
+Error lastSystemError(const char* call, std::filesystem::path path)
+{
+    return systemError(call, posixCode(errno), std::move(path));
 }
 
 } // namespace ponipuramu

@@ -48,9 +48,6 @@ Error systemError(const char* call, SystemCode code, std::filesystem::path path)
         case ERROR_PATH_NOT_FOUND:
             kind = Error::Kind::Missing;
             break;
-        case ERROR_ACCESS_DENIED:
-            kind = Error::Kind::Denied;
-            break;
         case ERROR_ALREADY_EXISTS:
         case ERROR_FILE_EXISTS:
             kind = Error::Kind::Taken;
@@ -60,6 +57,11 @@ Error systemError(const char* call, SystemCode code, std::filesystem::path path)
         }
     }
     return {.kind = kind, .call = call, .code = code, .path = std::move(path)};
+}
+
+Error lastSystemError(const char* call, std::filesystem::path path)
+{
+    return systemError(call, windowsCode(GetLastError()), std::move(path));
 }
 
 } // namespace ponipuramu

@@ -21,15 +21,18 @@ namespace {
 // The largest file kept by copying where it cannot be moved: far above any save file.
 constexpr std::size_t largestCopy = std::size_t{64} * 1024 * 1024;
 
-// The last system call's failure, on the path.
-Error lastError(const char* call, const std::filesystem::path& path)
-{
-    return systemError(call, posixCode(errno), path);
-}
-
 Error failure(const char* call, int error, const std::filesystem::path& path)
 {
     return systemError(call, posixCode(error), path);
+}
+
+// A call refused on a file the player may not read: another user's, which no save replaces or
+// moves aside.
+Error unreadable(Error why)
+{
+    if (why.code == posixCode(EACCES) || why.code == posixCode(EPERM))
+        why.kind = Error::Kind::Denied;
+    return why;
 }
 
 // The file system cannot rename with that flag (an older kernel, NFS, FAT and FUSE file systems).
@@ -80,7 +83,7 @@ Expected<> writeDurably(const std::filesystem::path& file, std::string_view byte
     OwnedDescriptor out{
         ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode || like ? 0600 : 0666)};
     if (!out)
-        return lastError("open", file);
+        return lastSystemError("open", file);
     struct stat made = {};
     if (like && ::fstat(out.get(), &made) == 0)
         mode = copyMode(*like, made);
@@ -157,7 +160,7 @@ Expected<std::string> readOpen(const OwnedDescriptor& in, const std::filesystem:
 {
     struct stat info = {};
     if (::fstat(in.get(), &info) != 0)
-        return lastError("fstat", file);
+        return lastSystemError("fstat", file);
     if (S_ISDIR(info.st_mode))
         return failure("read", EISDIR, file);
     if (!S_ISREG(info.st_mode))
@@ -170,7 +173,7 @@ Expected<std::string> readOpen(const OwnedDescriptor& in, const std::filesystem:
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return lastError("read", file);
+            return lastSystemError("read", file);
         if (got == 0)
             return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));
@@ -215,7 +218,7 @@ Expected<> replaceAfterALook(const std::filesystem::path& temporary, const std::
                 return decided;
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0)
-        return lastError("rename", file);
+        return lastSystemError("rename", file);
     return success();
 }
 
@@ -285,7 +288,7 @@ Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size
         if (in)
             return readOpen(in, reached.file, limit);
         if (errno != ELOOP || look == 3)
-            return lastError("open", reached.file);
+            return unreadable(lastSystemError("open", reached.file));
     }
 }
 
@@ -293,7 +296,7 @@ Expected<std::string> Displaced::bytes(std::size_t limit) const
 {
     const OwnedDescriptor in = openAsItStands(where_);
     if (!in)
-        return lastError("open", where_);
+        return lastSystemError("open", where_);
     return readOpen(in, where_, limit);
 }
 
@@ -316,13 +319,13 @@ Expected<> Displaced::keepAs(const std::filesystem::path& path)
         if (error)
             return systemError("readlink", codeOf(error), where_);
         if (::symlink(target.c_str(), path.c_str()) != 0)
-            return lastError("symlink", path);
+            return lastSystemError("symlink", path);
         return success();
     }
     const OwnedDescriptor in = openAsItStands(where_);
     struct stat original = {};
     if (!in || ::fstat(in.get(), &original) != 0)
-        return lastError(in ? "fstat" : "open", where_);
+        return lastSystemError(in ? "fstat" : "open", where_);
     const Expected<std::string> content = readOpen(in, where_, largestCopy);
     if (!content.ok())
         return content.failedAs(Error::Kind::TooLarge) ? failure("read", EFBIG, where_) : content.error();
@@ -351,11 +354,11 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
             // A file that no one may write is the player's read-only mark, as on Windows: it is not
             // replaced, though the folder would let the rename do it.
             if ((*mode & 0222) == 0)
-                return Error{.call = "rename", .code = posixCode(EACCES), .path = file};
+                return failure("rename", EACCES, file);
             // Nor is a file the player may not read: another user's, in a folder they share.
             if (::faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) != 0 &&
                 (errno == EACCES || errno == EPERM))
-                return lastError("access", file);
+                return unreadable(lastSystemError("access", file));
         }
     }
     removeStaleTemporaryFiles(file);

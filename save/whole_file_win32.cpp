@@ -22,11 +22,6 @@ Error failure(const char* call, DWORD error, const std::filesystem::path& path)
     return systemError(call, windowsCode(error), path);
 }
 
-Error lastError(const char* call, const std::filesystem::path& path)
-{
-    return failure(call, GetLastError(), path);
-}
-
 bool held(DWORD error)
 {
     return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
@@ -50,7 +45,7 @@ Expected<> writeDurably(const std::filesystem::path& file, std::string_view byte
 {
     OwnedHandle out{CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr)};
     if (!out)
-        return lastError("CreateFileW", file);
+        return lastSystemError("CreateFileW", file);
     const char* call = nullptr;
     if (!writeAll(out.get(), bytes))
         call = "WriteFile";
@@ -110,7 +105,7 @@ Expected<std::string> readOpen(const OwnedHandle& in, const std::filesystem::pat
         const DWORD wanted = static_cast<DWORD>(std::min(sizeof buffer, limit + 1 - bytes.size()));
         DWORD got = 0;
         if (!ReadFile(in.get(), buffer, wanted, &got, nullptr))
-            return lastError("ReadFile", file);
+            return lastSystemError("ReadFile", file);
         if (got == 0)
             return bytes;
         bytes.append(buffer, got);
@@ -196,12 +191,13 @@ Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size
         return Error{.kind = Error::Kind::ForeignLink, .path = file};
     const OwnedHandle in = openToRead(file, 0);
     if (!in) {
-        const DWORD error = GetLastError();
-        // A folder is refused so too, and is no one's pet to keep away from.
-        if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
-            (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return Error{.call = "CreateFileW", .code = windowsCode(error), .path = file};
-        return failure("CreateFileW", error, file);
+        Error why = lastSystemError("CreateFileW", file);
+        // A file the player may not read is another user's, which no save replaces or moves
+        // aside. A folder is refused so too, and is no one's pet to keep away from.
+        if (why.code == windowsCode(ERROR_ACCESS_DENIED) &&
+            (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)))
+            why.kind = Error::Kind::Denied;
+        return why;
     }
     return readOpen(in, file, limit);
 }
@@ -210,7 +206,7 @@ Expected<std::string> Displaced::bytes(std::size_t limit) const
 {
     const OwnedHandle in = openToRead(where_, FILE_FLAG_OPEN_REPARSE_POINT);
     if (!in)
-        return lastError("CreateFileW", where_);
+        return lastSystemError("CreateFileW", where_);
     return readOpen(in, where_, limit);
 }
 
@@ -230,7 +226,7 @@ Expected<> Displaced::keepAs(const std::filesystem::path& path)
 Expected<> moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     if (!MoveFileExW(from.c_str(), to.c_str(), 0))
-        return lastError("MoveFileExW", to);
+        return lastSystemError("MoveFileExW", to);
     return success();
 }
 
@@ -245,11 +241,14 @@ Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::pat
     // Wine's does not.
     constexpr DWORD refused = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & refused))
-        return Error{.call = "MoveFileExW", .code = windowsCode(ERROR_ACCESS_DENIED), .path = file};
+        return failure("MoveFileExW", ERROR_ACCESS_DENIED, file);
     // Nor is a file the player may not read: another user's, in a folder they share.
     if (attributes != INVALID_FILE_ATTRIBUTES && !isLink(attributes) && !openToRead(file, 0) &&
         GetLastError() == ERROR_ACCESS_DENIED)
-        return failure("CreateFileW", ERROR_ACCESS_DENIED, file);
+        return Error{.kind = Error::Kind::Denied,
+                     .call = "CreateFileW",
+                     .code = windowsCode(ERROR_ACCESS_DENIED),
+                     .path = file};
     // The player's marks stay.
     constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     const DWORD marks = attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes & kept;

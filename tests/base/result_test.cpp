@@ -22,19 +22,20 @@ struct CodeCase {
     Error::Kind kind;
 };
 
-// What the save and the start tell apart, read from the system's code whatever call gave it.
+// What the save and the start tell apart, read from the system's code whatever call gave it. A
+// refusal is no more than a failure here: only the save's floor knows when it means Denied.
 TEST(SystemError, TakesItsKindFromTheCode)
 {
 #ifdef _WIN32
     const CodeCase cases[] = {
         {windowsCode(fileNotFound), Error::Kind::Missing}, {windowsCode(pathNotFound), Error::Kind::Missing},
-        {windowsCode(accessDenied), Error::Kind::Denied},  {windowsCode(alreadyExists), Error::Kind::Taken},
+        {windowsCode(accessDenied), Error::Kind::Failed},  {windowsCode(alreadyExists), Error::Kind::Taken},
         {windowsCode(fileExists), Error::Kind::Taken},     {windowsCode(diskFull), Error::Kind::Failed},
     };
 #else
     const CodeCase cases[] = {
         {posixCode(ENOENT), Error::Kind::Missing}, {posixCode(ENOTDIR), Error::Kind::Missing},
-        {posixCode(EACCES), Error::Kind::Denied},  {posixCode(EPERM), Error::Kind::Denied},
+        {posixCode(EACCES), Error::Kind::Failed},  {posixCode(EPERM), Error::Kind::Failed},
         {posixCode(EEXIST), Error::Kind::Taken},   {posixCode(ENOSPC), Error::Kind::Failed},
     };
 #endif

@@ -257,3 +257,26 @@ TEST(SharedFolder, AFileThePlayerMayNotReadIsNeverReplaced)
     ::chmod((folder.path() / "data.brizel").c_str(), 0600);
     EXPECT_EQ(folder.read("data.brizel"), theirs);
 }
+
+// A save the system refuses for another reason is said with that reason, never as another
+// player's unreadable pet: here a sticky folder keeps another user's file, which the player may
+// read, from being replaced.
+TEST(SharedFolder, ASaveTheStickyFolderRefusesSaysTheSystemsReason)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to lay another user's file";
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);
+    const std::string theirs = bytesOf(pet("theirs"));
+    folder.write("data.brizel", theirs);
+
+    asOrdinaryPlayer([&] {
+        const Expected<> saved = SaveData(pet("mine"), folder.path());
+        ASSERT_FALSE(saved.ok());
+        EXPECT_FALSE(saved.failedAs(Error::Kind::Denied)) << sentence(saved.error());
+        EXPECT_EQ(sentence(saved.error()), "セーブファイル「" + pathText(folder.path() / "data.brizel") +
+                                               "」に保存できません: " + std::strerror(EPERM));
+    });
+    EXPECT_EQ(names(folder.path()), std::set<std::string>{"data.brizel"});
+    EXPECT_EQ(folder.read("data.brizel"), theirs);
+}

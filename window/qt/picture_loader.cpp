@@ -79,14 +79,14 @@ struct QtPictures {
         // keeps a FIFO put in the file's place since then from holding the window.
         struct stat info = {};
         if (::stat(file.c_str(), &info) != 0)
-            return systemError("stat", posixCode(errno), file);
+            return lastSystemError("stat", file);
         if (std::optional<Error> refused = refusal(info, file))
             return *refused;
         OpenFile opened(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!opened)
-            return systemError("open", posixCode(errno), file);
+            return lastSystemError("open", file);
         if (::fstat(opened.descriptor(), &info) != 0)
-            return systemError("fstat", posixCode(errno), file);
+            return lastSystemError("fstat", file);
         if (std::optional<Error> refused = refusal(info, file))
             return *refused;
         opened.stamp = {static_cast<std::uint64_t>(info.st_size),

@@ -26,11 +26,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-Error failure(const char* call, const std::filesystem::path& path)
-{
-    return systemError(call, posixCode(errno), path);
-}
-
 // A mark's name as the player would find it.
 std::filesystem::path shown(const std::string& name)
 {
@@ -84,7 +79,7 @@ OwnedDescriptor openRuntimeFolder(Error& why)
     OwnedDescriptor folder{::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC)};
     struct stat seen = {};
     if (!folder || ::fstat(folder.get(), &seen) != 0) {
-        why = failure(folder ? "fstat" : "open", path);
+        why = lastSystemError(folder ? "fstat" : "open", path);
         why.detail = variable;
         return {};
     }
@@ -157,7 +152,7 @@ CopyGuardPosix::CopyGuardPosix(const std::filesystem::path& saveFolder)
     const std::filesystem::path folder = linkedFile(saveFilePath(saveFolder)).parent_path();
     struct stat identity = {};
     if (::stat(folder.empty() ? "." : folder.c_str(), &identity) != 0) {
-        why_ = failure("stat", folder);
+        why_ = lastSystemError("stat", folder);
         return;
     }
     name_ = copyGuardName({identity.st_dev, identity.st_ino}, ::getuid());
@@ -196,7 +191,7 @@ CopyGuard::Lock CopyGuardPosix::layLock()
         if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK)
                 return Lock::HeldByRunningCopy;
-            why_ = failure("flock", shown(name));
+            why_ = lastSystemError("flock", shown(name));
             return Lock::Unavailable;
         }
         struct stat locked = {};
@@ -221,7 +216,7 @@ bool CopyGuardPosix::clearLockName(const std::string& name)
     // flock removes anything, and a new lock is made only where nothing stands.
     const OwnedDescriptor folder{::openat(runtime_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (!folder || !lockWaiting(folder)) {
-        why_ = failure("flock", "$XDG_RUNTIME_DIR");
+        why_ = lastSystemError(folder ? "flock" : "openat", "$XDG_RUNTIME_DIR");
         return false;
     }
     struct stat seen = {};

@@ -56,7 +56,7 @@ Expected<> FolderWatch::watch(const std::vector<std::filesystem::path>& files)
     watched_ = std::make_unique<Watched>();
     if (!watched_->descriptor) {
         watched_.reset();
-        return systemError("inotify_init1", posixCode(errno));
+        return lastSystemError("inotify_init1");
     }
     const auto add = [this](const std::filesystem::path& path, std::uint32_t mask) {
         return inotify_add_watch(watched_->descriptor.get(), path.c_str(), mask | IN_MASK_ADD);
@@ -79,7 +79,7 @@ Expected<> FolderWatch::watch(const std::vector<std::filesystem::path>& files)
         if (parent < 0 || (add(folder, fileChanges | entryChanges | IN_ONLYDIR) < 0 && errno != ENOENT &&
                            errno != ENOTDIR)) {
             watched_.reset();
-            return systemError("inotify_add_watch", posixCode(errno));
+            return lastSystemError("inotify_add_watch");
         }
         watched_->parents.push_back({parent, folder.filename().string()});
     }

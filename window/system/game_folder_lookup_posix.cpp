@@ -18,7 +18,7 @@ FoundFolder programFolder()
     for (;;) {
         const ssize_t length = ::readlink(self, file.data(), file.size());
         if (length < 0)
-            return programFolderNotFound(systemError("readlink", posixCode(errno), self));
+            return programFolderNotFound(lastSystemError("readlink", self));
         if (static_cast<std::size_t>(length) < file.size()) {
             file.resize(static_cast<std::size_t>(length));
             return std::filesystem::path(file).parent_path();

@@ -17,7 +17,7 @@ FoundFolder programFolder()
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0)
-            return programFolderNotFound(systemError("GetModuleFileNameW", windowsCode(GetLastError())));
+            return programFolderNotFound(lastSystemError("GetModuleFileNameW"));
         if (length < path.size()) {
             path.resize(length);
             return std::filesystem::path(path).parent_path();

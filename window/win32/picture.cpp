@@ -40,7 +40,7 @@ struct WicPictures {
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!opened)
-            return systemError("CreateFileW", windowsCode(GetLastError()), file);
+            return lastSystemError("CreateFileW", file);
         BY_HANDLE_FILE_INFORMATION info{};
         if (GetFileType(opened.handle()) != FILE_TYPE_DISK ||
             !GetFileInformationByHandle(opened.handle(), &info) ||
@@ -105,7 +105,7 @@ struct WicPictures {
         Picture picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), box.width,
                         box.height);
         if (!bits)
-            return systemError("CreateDIBSection", windowsCode(GetLastError()));
+            return lastSystemError("CreateDIBSection");
         const UINT stride = static_cast<UINT>(box.width) * 4;
         result = scaler->CopyPixels(nullptr, stride, stride * static_cast<UINT>(box.height),
                                     static_cast<BYTE*>(bits));
