@@ -227,6 +227,11 @@ Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder)
     return LoadData(pet, saveFolder, nothingSeen);
 }
 
+bool unloadable(const Expected<>& loaded)
+{
+    return !loaded.ok() && !loaded.failedAs(Error::Kind::Missing) && !loaded.failedAs(Error::Kind::Denied);
+}
+
 std::optional<std::string> unsavableCharacter(const std::string& name)
 {
     for (std::string_view rest = name; !rest.empty();) {

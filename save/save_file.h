@@ -68,6 +68,9 @@ Expected<> SaveData(const PetRecord& pet, const HeldFolder& saveFolder);
 // there is no file, becomes the seen one.
 Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder, SeenSave& seen);
 Expected<> LoadData(PetRecord& pet, const HeldFolder& saveFolder);
+// Whether a load failed on a file that no load can take, which the game moves aside so that no
+// save overwrites it: neither a missing file nor one the player may not read.
+bool unloadable(const Expected<>& loaded);
 
 // The first character (UTF-8) of a name that the save file cannot hold, if any: a character
 // outside Shift-JIS, or a line break.

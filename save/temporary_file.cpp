@@ -1,6 +1,5 @@
 #include "temporary_file.h"
 
-#include "base/path_text.h"
 #include "save_folder_names.h"
 
 #include <charconv>

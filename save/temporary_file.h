@@ -1,9 +1,6 @@
 #pragma once
 
-#include "base/result.h"
-
 #include <filesystem>
-#include <string>
 
 namespace ponipuramu {
 

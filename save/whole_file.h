@@ -16,8 +16,9 @@ namespace ponipuramu {
 // the file, so the player's message can say why.
 //
 // A symbolic link is followed only where the player may trust it: the player laid it, or no one
-// but the player may write the folder it lies in. Elsewhere (a folder open to other users, or
-// another user's), whoever laid it could lead the game to any file of the player's.
+// but the player may write the folder it lies in (on Windows: the player, or a group the player
+// acts in, owns it). Elsewhere (a folder open to other users, or another user's), whoever laid it
+// could lead the game to any file of the player's.
 //
 // Reads a regular file (or one a trusted link points to) of at most limit bytes: its content, or
 // an error of kind Missing, Denied (the player may not read it), ForeignLink, Failed (with the
@@ -77,8 +78,8 @@ class Displaced {
 // permissions, as one step with taking out what stood there then: whatever another writer put
 // there at any moment before is handed to decide, which may keep it. A file the player may not
 // read, or may not write, is not replaced (Denied, Failed), nor is a folder. On failure,
-// decide's included, the file is left as it was; the message names the temporary file when
-// writing that failed.
+// decide's included, the file is left as it was; the error (TemporaryFileFailed) names the
+// temporary file when writing that failed.
 Expected<> replaceWholeFile(const HeldFolder& folder, const std::filesystem::path& name,
                             std::string_view bytes, AtALink link,
                             const std::function<Expected<>(Displaced&)>& decide = {});

@@ -1,6 +1,5 @@
 #include "whole_file.h"
 #include "base/owned_win32.h"
-#include "base/wide_text_win32.h"
 
 #include "temporary_file.h"
 

@@ -4,7 +4,6 @@
 
 #include "base/path_text.h"
 #include "save/broken_save.h"
-#include "save/kept_copy.h"
 
 #include <cstdio>
 
@@ -221,11 +220,6 @@ std::string warningLine(const Error& error)
     default:
         return (error.detail.empty() ? "" : error.detail + " ") + callFailure(error);
     }
-}
-
-std::string startFailedBox(const Error& error)
-{
-    return sentence(error);
 }
 
 std::string anotherUsersPetBox(const Error& loadFailed)

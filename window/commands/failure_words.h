@@ -17,8 +17,8 @@ std::string sentence(const Error& error);
 // The failure in a line of standard error, as a developer reads it.
 std::string warningLine(const Error& error);
 
-// The boxes of the start before the window: folders not found, another user's pet.
-std::string startFailedBox(const Error& error);
+// The box of the start before the window that found another user's pet; a folder not found is
+// said as its sentence.
 std::string anotherUsersPetBox(const Error& loadFailed);
 
 // The boxes of a load that failed: at the start (a new pet begins) or from the menu (the pet

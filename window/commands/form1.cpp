@@ -39,7 +39,7 @@ void Form1::Form_Load()
         // for every save is refused while it stands there.
         NewPet(pet_, window_);
         platform_.showMessage(unreadablePetAtStartBox(loaded.error()));
-    } else if (!loaded.ok()) {
+    } else if (unloadable(loaded)) {
         // Keep the unreadable file where no save can overwrite it, and start a new pet. NewPet
         // stops the clock before the message, so that no tick runs on the empty pet meanwhile.
         const Expected<std::filesystem::path> moved = keepUnreadableFile();
@@ -105,10 +105,10 @@ void Form1::Command6_Click()
     window_.setTimerEnabled(false);
     if (platform_.askYesNo("ロードしますか？")) {
         const Expected<> loaded = LoadData(pet_, saveFolder_, seen_);
-        if (loaded.failedAs(Error::Kind::Missing) || loaded.failedAs(Error::Kind::Denied))
-            platform_.showMessage(loadFailedBox(loaded.error()));
-        else if (!loaded.ok())
+        if (unloadable(loaded))
             platform_.showMessage(loadFailedBox(loaded.error(), keepUnreadableFile()));
+        else if (!loaded.ok())
+            platform_.showMessage(loadFailedBox(loaded.error()));
     }
     window_.setTimerEnabled(true);
 }
@@ -236,10 +236,7 @@ bool Form1::unreadableFileInTheWay()
         return false;
     // The player may have moved the file, or made room for its rescue, meanwhile.
     PetRecord probe;
-    const Expected<> load = LoadData(probe, saveFolder_);
-    const bool readable =
-        load.ok() || load.failedAs(Error::Kind::Missing) || load.failedAs(Error::Kind::Denied);
-    if (readable || moveBrokenSaveAside(saveFolder_).ok())
+    if (!unloadable(LoadData(probe, saveFolder_)) || moveBrokenSaveAside(saveFolder_).ok())
         unreadableStays_ = false;
     return unreadableStays_;
 }

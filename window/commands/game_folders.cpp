@@ -78,11 +78,6 @@ std::optional<Error> unusable(const char* variable, const std::filesystem::path&
     return std::nullopt;
 }
 
-Error notFound(Error why)
-{
-    return Error{.kind = Error::Kind::DataHomeNotFound}.because(std::move(why));
-}
-
 } // namespace
 
 FoundFolder xdgDataHome(const char* xdgDataHome, const char* home)
@@ -94,19 +89,19 @@ FoundFolder xdgDataHome(const char* xdgDataHome, const char* home)
             return std::filesystem::path(xdgDataHome);
         // Only a relative one is passed over for the default, as the XDG rules say.
         if (std::filesystem::path(xdgDataHome).is_absolute())
-            return notFound(std::move(*why));
+            return dataHomeNotFound(std::move(*why));
         passedOver = std::move(why);
     }
     // What HOME is, after what XDG_DATA_HOME was when it was passed over.
     const auto homeFact = [&](Error fact) {
-        return notFound(passedOver ? std::move(*passedOver).because(std::move(fact)) : std::move(fact));
+        return dataHomeNotFound(passedOver ? std::move(*passedOver).because(std::move(fact))
+                                           : std::move(fact));
     };
     if (!home || !*home) {
-        Error homeUnset{.kind = Error::Kind::Unset, .detail = "HOME"};
-        if (passedOver)
-            return homeFact(std::move(homeUnset));
-        return notFound(
-            Error{.kind = Error::Kind::Unset, .detail = "XDG_DATA_HOME"}.because(std::move(homeUnset)));
+        // With neither set, both are said.
+        if (!passedOver)
+            passedOver = Error{.kind = Error::Kind::Unset, .detail = "XDG_DATA_HOME"};
+        return homeFact({.kind = Error::Kind::Unset, .detail = "HOME"});
     }
     if (std::optional<Error> why = unusable("HOME", home))
         return homeFact(std::move(*why));
@@ -120,7 +115,7 @@ Error programFolderNotFound(Error why)
 
 Error dataHomeNotFound(Error why)
 {
-    return notFound(std::move(why));
+    return Error{.kind = Error::Kind::DataHomeNotFound}.because(std::move(why));
 }
 
 Expected<> makeSaveFolder(const std::filesystem::path& folder)

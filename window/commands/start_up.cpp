@@ -10,7 +10,7 @@ namespace ponipuramu {
 std::optional<EndBeforeWindow> prepareFolders(const Expected<GameFolders>& found)
 {
     if (!found.ok())
-        return EndBeforeWindow{startFailedBox(found.error()), 1};
+        return EndBeforeWindow{sentence(found.error()), 1};
     // Set aside: the first save reports a folder that could not be made, with its reason.
     makeSaveFolder(found->save).ignore();
     return std::nullopt;

@@ -42,10 +42,10 @@ const std::array controls{
 // clang-format on
 
 // The main panel's buttons run from the bottom one upward.
-const std::array<ControlRole, 9> tabOrder{
-    &Form1::Command6_Click, &Form1::Command5_Click, &Form1::Command4_Click,
-    &Form1::Command3_Click, &Form1::Command2_Click, &Form1::Command1_Click,
-    &Form1::Command7_Click, NameTextBox{},          &Form1::Command8_Click};
+const auto tabOrder =
+    std::to_array<ControlRole>({&Form1::Command6_Click, &Form1::Command5_Click, &Form1::Command4_Click,
+                                &Form1::Command3_Click, &Form1::Command2_Click, &Form1::Command1_Click,
+                                &Form1::Command7_Click, NameTextBox{}, &Form1::Command8_Click});
 
 const std::array panels{
     PanelRow{"Frame1", Panel::Main},

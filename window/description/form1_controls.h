@@ -14,13 +14,12 @@ namespace ponipuramu {
 enum class ControlKind { Label, Button, TextBox, Image };
 
 // The client area below the menu bar.
-constexpr int clientWidthTwips = 2652;
-constexpr int clientHeightTwips = 2412;
+constexpr TwipsRect clientRect{0, 0, 2652, 2412};
 // The panels fill it, each laid out three twips wider and taller than the area; the area's edge
 // cuts off what overhangs.
 constexpr int panelOverhangTwips = 3;
-constexpr TwipsRect panelRect{0, 0, clientWidthTwips + panelOverhangTwips,
-                              clientHeightTwips + panelOverhangTwips};
+constexpr TwipsRect panelRect{0, 0, clientRect.width + panelOverhangTwips,
+                              clientRect.height + panelOverhangTwips};
 
 // The handler of Form1's that a click runs.
 using Handler = void (Form1::*)();

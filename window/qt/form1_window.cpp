@@ -60,7 +60,7 @@ Form1Window::~Form1Window() = default;
 void Form1Window::buildControls()
 {
     auto* client = client_ = new QWidget;
-    client->setFixedSize(pixels({0, 0, clientWidthTwips, clientHeightTwips}).size());
+    client->setFixedSize(pixels(clientRect).size());
     fill(*client, formBackground);
     layout()->addWidget(client);
 

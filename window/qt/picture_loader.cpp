@@ -24,7 +24,6 @@ namespace {
 // A picture file opened for reading, closed when it goes out of scope.
 class OpenFile {
   public:
-    OpenFile() = default;
     explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
     explicit operator bool() const { return static_cast<bool>(descriptor_); }
     int descriptor() const { return descriptor_.get(); }

@@ -1,13 +1,11 @@
 #include "copy_guard_posix.h"
 
-#include "base/path_text.h"
 #include "save/save_file.h"
 #include "save/whole_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>

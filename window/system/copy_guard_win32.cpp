@@ -1,13 +1,11 @@
 #include "copy_guard_win32.h"
 
-#include "base/path_text.h"
 #include "save/save_file.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <cstdint>
-#include <string_view>
 
 namespace ponipuramu {
 

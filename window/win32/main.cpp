@@ -1,4 +1,5 @@
 #include "form1_window.h"
+#include "base/owned_win32.h"
 #include "base/wide_text_win32.h"
 #include "window_copy_guard.h"
 #include "window/commands/start_up.h"
@@ -37,14 +38,14 @@ class Win32Start final : public StartingPlatform {
     WindowEnd playInWindow(const GameFolders& folders) override
     {
         const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        IWICImagingFactory* pictures = nullptr;
-        if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IWICImagingFactory, reinterpret_cast<void**>(&pictures))))
-            pictures = nullptr;
-
         WindowEnd end{1};
         {
-            Form1Window window(module_, pictures, folders);
+            // Released before COM ends. COM leaves it empty where it has no decoder, and the window
+            // then shows no pictures.
+            ComRef<IWICImagingFactory> pictures;
+            CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                             reinterpret_cast<void**>(pictures.out()));
+            Form1Window window(module_, pictures.get(), folders);
             if (window.open(show_)) {
                 guard_->markWindow(window.handle());
                 MSG message{};
@@ -57,8 +58,6 @@ class Win32Start final : public StartingPlatform {
                 end = {static_cast<int>(message.wParam), window.form().finalSaveFailed()};
             }
         }
-        if (pictures)
-            pictures->Release();
         if (SUCCEEDED(com))
             CoUninitialize();
         return end;

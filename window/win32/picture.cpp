@@ -14,7 +14,6 @@ namespace {
 // A picture file opened for reading, closed when it goes out of scope.
 class OpenFile {
   public:
-    OpenFile() = default;
     explicit OpenFile(HANDLE handle) : handle_(handle) {}
     explicit operator bool() const { return static_cast<bool>(handle_); }
     HANDLE handle() const { return handle_.get(); }

@@ -14,7 +14,8 @@ class WindowCopyGuard final : public CopyGuardWin32 {
   public:
     using CopyGuardWin32::CopyGuardWin32;
 
-    // Restores the running copy's window if minimised and brings it to the front.
+    // Restores the running copy's window if minimised, shows it and its open question if another
+    // program hid them, and brings it to the front.
     bool askToRaise(std::chrono::milliseconds wait) override;
     // For the first copy: the window that later starts bring to the front.
     void markWindow(HWND window) const;

@@ -170,7 +170,7 @@ int systemDpi()
 
 SIZE clientSize(int dpi)
 {
-    const PixelRect box = pixelRect({0, 0, clientWidthTwips, clientHeightTwips}, dpi);
+    const PixelRect box = pixelRect(clientRect, dpi);
     return {box.width, box.height};
 }
 

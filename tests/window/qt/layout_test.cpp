@@ -237,7 +237,7 @@ class LayoutTest : public QObject {
         Game game;
         Form1Window& window = game.window();
         QWidget* client = window.client();
-        QCOMPARE(client->size(), pixels({0, 0, clientWidthTwips, clientHeightTwips}).size());
+        QCOMPARE(client->size(), pixels(clientRect).size());
         QCOMPARE(client->geometry().top(), window.menuBar()->geometry().bottom() + 1);
         QVERIFY(client->autoFillBackground());
         QCOMPARE(client->palette().color(QPalette::Window), magenta);
