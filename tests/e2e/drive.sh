@@ -25,24 +25,9 @@ answer_box() {
         fail "no message box came up"
     xdotool key --clearmodifiers Return
 }
-# The program's box, if one is up: its other window, titled with the product's name alone.
-# Prints the box's window.
-game_box() {
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$game" --name 'ぽにぷらむ'); do
-        [ "$(xdotool getwindowname "$id")" = "ぽにぷらむ" ] && echo "$id" && return 0
-    done
-    return 1
-}
-# The same, waiting for the box for at most 20 seconds.
-await_box() {
-    local try
-    for ((try = 0; try < 200; try++)); do
-        game_box && return 0
-        sleep 0.1
-    done
-    fail "no box came up within 20 seconds"
-}
+# The program's box, if one is up (see box_of), and the same waiting for it for 20 seconds.
+game_box() { box_of "$game"; }
+await_box() { await_box_of "$game" || fail "no box came up within 20 seconds"; }
 # After a message box at start-up: the main window, whose caption ends in the product's name.
 await_main_window() {
     window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$game" --name 'ぽにぷらむ$' | head -n 1) ||

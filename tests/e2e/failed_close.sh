@@ -28,15 +28,6 @@ program_folder "$folder" "$program"
 mkdir -m 700 "$folder/runtime"
 export XDG_RUNTIME_DIR=$folder/runtime
 
-# The box is the program's other window, titled with the product name alone.
-message_box() {
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$game" --name 'ぽにぷらむ'); do
-        [ "$(xdotool getwindowname "$id")" = "ぽにぷらむ" ] && echo "$id" && return 0
-    done
-    return 1
-}
-
 for ending in ok destroyed TERM INT HUP display; do
     # A display of each case's own, so that its end ends no other case.
     rm -f "$folder/display"
@@ -59,12 +50,7 @@ for ending in ok destroyed TERM INT HUP display; do
     TERM | INT | HUP) kill -TERM "$game" ;;
     *) "$closer" "$window" || fail "could not ask the window to close" ;;
     esac
-    box=
-    for ((try = 0; try < 200; try++)); do
-        box=$(message_box) && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "no message box within 20 seconds ($ending)"
+    box=$(await_box_of "$game") || fail "no message box within 20 seconds ($ending)"
     case $ending in
     ok)
         # Its one button, OK, sits in the box's lower right corner.

@@ -44,6 +44,20 @@ wait_for() {
     return 1
 }
 
+# The box of the program's process PID, if one is up: its other window, titled with the product's
+# name alone. Prints the box's window.
+box_of() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$1" --name 'ぽにぷらむ'); do
+        [ "$(xdotool getwindowname "$id")" = "ぽにぷらむ" ] && echo "$id" && return 0
+    done
+    return 1
+}
+# The same, waiting for the box for at most 20 seconds.
+await_box_of() {
+    wait_for 200 box_of "$1"
+}
+
 # Makes FOLDER a program folder: a copy of PROGRAM (not a link: the program finds its folder
 # through its own resolved path) and kelo/ with the pictures of PICTURES, or empty without them.
 program_folder() {

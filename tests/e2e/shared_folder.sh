@@ -51,24 +51,11 @@ play() {
         fail "no window of the $player player's copy"
 }
 
-# The copy's message box, titled with the product name alone.
-message_box() {
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$1" --name 'ぽにぷらむ'); do
-        [ "$(xdotool getwindowname "$id")" = "ぽにぷらむ" ] && echo "$id" && return 0
-    done
-    return 1
-}
-
 # Closes the copy's window, answers the box its save shows, and checks that it ended with 0.
 close_with_box() {
     local copy=$1 window=$2 what=$3 box= status=0
     "$closer" "$window" || fail "could not close the window of $what"
-    for ((try = 0; try < 200; try++)); do
-        box=$(message_box "$copy") && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "$what showed no box at its save"
+    box=$(await_box_of "$copy") || fail "$what showed no box at its save"
     [ -n "${4:-}" ] && import -window "$box" "$4"
     "$closer" "$box" || fail "could not close the box of $what"
     timeout 20 tail --pid="$copy" -f /dev/null || fail "$what did not end after its box"
@@ -113,12 +100,7 @@ setpriv --reuid=65534 --regid=65534 --clear-groups ln -sfn "$private" "$shared/d
     fail "the second player could not lay the link"
 timeout 10 xdotool windowfocus --sync "$first_window" || fail "the first copy's window took no focus"
 xdotool key --clearmodifiers ctrl+s
-box=
-for ((try = 0; try < 200; try++)); do
-    box=$(message_box "$first") && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "the save over another user's link showed no box"
+box=$(await_box_of "$first") || fail "the save over another user's link showed no box"
 import -window "$box" "${screenshot%.png}-link.png"
 "$closer" "$box" || fail "could not close the box of the link"
 wait_for 100 test -f "$shared/data.brizel" -a ! -L "$shared/data.brizel" || fail "the save did not put a file in the link's place"
@@ -138,12 +120,7 @@ env HOME="$root/home-second" XDG_RUNTIME_DIR="$root/runtime-second" XAUTHORITY="
     setpriv --reuid=65534 --regid=65534 --clear-groups "$shared/ponipuramu" 2>>"$root/stderr" &
 second=$!
 started+=($second)
-box=
-for ((try = 0; try < 200; try++)); do
-    box=$(message_box "$second") && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "the start on another player's unreadable pet showed no box"
+box=$(await_box_of "$second") || fail "the start on another player's unreadable pet showed no box"
 import -window "$box" "${screenshot%.png}-unreadable.png"
 "$closer" "$box" || fail "could not close the box of the unreadable pet"
 status=0

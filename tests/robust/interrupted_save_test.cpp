@@ -20,14 +20,6 @@ using namespace ponipuramu;
 
 namespace {
 
-std::set<std::string> listing(const std::filesystem::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 // Starts the looper saving into the folder and returns once it has begun.
 pid_t startSaving(const std::filesystem::path& folder)
 {
@@ -76,7 +68,7 @@ TEST(InterruptedSave, AKilledSaveLeavesTheOldPetOrTheNewAndNoClutter)
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the looper stopped by itself with " << WEXITSTATUS(status);
 
-        const std::set<std::string> names = listing(folder.path());
+        const std::set<std::string> names = namesIn(folder.path());
         ASSERT_TRUE(names.count("data.brizel")) << "kill " << kill << ": the save file is gone";
         PetRecord pet;
         const Expected<> loaded = LoadData(pet, folder.path());
@@ -93,7 +85,7 @@ TEST(InterruptedSave, AKilledSaveLeavesTheOldPetOrTheNewAndNoClutter)
                 seen[1], leftOver);
 
     ASSERT_TRUE(SaveData(twoPets[1], folder.path()).ok());
-    EXPECT_EQ(listing(folder.path()), std::set<std::string>{"data.brizel"});
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"data.brizel"});
     PetRecord pet;
     ASSERT_TRUE(LoadData(pet, folder.path()).ok());
     EXPECT_EQ(pet, twoPets[1]);

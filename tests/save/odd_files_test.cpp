@@ -105,14 +105,6 @@ TEST(SaveData, FailsOnAReadOnlySaveFileAndLeavesIt)
 #ifndef _WIN32
 namespace {
 
-std::set<std::string> folderListing(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 // A file's permissions as chmod writes them, e.g. 644.
 std::string octal(fs::perms perms)
 {
@@ -164,8 +156,8 @@ TEST(SaveData, ReplacesTheFileALinkPointsToAndKeepsTheLink)
         ASSERT_TRUE(LoadData(pet, folder.path()).ok());
         EXPECT_EQ(pet, somePet());
         EXPECT_EQ(readBytes(synced / "pet.brizel").substr(0, 6), "momo\r\n");
-        EXPECT_EQ(folderListing(synced), std::set<std::string>{"pet.brizel"});
-        EXPECT_EQ(folderListing(folder.path()), (std::set<std::string>{"data.brizel", "synced"}));
+        EXPECT_EQ(namesIn(synced), std::set<std::string>{"pet.brizel"});
+        EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"data.brizel", "synced"}));
     }
 }
 
@@ -184,7 +176,7 @@ TEST(SaveData, ReplacesALinkToWhatIsNoRegularFileRatherThanWhatItPointsTo)
     PetRecord pet;
     ASSERT_TRUE(LoadData(pet, folder.path()).ok());
     EXPECT_EQ(pet, somePet());
-    EXPECT_EQ(folderListing(folder.path()), (std::set<std::string>{"data.brizel", "fifo"}));
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"data.brizel", "fifo"}));
 }
 
 // The player's choice of who may read the file outlives every save, through a link as well.

@@ -106,14 +106,6 @@ std::string fixtureBytes()
     return readBytes(SAVE_FIXTURE);
 }
 
-std::set<std::string> folderListing(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 } // namespace
 
 TEST(SaveData, WritesEachPetAsTheseBytes)
@@ -352,11 +344,10 @@ TEST(SaveData, FailureLeavesTheOldFileAsItWas)
     EXPECT_TRUE(outcome.failedAs(Error::Kind::Failed));
     EXPECT_TRUE(mentions(outcome, pathText(file))) << sentence(outcome.error());
     EXPECT_EQ(readBytes(file), fixtureBytes());
-    EXPECT_EQ(folderListing(folder.path()), std::set<std::string>{"data.brizel"});
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"data.brizel"});
 }
 
 #ifndef _WIN32
-// The error names the file it is about: here the temporary file, which the player may look for.
 // What stood at the name is handed over as it was, however late it came; what is not kept is
 // let go, and what cannot be kept goes back, with nothing written.
 TEST(ReplaceWholeFile, HandsOverWhatStoodThereAndPutsBackWhatCannotBeKept)
@@ -380,7 +371,7 @@ TEST(ReplaceWholeFile, HandsOverWhatStoodThereAndPutsBackWhatCannotBeKept)
         std::set<std::string> left = {"data.brizel"};
         if (end == "kept")
             left.insert("kept");
-        EXPECT_EQ(folderListing(folder.path()), left) << end;
+        EXPECT_EQ(namesIn(folder.path()), left) << end;
         if (end == "cannot be kept") {
             EXPECT_TRUE(replaced.failedAs(Error::Kind::VersionNotKept));
             EXPECT_EQ(folder.read("data.brizel"), "theirs");
@@ -394,6 +385,7 @@ TEST(ReplaceWholeFile, HandsOverWhatStoodThereAndPutsBackWhatCannotBeKept)
     }
 }
 
+// The error names the file it is about: here the temporary file, which the player may look for.
 TEST(SaveData, FailureOnTheTemporaryFileNamesIt)
 {
     TempFolder folder;
@@ -414,7 +406,7 @@ TEST(SaveData, FailsWhereNoFileCanBe)
     const Expected<> onFolder = SaveData(ponipura(), folder.path());
     EXPECT_TRUE(onFolder.failedAs(Error::Kind::Failed));
     EXPECT_TRUE(fs::is_directory(saveFilePath(folder.path()) / "keep"));
-    EXPECT_EQ(folderListing(folder.path()), std::set<std::string>{"data.brizel"});
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"data.brizel"});
 
     const Expected<> noFolder = SaveData(ponipura(), folder.path() / "gone");
     EXPECT_TRUE(noFolder.failedAs(Error::Kind::Missing));
@@ -443,7 +435,7 @@ TEST(SaveData, StaleTemporaryFileDoesNotStopTheNextSave)
     const Expected<> outcome = SaveData(ponipura(), folder.path());
     ASSERT_TRUE(outcome.ok()) << sentence(outcome.error());
     EXPECT_EQ(readBytes(file), fixtureBytes());
-    EXPECT_EQ(folderListing(folder.path()), kept);
+    EXPECT_EQ(namesIn(folder.path()), kept);
 }
 
 TEST(SaveData, UnsavableNameWritesNothing)

@@ -38,13 +38,6 @@ PetRecord pet(const std::string& name)
     return pet;
 }
 
-std::string bytesOf(const PetRecord& record)
-{
-    TempFolder scratch;
-    EXPECT_TRUE(SaveData(record, scratch.path()).ok());
-    return scratch.read("data.brizel");
-}
-
 mode_t modeOf(const fs::path& file)
 {
     struct stat info = {};
@@ -59,15 +52,7 @@ uid_t ownerOf(const fs::path& file)
     return info.st_uid;
 }
 
-// The names in the folder, and whether any regular file among them holds the bytes.
-std::set<std::string> names(const fs::path& folder)
-{
-    std::set<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder))
-        found.insert(entry.path().filename().string());
-    return found;
-}
-
+// Whether any regular file in the folder holds the bytes.
 bool anyFileHolds(const fs::path& folder, const std::string& bytes)
 {
     for (const auto& entry : fs::directory_iterator(folder))
@@ -131,13 +116,13 @@ TEST_P(LinkInASharedFolder, IsFollowedOnlyWhereThePlayerOrTheFoldersSoleWriterLa
     ASSERT_TRUE(SaveData(pet("mine"), folder).ok());
     if (c.followed) {
         EXPECT_TRUE(fs::is_symlink(link));
-        EXPECT_EQ(readBytes(target), bytesOf(pet("mine")));
+        EXPECT_EQ(SaveText(readBytes(target)), saveText(pet("mine")));
         return;
     }
     EXPECT_EQ(readBytes(target), secret);
     EXPECT_EQ(modeOf(target), 0600u);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link)));
-    EXPECT_EQ(readBytes(link), bytesOf(pet("mine")));
+    EXPECT_EQ(SaveText(readBytes(link)), saveText(pet("mine")));
     ASSERT_TRUE(fs::is_symlink(folder / "data.brizel.other"));
     EXPECT_EQ(fs::read_symlink(folder / "data.brizel.other"), target);
     EXPECT_EQ(ownerOf(folder / "data.brizel.other"), c.linkOwner);
@@ -166,7 +151,7 @@ TEST(SharedFolder, ALinkLaidAfterTheLoadIsKeptAsItStandsAndTheBoxSaysWhy)
     const fs::path target = home.path() / "id_ed25519";
     writeBytes(target, secret);
     ::chmod(target.c_str(), 0600);
-    root.write("data.brizel", bytesOf(pet("mine")));
+    root.write("data.brizel", saveText(pet("mine")));
     SeenSave seen;
     PetRecord mine;
     ASSERT_TRUE(LoadData(mine, root.path(), seen).ok());
@@ -180,7 +165,7 @@ TEST(SharedFolder, ALinkLaidAfterTheLoadIsKeptAsItStandsAndTheBoxSaysWhy)
     ASSERT_TRUE(saved.ok()) << sentence(saved.error());
     EXPECT_EQ(readBytes(target), secret);
     EXPECT_EQ(modeOf(target), 0600u);
-    EXPECT_EQ(root.read("data.brizel"), bytesOf(mine));
+    EXPECT_EQ(SaveText(root.read("data.brizel")), saveText(mine));
     EXPECT_TRUE(fs::is_symlink(root.path() / "data.brizel.other"));
     EXPECT_FALSE(anyFileHolds(root.path(), "not a pet"));
     EXPECT_EQ(saved->what, KeptBeside::What::ForeignLink);
@@ -204,18 +189,18 @@ TEST_P(AnotherWritersMode, IsTheMostTheKeptCopyGives)
 {
     const mode_t theirs = GetParam();
     TempFolder folder;
-    folder.write("data.brizel", bytesOf(pet("mine")));
+    folder.write("data.brizel", saveText(pet("mine")));
     SeenSave seen;
     PetRecord mine;
     ASSERT_TRUE(LoadData(mine, folder.path(), seen).ok());
     fs::remove(folder.path() / "data.brizel");
-    folder.write("data.brizel", bytesOf(pet("theirs")));
+    folder.write("data.brizel", saveText(pet("theirs")));
     ::chmod((folder.path() / "data.brizel").c_str(), theirs);
 
     const Expected<KeptBeside> saved = SaveData(mine, folder.path(), seen);
     ASSERT_TRUE(saved.ok()) << sentence(saved.error());
     EXPECT_EQ(saved->what, KeptBeside::What::OtherVersion);
-    EXPECT_EQ(folder.read("data.brizel.other"), bytesOf(pet("theirs")));
+    EXPECT_EQ(SaveText(folder.read("data.brizel.other")), saveText(pet("theirs")));
     EXPECT_EQ(modeOf(folder.path() / "data.brizel.other") & ~theirs, 0u)
         << std::oct << modeOf(folder.path() / "data.brizel.other") << " from " << theirs;
 }
@@ -232,7 +217,7 @@ TEST(SharedFolder, AFileThePlayerMayNotReadIsNeverReplaced)
 {
     TempFolder folder;
     openToEveryone(folder.path());
-    const std::string theirs = bytesOf(pet("theirs"));
+    const std::string theirs = saveText(pet("theirs"));
     folder.write("data.brizel", theirs);
     makeUnreadableToThePlayer(folder.path() / "data.brizel");
     const mode_t mode = modeOf(folder.path() / "data.brizel");
@@ -252,7 +237,7 @@ TEST(SharedFolder, AFileThePlayerMayNotReadIsNeverReplaced)
                           "）。ほかのユーザーのペットかもしれないので、上書きしません。");
         }
     });
-    EXPECT_EQ(names(folder.path()), std::set<std::string>{"data.brizel"});
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"data.brizel"});
     EXPECT_EQ(modeOf(folder.path() / "data.brizel"), mode);
     ::chmod((folder.path() / "data.brizel").c_str(), 0600);
     EXPECT_EQ(folder.read("data.brizel"), theirs);
@@ -267,7 +252,7 @@ TEST(SharedFolder, ASaveTheStickyFolderRefusesSaysTheSystemsReason)
         GTEST_SKIP() << "needs root, to lay another user's file";
     TempFolder folder;
     ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);
-    const std::string theirs = bytesOf(pet("theirs"));
+    const std::string theirs = saveText(pet("theirs"));
     folder.write("data.brizel", theirs);
 
     asOrdinaryPlayer([&] {
@@ -277,6 +262,6 @@ TEST(SharedFolder, ASaveTheStickyFolderRefusesSaysTheSystemsReason)
         EXPECT_EQ(sentence(saved.error()), "セーブファイル「" + pathText(folder.path() / "data.brizel") +
                                                "」に保存できません: " + std::strerror(EPERM));
     });
-    EXPECT_EQ(names(folder.path()), std::set<std::string>{"data.brizel"});
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"data.brizel"});
     EXPECT_EQ(folder.read("data.brizel"), theirs);
 }

@@ -4,7 +4,17 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
+
+// The names in a folder, for a test to say what it holds.
+inline std::set<std::string> namesIn(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
 
 // A program folder of a test's own, removed when the test ends.
 class TempFolder {

@@ -22,14 +22,6 @@ using namespace ponipuramu;
 
 namespace {
 
-std::set<std::string> names(const std::filesystem::path& folder)
-{
-    std::set<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        found.insert(entry.path().filename().string());
-    return found;
-}
-
 // Their pet at the name, as they left it, once the player's body has run.
 void expectTheirsAsItWas(const TempFolder& folder, const SaveText& theirs)
 {
@@ -54,7 +46,7 @@ TEST(StartUp, AnotherUsersUnreadablePetEndsTheStartAndIsLeftAsItIs)
                                     "\nほかのユーザーのペットかもしれないので、このフォルダでは遊べません。"
                                     "ファイルは上書きも移動もしていません。");
     });
-    EXPECT_EQ(names(folder.path()), std::set<std::string>{"data.brizel"});
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"data.brizel"});
     expectTheirsAsItWas(folder, petFile("theirs"));
 }
 
@@ -100,6 +92,6 @@ TEST(SharedFolder, AnUnreadablePetPutThereWhilePlayingIsNeitherMovedNorReplaced)
                                               std::strerror(EACCES) +
                                               "）。ほかのユーザーのペットかもしれないので、上書きしません。");
     });
-    EXPECT_EQ(names(folder.path()), std::set<std::string>{"data.brizel"});
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"data.brizel"});
     expectTheirsAsItWas(folder, petFile("theirs"));
 }

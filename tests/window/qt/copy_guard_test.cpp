@@ -183,7 +183,7 @@ bool leaveSocketAt(const std::filesystem::path& path)
 
 } // namespace
 
-class SingleInstanceTest : public QObject {
+class CopyGuardTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -693,5 +693,5 @@ class SingleInstanceTest : public QObject {
     TempFolder runtime_;
 };
 
-WIDGET_TEST_MAIN(SingleInstanceTest)
+WIDGET_TEST_MAIN(CopyGuardTest)
 #include "copy_guard_test.moc"
